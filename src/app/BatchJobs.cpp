@@ -1,0 +1,72 @@
+#include "app/BatchJobs.h"
+
+#include "app/CommandLine.h"
+#include "app/Prompter.h"
+#include "app/VesperonDoc.h"
+#include "store/DatabaseError.h"
+
+#include <cstdio>
+
+namespace {
+
+void fail(const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "vesperon: %s\n", line.toLocal8Bit().constData());
+}
+
+// Batch runs print the program's messages on stdout, one line each.
+class BatchPrompter : public Prompter
+{
+public:
+    void message(const QString &text, Icon icon) override
+    {
+        if (icon == Icon::Error) {
+            ++errors;
+            fail(text);
+        } else {
+            std::printf("%s\n", text.toLocal8Bit().constData());
+        }
+    }
+    Answer question(const QString &, Answer defaultAnswer) override { return defaultAnswer; }
+    int exec(QDialog &) override { return 0; }
+    int errors = 0;
+};
+
+} // namespace
+
+int runBatchJob(const CommandLine &cl)
+{
+    BatchPrompter batchPrompter;
+    Prompter *previous = &prompter();
+    setPrompter(&batchPrompter);
+    struct Restore
+    {
+        Prompter *p;
+        ~Restore() { setPrompter(p); }
+    } restore{previous};
+
+    CVesperonDoc doc;
+    try {
+        doc.OnNewDocument(cl.connect);
+    } catch (const DatabaseError &e) {
+        fail(QStringLiteral("Failed to create empty document. ") + e.text());
+        return 2;
+    }
+    try {
+        doc.useAltHeading2 = cl.altHeading;
+        doc.currentScheduleID = cl.schedule;
+        if (doc.ScheduleName(cl.schedule) == QLatin1String("**unknown**")) {
+            fail(QStringLiteral("There is no schedule with ID %1.").arg(cl.schedule));
+            return 1;
+        }
+        if (cl.debugShowGo) {
+            return doc.OnDebugShowGo() ? 0 : 1;
+        }
+    } catch (const DatabaseError &e) {
+        fail(e.text());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+
+bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &error,
+                      bool *helpOrVersion)
+{
+    if (helpOrVersion) {
+        *helpOrVersion = false;
+    }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Vesperon projects the words of a worship service onto a second display."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption connect(
+        QStringLiteral("connect"),
+        QStringLiteral("Library to open: \"SQLITE;<file>\" or \"ODBC;DSN=<name>\"."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption schedule(QStringLiteral("schedule"),
+                                      QStringLiteral("Schedule ID for a batch job."),
+                                      QStringLiteral("ID"));
+    const QCommandLineOption debugShowGo(
+        QStringLiteral("debug-show-go"),
+        QStringLiteral("Write the schedule's screen list to DebugShowGo.txt and exit."));
+    const QCommandLineOption altHeading(QStringLiteral("alt-heading"),
+                                        QStringLiteral("Use the alternative second headings."));
+    parser.addOptions({help, connect, schedule, debugShowGo, altHeading});
+    const QCommandLineOption version = parser.addVersionOption();
+
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(help)) {
+        error = parser.helpText();
+        if (helpOrVersion) {
+            *helpOrVersion = true;
+        }
+        return false;
+    }
+    if (parser.isSet(version)) {
+        error = QStringLiteral("Vesperon Version 6.0");
+        if (helpOrVersion) {
+            *helpOrVersion = true;
+        }
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
+        return false;
+    }
+    out.connect = parser.value(connect);
+    if (parser.isSet(schedule)) {
+        bool ok = false;
+        out.schedule = parser.value(schedule).toInt(&ok);
+        if (!ok) {
+            error = QStringLiteral("The schedule ID \"%1\" is not a number.").arg(parser.value(schedule));
+            return false;
+        }
+        out.hasSchedule = true;
+    }
+    out.debugShowGo = parser.isSet(debugShowGo);
+    out.altHeading = parser.isSet(altHeading);
+    if (out.isBatch() && !out.hasSchedule) {
+        error = QStringLiteral("This job needs --schedule ID.");
+        return false;
+    }
+    if (!out.isBatch() && (out.hasSchedule || out.altHeading)) {
+        error = QStringLiteral("--schedule and --alt-heading go with a batch job such as "
+                               "--debug-show-go.");
+        return false;
+    }
+    return true;
+}

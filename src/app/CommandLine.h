@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The options of vesperon's command line. Without a batch option the window
+// opens; with one, the job runs headless and the program exits.
+struct CommandLine
+{
+    QString connect;         // --connect TEXT
+    bool hasSchedule = false;
+    int schedule = 0;        // --schedule ID
+    bool debugShowGo = false; // --debug-show-go
+    bool altHeading = false;  // --alt-heading
+
+    bool isBatch() const { return debugShowGo; }
+};
+
+// Parses arguments (the program name first). On a fault returns false with a
+// one-line message in error; --help and --version answer through error too,
+// with helpOrVersion set.
+bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &error,
+                      bool *helpOrVersion = nullptr);

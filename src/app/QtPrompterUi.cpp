@@ -1,0 +1,27 @@
+#include "app/QtPrompterUi.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+void QtPrompter::message(const QString &text, Icon icon)
+{
+    const QMessageBox::Icon qicon = icon == Icon::Error     ? QMessageBox::Critical
+                                    : icon == Icon::Warning ? QMessageBox::Warning
+                                                            : QMessageBox::Information;
+    QMessageBox box(qicon, QApplication::applicationName(), text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+Prompter::Answer QtPrompter::question(const QString &text, Answer defaultAnswer)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setDefaultButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+int QtPrompter::exec(QDialog &dialog)
+{
+    return dialog.exec();
+}

@@ -1,0 +1,73 @@
+#include "app/BatchJobs.h"
+#include "app/CommandLine.h"
+#include "app/MainFrame.h"
+#include "app/Prompter.h"
+#include "app/QtPrompterUi.h"
+#include "app/VesperonDoc.h"
+#include "store/DatabaseError.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <cstdio>
+#include <memory>
+
+namespace {
+void setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vesperon"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("6.0"));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    CommandLine commandLine;
+    QString error;
+    bool helpOrVersion = false;
+    if (!parseCommandLine(arguments, commandLine, error, &helpOrVersion)) {
+        std::fprintf(helpOrVersion ? stdout : stderr, "%s%s\n", helpOrVersion ? "" : "vesperon: ",
+                     error.trimmed().toLocal8Bit().constData());
+        return helpOrVersion ? 0 : 2;
+    }
+
+    if (commandLine.isBatch()) {
+        // Headless: drawing needs a GUI application, but never a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        QGuiApplication app(argc, argv);
+        setIdentity();
+        return runBatchJob(commandLine);
+    }
+
+    QApplication app(argc, argv);
+    setIdentity();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vesperon/icons/vesperon.png")));
+    QtPrompter qtPrompter;
+    setPrompter(&qtPrompter);
+
+    CVesperonDoc doc;
+    try {
+        doc.OnNewDocument(commandLine.connect);
+    } catch (const DatabaseError &e) {
+        prompter().message(QStringLiteral("Failed to create empty document.\n\n") + e.text(),
+                           Prompter::Icon::Error);
+        std::fprintf(stderr, "vesperon: Failed to create empty document. %s\n",
+                     QString(e.text()).replace('\n', ' ').toLocal8Bit().constData());
+        return 1;
+    }
+
+    CMainFrame frame(&doc);
+    qtPrompter.setParent(&frame);
+    frame.showMaximized();
+    const int status = app.exec();
+    setPrompter(nullptr);
+    return status;
+}

@@ -1,0 +1,188 @@
+#include "show/ScreenList.h"
+
+namespace {
+template <class T> T clampedAt(const std::vector<T> &a, int i)
+{
+    if (a.empty()) {
+        return T{};
+    }
+    if (i < 0) {
+        return a.front();
+    }
+    if (i >= int(a.size())) {
+        return a.back();
+    }
+    return a[size_t(i)];
+}
+
+std::uint32_t rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16);
+}
+} // namespace
+
+QString ScreenRecords::endOfSource()
+{
+    return QStringLiteral("99\b**end - Press Q to quit**\b\b\b");
+}
+QString ScreenRecords::notFound()
+{
+    return QStringLiteral("99\b**Not Found**\b\b\b");
+}
+QString ScreenRecords::endScreen()
+{
+    return QStringLiteral("99\b**end - Press Q to quit or advance for menu**\b\b\b");
+}
+QString ScreenRecords::menuScreen()
+{
+    return QStringLiteral("100\b**menu**\b\b\b");
+}
+
+QString ScreenRecords::whole(int type, const QString &h1, const QString &h2, const QString &f1,
+                             const QString &f2)
+{
+    const QChar s = kSeparator;
+    return QString::number(type) + s + h1 + s + h2 + s + f1 + s + f2;
+}
+
+QString ScreenRecords::piece(int type, const QString &heading, const QString &text)
+{
+    const QChar s = kSeparator;
+    if (type == 8) {
+        return QString::number(type) + s + s + heading + s + text + s;
+    }
+    return QString::number(type) + s + heading + s + s + text + s;
+}
+
+ScreenRecords::Fields ScreenRecords::split(const QString &record)
+{
+    Fields f;
+    QString *targets[4] = {&f.typeText, &f.sH1, &f.sH2, &f.sF1};
+    qsizetype from = 0;
+    for (QString *t : targets) {
+        const qsizetype at = record.indexOf(kSeparator, from);
+        if (at < 0) {
+            *t = record.mid(from);
+            from = record.size();
+            continue;
+        }
+        *t = record.mid(from, at - from);
+        from = at + 1;
+    }
+    f.sF2 = record.mid(from);
+    // Decimal digits at the start; no digits read as 0. Large values saturate.
+    qint64 n = 0;
+    for (QChar c : f.typeText) {
+        if (!c.isDigit() || c.unicode() > '9') {
+            break;
+        }
+        n = qMin<qint64>(n * 10 + (c.unicode() - '0'), 1000000000);
+    }
+    f.nType = int(n);
+    return f;
+}
+
+void ScreenList::clear()
+{
+    items.clear();
+    scheduleitemnames.clear();
+    for (auto *a : {&scheduleflags, &schedulecount, &schedulecountof, &FRcol, &FGcol, &FBcol,
+                    &F2Rcol, &F2Gcol, &F2Bcol, &BRcol, &BGcol, &BBcol, &Transpose, &PreferFlats}) {
+        a->clear();
+    }
+}
+
+QString ScreenList::ScreenAt(int i) const
+{
+    if (items.isEmpty()) {
+        return QString();
+    }
+    return items.at(qBound(0, i, int(items.size()) - 1));
+}
+
+int ScreenList::ScreenFlags(int i) const { return clampedAt(scheduleflags, i); }
+int ScreenList::ScreenNumberInSong(int i) const { return clampedAt(schedulecount, i); }
+int ScreenList::ScreensInSong(int i) const { return clampedAt(schedulecountof, i); }
+
+std::uint32_t ScreenList::ForegroundColour(int i) const
+{
+    return rgb(clampedAt(FRcol, i), clampedAt(FGcol, i), clampedAt(FBcol, i));
+}
+std::uint32_t ScreenList::Foreground2Colour(int i) const
+{
+    return rgb(clampedAt(F2Rcol, i), clampedAt(F2Gcol, i), clampedAt(F2Bcol, i));
+}
+std::uint32_t ScreenList::BackgroundColour(int i) const
+{
+    return rgb(clampedAt(BRcol, i), clampedAt(BGcol, i), clampedAt(BBcol, i));
+}
+
+int ScreenList::TransposeAt(int i) const
+{
+    // An empty list has no stored value: no transposition.
+    return Transpose.empty() ? 0 : int(clampedAt(Transpose, i)) - 12;
+}
+
+bool ScreenList::PreferFlatsAt(int i) const { return clampedAt(PreferFlats, i) != 0; }
+
+int ScreenList::SongEnd(int i) const
+{
+    while (i < lastScreen && (ScreenFlags(i) & 1)) {
+        ++i;
+    }
+    return i;
+}
+
+int ScreenList::SongStart(int i) const
+{
+    while (i > 0 && (ScreenFlags(i) & 2)) {
+        --i;
+    }
+    return i;
+}
+
+int ScreenList::FirstScreenOfSong(int n) const
+{
+    int i = 0;
+    while (i < lastScreen && n > 1) {
+        while ((ScreenFlags(i) & 1) && i < lastScreen) {
+            ++i;
+        }
+        ++i;
+        --n;
+    }
+    return i;
+}
+
+void ScreenList::TransposeSong(int i, int delta)
+{
+    auto change = [&](int k) {
+        if (k < 0 || k >= int(Transpose.size())) {
+            return;
+        }
+        const int v = Transpose[size_t(k)];
+        int s = delta;
+        if (v + delta < 0) {
+            s += 12;
+        }
+        if (v + delta > 254) {
+            s -= 12;
+        }
+        Transpose[size_t(k)] = std::uint8_t(v + s);
+    };
+    while (i > 0 && (ScreenFlags(i) & 2)) {
+        --i;
+    }
+    change(i);
+    while ((ScreenFlags(i) & 1) && i < lastScreen) {
+        ++i;
+        if (i < lastScreen) {
+            change(i);
+        }
+    }
+}
+
+QColor ScreenList::toQColor(std::uint32_t colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}

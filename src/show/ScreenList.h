@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// Screen-record literals. Fields are separated by the backspace character.
+namespace ScreenRecords {
+inline constexpr QChar kSeparator = QChar(8);
+QString endOfSource();     // "99\b**end - Press Q to quit**\b\b\b"
+QString notFound();        // "99\b**Not Found**\b\b\b"
+QString endScreen();       // "99\b**end - Press Q to quit or advance for menu**\b\b\b"
+QString menuScreen();      // "100\b**menu**\b\b\b"
+QString whole(int type, const QString &h1, const QString &h2, const QString &f1, const QString &f2);
+QString piece(int type, const QString &heading, const QString &text);
+
+struct Fields
+{
+    int nType = 0;
+    QString sH1, sH2, sF1, sF2;
+    QString typeText; // the first field as written
+};
+// Splits a record into its five fields; the layout code is the decimal
+// number at the start of the first field (0 when it has no digits).
+Fields split(const QString &record);
+} // namespace ScreenRecords
+
+// The show's screen list: one record per screen plus parallel per-screen
+// arrays. Built by the document (BuildScreenList); read by the show only
+// through the accessors, which clamp their index into the array they read.
+struct ScreenList
+{
+    QStringList items;             // the screen records; end screen, then menu screen last
+    QStringList scheduleitemnames; // titles, one per change of title
+    std::vector<std::uint8_t> scheduleflags; // bit 0: more follow; bit 1: not the first
+    std::vector<std::uint8_t> schedulecount;
+    std::vector<std::uint8_t> schedulecountof;
+    std::vector<std::uint8_t> FRcol, FGcol, FBcol;
+    std::vector<std::uint8_t> F2Rcol, F2Gcol, F2Bcol;
+    std::vector<std::uint8_t> BRcol, BGcol, BBcol;
+    std::vector<std::uint8_t> Transpose; // semitones + 12, in 8 bits
+    std::vector<std::uint8_t> PreferFlats;
+    int lastScreen = 0; // index of the menu screen
+    int songCount = 0;
+
+    void clear();
+
+    QString ScreenAt(int i) const;
+    int ScreenFlags(int i) const;
+    int ScreenNumberInSong(int i) const;
+    int ScreensInSong(int i) const;
+    // 24-bit colours, red in the low byte.
+    std::uint32_t ForegroundColour(int i) const;
+    std::uint32_t Foreground2Colour(int i) const;
+    std::uint32_t BackgroundColour(int i) const;
+    int TransposeAt(int i) const;
+    bool PreferFlatsAt(int i) const;
+
+    int SongEnd(int i) const;
+    int SongStart(int i) const;
+    int FirstScreenOfSong(int n) const;
+    void TransposeSong(int i, int delta);
+
+    // The 24-bit value as a drawing colour.
+    static QColor toQColor(std::uint32_t colour);
+};

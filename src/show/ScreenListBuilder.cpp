@@ -1,0 +1,207 @@
+// CVesperonDoc's screen-list building: turns the current source (schedule,
+// previewed item or player file) into the screen list and its arrays.
+#include "app/VesperonDoc.h"
+
+#include "store/ColoursSet.h"
+#include "store/ConfigSet.h"
+#include "store/ItemsSet.h"
+#include "store/ScheduleItemSet.h"
+
+#include <QHash>
+
+namespace {
+
+struct Rgb
+{
+    std::uint8_t r = 0, g = 0, b = 0;
+};
+
+// The palette as it stands when the build starts: a screen list keeps colour
+// components, so later palette changes do not reach it.
+QHash<int, Rgb> readPalette(CColoursSet &colours)
+{
+    QHash<int, Rgb> palette;
+    colours.Query(QString(), QString());
+    while (!colours.IsEOF()) {
+        palette.insert(colours.m_ID, Rgb{std::uint8_t(colours.m_Red), std::uint8_t(colours.m_Green),
+                                         std::uint8_t(colours.m_Blue)});
+        colours.MoveNext();
+    }
+    return palette;
+}
+
+void append(std::vector<std::uint8_t> &r, std::vector<std::uint8_t> &g,
+            std::vector<std::uint8_t> &b, const Rgb &c)
+{
+    r.push_back(c.r);
+    g.push_back(c.g);
+    b.push_back(c.b);
+}
+
+} // namespace
+
+QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
+{
+    QString result = ScreenRecords::endOfSource();
+    transpose = 0;
+    if (previewItem && previewDone) {
+        return result;
+    }
+    CItemsSet &item = *m_pItemsSet;
+    CScheduleItemSet &entry = *m_pScheduleItemSet;
+    if (!previewItem) {
+        item.Query(QStringLiteral("ID=%1").arg(entry.m_Item_ID), item.m_strSort);
+        searchResults = false;
+    }
+    auto finishEntry = [&] {
+        if (previewItem) {
+            previewDone = true;
+        } else {
+            entry.MoveNext();
+        }
+    };
+    if (item.IsEOF()) {
+        // No cut can be pending for a missing item: a "**Not Found**" screen
+        // is always a song of its own, never a piece of the one before.
+        pieceCount = 0;
+        pendingText.clear();
+        if (!previewItem) {
+            entry.MoveNext();
+        }
+        return ScreenRecords::notFound();
+    }
+    title = item.m_Title;
+    const int entryTranspose = previewItem ? item.m_Transpose : entry.m_Transpose;
+
+    const int type = item.m_Type;
+    if (type == 3 || type == 4 || type == 7 || type == 8) {
+        if (pendingText.isEmpty()) {
+            pendingText = item.m_Field1;
+            pendingHeading = type == 4 ? item.m_Heading1 : type == 8 ? item.m_Heading2 : QString();
+            pieceCount = 0;
+        } else {
+            ++pieceCount;
+        }
+        const qsizetype cut = pendingText.size() > 2 ? pendingText.indexOf(QLatin1Char('&'), 2) : -1;
+        if (cut < 0) {
+            result = ScreenRecords::piece(type, pendingHeading, pendingText);
+            pendingText.clear();
+            transpose = entryTranspose;
+            finishEntry();
+        } else {
+            result = ScreenRecords::piece(type, pendingHeading, pendingText.left(cut));
+            pendingText = pendingText.mid(cut);
+            transpose = entryTranspose;
+        }
+        return result;
+    }
+    result = ScreenRecords::whole(type, item.m_Heading1,
+                                  useAltHeading2 ? item.m_Heading2_alt : item.m_Heading2,
+                                  item.m_Field1, item.m_Field2);
+    transpose = entryTranspose;
+    finishEntry();
+    pieceCount = 0;
+    return result;
+}
+
+void CVesperonDoc::BuildScreenList()
+{
+    ScreenList &s = m_screens;
+    QString title;
+    QString previousTitle = QStringLiteral("ThisIsANOldTitle");
+    std::uint8_t c = 0;
+    bool goOn = true;
+    pendingText.clear();
+    pieceCount = 0;
+
+    CScheduleItemSet &entries = *m_pScheduleItemSet;
+    CItemsSet &item = *m_pItemsSet;
+    const bool fromFile = !previewItem && playerFileMode;
+    if (previewItem) {
+        previewDone = false;
+    } else if (fromFile) {
+        if (m_playerFile) {
+            m_playerFile->rewindPastHeader();
+        } else {
+            goOn = false;
+        }
+        s.songCount = 0;
+    } else {
+        entries.Query(QStringLiteral("Schedule_ID=%1").arg(currentScheduleID),
+                      QStringLiteral("Item_Order"));
+    }
+    const QHash<int, Rgb> palette = readPalette(*m_pColoursSet);
+    const CConfigSet &config = *m_pConfigSet;
+    auto colour = [&](int number, const Rgb &fallback) { return palette.value(number, fallback); };
+    const Rgb white{255, 255, 255};
+    const Rgb black{0, 0, 0};
+
+    s.clear();
+    const int entryCount = fromFile || previewItem ? 0 : entries.GetRecordCount();
+
+    while ((previewItem || fromFile) ? goOn : !entries.IsEOF()) {
+        SourcedScreenRecord next;
+        if (fromFile) {
+            next = m_playerFile->nextScreenRecord(*this);
+            title = next.title;
+        } else {
+            next.record = ScreenRecordFromItem(next.transpose, title);
+            const bool found = !next.record.startsWith(QLatin1String("99"));
+            if (found) {
+                next.foreground = item.m_Foreground;
+                next.foreground2 = item.m_Foreground2;
+                next.background = item.m_Background;
+                next.preferFlats = item.m_PreferFlats != 0;
+                if (!previewItem && next.transpose == 999) {
+                    next.transpose = item.m_Transpose;
+                }
+            } else {
+                // A missing item has no colours of its own: use the
+                // library's defaults for new items.
+                next.foreground = config.m_Foreground_Default;
+                next.foreground2 = config.m_Foreground2_Default;
+                next.background = config.m_Background_Default;
+                next.transpose = 0;
+                next.preferFlats = false;
+            }
+        }
+        if ((previewItem || fromFile) && next.record.startsWith(QLatin1String("99"))) {
+            goOn = false;
+            break;
+        }
+        s.items.append(next.record);
+        if (title != previousTitle) {
+            s.scheduleitemnames.append(title);
+            previousTitle = title;
+            ++s.songCount;
+        }
+        append(s.FRcol, s.FGcol, s.FBcol, colour(next.foreground, white));
+        append(s.F2Rcol, s.F2Gcol, s.F2Bcol, colour(next.foreground2, white));
+        append(s.BRcol, s.BGcol, s.BBcol, colour(next.background, black));
+        s.Transpose.push_back(std::uint8_t(next.transpose + 12));
+        s.PreferFlats.push_back(next.preferFlats ? 1 : 0);
+
+        const std::uint8_t f = std::uint8_t((pendingText.isEmpty() ? 0 : 1) + (pieceCount > 0 ? 2 : 0));
+        s.scheduleflags.push_back(f);
+        if (f >= 2) {
+            ++c;
+        } else {
+            s.schedulecountof.insert(s.schedulecountof.end(), c, c);
+            c = 1;
+        }
+        s.schedulecount.push_back(c);
+    }
+    s.schedulecountof.insert(s.schedulecountof.end(), c, c);
+
+    s.items.append(ScreenRecords::endScreen());
+    s.items.append(ScreenRecords::menuScreen());
+    s.lastScreen = int(s.items.size()) - 1;
+    s.scheduleflags.push_back(0);
+    s.schedulecount.push_back(1);
+    s.schedulecountof.push_back(1);
+
+    if (!fromFile) {
+        s.songCount = previewItem ? 1 : entryCount;
+    }
+    pendingText.clear();
+}

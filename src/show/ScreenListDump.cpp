@@ -1,0 +1,82 @@
+#include "show/ScreenListDump.h"
+
+#include "app/VesperonDoc.h"
+#include "app/Prompter.h"
+#include "app/Windows1252.h"
+#include "show/ScreenList.h"
+
+#include <QSaveFile>
+#include <utility>
+
+QString screenListDumpText(const ScreenList &list)
+{
+    QString out;
+    out += QString::number(list.items.size()) + QStringLiteral(" items\n\n");
+    for (int i = 0; i < list.items.size(); ++i) {
+        const ScreenRecords::Fields f = ScreenRecords::split(list.items.at(i));
+        out += QStringLiteral("============================\nItem ") + QString::number(i) +
+               QLatin1Char('\n');
+        out += QStringLiteral("nType ") + f.typeText + QLatin1Char('\n');
+        out += QStringLiteral("sH1 ") + f.sH1 + QLatin1Char('\n');
+        out += QStringLiteral("sH2 ") + f.sH2 + QLatin1Char('\n');
+        out += QStringLiteral("sF1 ") + f.sF1 + QLatin1Char('\n');
+        out += QStringLiteral("sF2 ") + f.sF2 + QLatin1Char('\n');
+    }
+    const std::pair<const char *, const std::vector<std::uint8_t> *> arrays[] = {
+        {"scheduleflags", &list.scheduleflags},
+        {"schedulecount", &list.schedulecount},
+        {"schedulecountof", &list.schedulecountof},
+        {"FRcol", &list.FRcol},
+        {"FGcol", &list.FGcol},
+        {"FBcol", &list.FBcol},
+        {"F2Rcol", &list.F2Rcol},
+        {"F2Gcol", &list.F2Gcol},
+        {"F2Bcol", &list.F2Bcol},
+        {"BRcol", &list.BRcol},
+        {"BGcol", &list.BGcol},
+        {"BBcol", &list.BBcol},
+        {"Transpose", &list.Transpose},
+        {"PreferFlats", &list.PreferFlats},
+    };
+    for (const auto &[name, array] : arrays) {
+        out += QLatin1Char('\n') + QString::number(array->size()) + QLatin1Char(' ') +
+               QLatin1String(name) + QStringLiteral("\n\n");
+        for (size_t i = 0; i < array->size(); ++i) {
+            out += QStringLiteral("Flag ") + QString::number(i) + QLatin1Char(' ') +
+                   QString::number(unsigned((*array)[i])) + QLatin1Char('\n');
+        }
+    }
+    out += QLatin1Char('\n') + QString::number(list.scheduleitemnames.size()) +
+           QStringLiteral(" scheduleitemnames\n\n");
+    for (int i = 0; i < list.scheduleitemnames.size(); ++i) {
+        out += QStringLiteral("Title ") + QString::number(i) + QLatin1Char(' ') +
+               list.scheduleitemnames.at(i) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+bool CVesperonDoc::WriteDebugShowGo(const QString &path)
+{
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        const QByteArray bytes = Windows1252::encodeTextMode(screenListDumpText(m_screens));
+        ok = file.write(bytes) == bytes.size();
+        ok = ok && file.commit();
+    }
+    if (!ok) {
+        // Report the failure instead of claiming the dump was written.
+        prompter().message(QStringLiteral("DebugShowGo.txt could not be written: %1")
+                               .arg(file.errorString()),
+                           Prompter::Icon::Error);
+        return false;
+    }
+    prompter().message(QStringLiteral("DebugShowGo.txt written"));
+    return true;
+}
+
+bool CVesperonDoc::OnDebugShowGo()
+{
+    BuildScreenList();
+    return WriteDebugShowGo(QStringLiteral("DebugShowGo.txt"));
+}

@@ -1,0 +1,123 @@
+#include "store/Database.h"
+
+#include "store/DatabaseError.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace {
+QString errorText(const QSqlError &e)
+{
+    QString t = e.text().trimmed();
+    return t.isEmpty() ? QStringLiteral("unknown database error") : t;
+}
+} // namespace
+
+void throwIfFailed(bool ok, const QSqlQuery &query)
+{
+    if (!ok) {
+        throw DatabaseError(errorText(query.lastError()));
+    }
+}
+
+CDatabase::CDatabase()
+{
+    static std::atomic<int> counter{0};
+    m_name = QStringLiteral("vesperon-%1").arg(++counter);
+}
+
+CDatabase::~CDatabase()
+{
+    close();
+}
+
+void CDatabase::open(const QString &connectText)
+{
+    close();
+    m_connectText = connectText;
+    const int semi = connectText.indexOf(';');
+    const QString kind = semi < 0 ? QString() : connectText.left(semi).trimmed().toUpper();
+    const QString rest = semi < 0 ? QString() : connectText.mid(semi + 1);
+
+    if (kind == QLatin1String("ODBC")) {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
+            throw DatabaseError(QStringLiteral("The ODBC database driver (QODBC) is not installed."));
+        }
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+        m_db.setDatabaseName(rest);
+    } else if (kind == QLatin1String("SQLITE")) {
+        if (rest.isEmpty()) {
+            throw DatabaseError(QStringLiteral("No library file is named in \"%1\".").arg(connectText));
+        }
+        // An explicit path must name an existing library: never create an
+        // empty one by mistake (the embedded default is created elsewhere).
+        if (!QFileInfo(rest).isFile()) {
+            throw DatabaseError(QStringLiteral("The library file \"%1\" does not exist.").arg(rest));
+        }
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+            throw DatabaseError(QStringLiteral("The SQLite database driver (QSQLITE) is not installed."));
+        }
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(rest);
+    } else {
+        throw DatabaseError(
+            QStringLiteral("Unknown connect text \"%1\": use \"ODBC;DSN=<name>\" or \"SQLITE;<file>\".")
+                .arg(connectText));
+    }
+    if (!m_db.open()) {
+        const QString reason = errorText(m_db.lastError());
+        close();
+        throw DatabaseError(reason);
+    }
+    if (isSqlite()) {
+        // Fail at once rather than read a file that is not a database.
+        QSqlQuery q(m_db);
+        throwIfFailed(q.exec(QStringLiteral("PRAGMA schema_version")), q);
+    }
+}
+
+void CDatabase::close()
+{
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+}
+
+bool CDatabase::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+bool CDatabase::isSqlite() const
+{
+    return m_db.isValid() && m_db.driverName() == QLatin1String("QSQLITE");
+}
+
+void CDatabase::execute(const QString &sql)
+{
+    QSqlQuery q(m_db);
+    throwIfFailed(q.exec(sql), q);
+}
+
+void CDatabase::beginTransaction()
+{
+    if (!m_db.transaction()) {
+        throw DatabaseError(errorText(m_db.lastError()));
+    }
+}
+
+void CDatabase::commit()
+{
+    if (!m_db.commit()) {
+        throw DatabaseError(errorText(m_db.lastError()));
+    }
+}
+
+void CDatabase::rollback()
+{
+    m_db.rollback();
+}

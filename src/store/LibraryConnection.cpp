@@ -1,0 +1,44 @@
+#include "store/LibraryConnection.h"
+
+#include "store/Database.h"
+#include "store/DatabaseError.h"
+#include "store/Schema.h"
+#include "store/StarterLibrary.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+QString LibraryConnection::defaultLibraryPath()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(dir).filePath(QStringLiteral("Quillmoor/Vesperon/Vesperon.sqlite"));
+}
+
+QString LibraryConnection::chooseConnectText(const QString &commandLineText)
+{
+    if (!commandLineText.isEmpty()) {
+        return commandLineText;
+    }
+    const QString env = qEnvironmentVariable(kEnvironmentVariable);
+    if (!env.isEmpty()) {
+        return env;
+    }
+    QSettings settings(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
+    return settings.value(QLatin1String(kSettingsKey)).toString();
+}
+
+void LibraryConnection::open(CDatabase &db, const QString &commandLineText)
+{
+    QString text = chooseConnectText(commandLineText);
+    if (text.isEmpty()) {
+        const QString path = defaultLibraryPath();
+        if (!QFileInfo::exists(path)) {
+            StarterLibrary::createFile(path);
+        }
+        text = QStringLiteral("SQLITE;") + path;
+    }
+    db.open(text);
+    Schema::verify(db);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class CDatabase;
+
+// Where the connect text comes from, first found wins: the --connect option,
+// the environment variable VESPERON_CONNECT, the settings ("Database/Connect"
+// under organisation "Quillmoor"), else the embedded default library.
+namespace LibraryConnection {
+
+inline constexpr const char *kEnvironmentVariable = "VESPERON_CONNECT";
+inline constexpr const char *kSettingsKey = "Database/Connect";
+
+// Path of the embedded default library, Vesperon.sqlite in the user's data folder.
+QString defaultLibraryPath();
+
+// The connect text to use; an empty result means the embedded default.
+QString chooseConnectText(const QString &commandLineText);
+
+// Opens the chosen library on db. The embedded default is created with the
+// starter library when it does not exist; nothing else is ever created.
+// Checks that every table and column the program binds is there. Throws
+// DatabaseError with the reason.
+void open(CDatabase &db, const QString &commandLineText);
+
+} // namespace LibraryConnection

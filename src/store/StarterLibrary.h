@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class CDatabase;
+
+namespace StarterLibrary {
+
+// Fills a database that holds the empty current schema with the starter
+// library: palette, configuration row, one VPD, a few public-domain items of
+// every kind and layout, and one schedule. pictureFolder is where the starter
+// picture is written; the picture item names it by absolute path.
+void populate(CDatabase &db, const QString &pictureFolder);
+
+// Creates a new SQLite library file at path with schema and starter content.
+// Nothing is left at path when this fails.
+void createFile(const QString &path);
+
+} // namespace StarterLibrary
