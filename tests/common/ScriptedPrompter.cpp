@@ -1,0 +1,40 @@
+#include "ScriptedPrompter.h"
+
+#include <QDialog>
+
+ScriptedPrompter::ScriptedPrompter() : m_previous(&prompter())
+{
+    setPrompter(this);
+}
+
+ScriptedPrompter::~ScriptedPrompter()
+{
+    setPrompter(m_previous);
+}
+
+void ScriptedPrompter::message(const QString &text, Icon)
+{
+    messages << text;
+}
+
+Prompter::Answer ScriptedPrompter::question(const QString &text, Answer defaultAnswer)
+{
+    questions << text;
+    if (answers.empty()) {
+        return defaultAnswer;
+    }
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+int ScriptedPrompter::exec(QDialog &dialog)
+{
+    ++dialogRuns;
+    if (dialogs.empty()) {
+        return QDialog::Rejected;
+    }
+    auto f = std::move(dialogs.front());
+    dialogs.pop_front();
+    return f(dialog);
+}

@@ -1,0 +1,116 @@
+#include "TestLibrary.h"
+
+#include "app/VesperonDoc.h"
+#include "store/Database.h"
+#include "store/Schema.h"
+#include "store/StarterLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QVariant>
+#include <stdexcept>
+
+QString crlf(const QString &text)
+{
+    QString s = text;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return s;
+}
+
+TestLibrary::TestLibrary(Content content)
+{
+    if (!m_dir.isValid()) {
+        throw std::runtime_error("no temporary folder");
+    }
+    m_path = m_dir.filePath(QStringLiteral("library.sqlite"));
+    QFile f(m_path);
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    m_db = std::make_unique<CDatabase>();
+    m_db->open(connectText());
+    Schema::create(*m_db);
+    if (content == Content::Minimal) {
+        addMinimalContent();
+    } else if (content == Content::Starter) {
+        StarterLibrary::populate(*m_db, m_dir.filePath(QStringLiteral("pictures")));
+    }
+}
+
+TestLibrary::~TestLibrary() = default;
+
+void TestLibrary::exec(const QString &sql)
+{
+    m_db->execute(sql);
+}
+
+void TestLibrary::addMinimalContent()
+{
+    exec(QStringLiteral("INSERT INTO Colours (ID, Name, Red, Green, Blue) VALUES "
+                        "(1,'White',255,255,255),(2,'Yellow',255,255,0),(3,'Silver',192,192,192),"
+                        "(4,'Black',0,0,0),(5,'Orange',255,170,0),(6,'Navy',0,0,128)"));
+    exec(QStringLiteral("INSERT INTO VPD (ID, Name) VALUES (1, 'Main')"));
+    exec(QStringLiteral(
+        "INSERT INTO config ([Max Font], [Normal Font], Background_Default, Foreground_Default, "
+        "Bottom, [Full Screen], [Left], [Right], [Top], Foreground2_Default, Screen1_default, "
+        "Screen2_default, Screen3_default, Screen4_default, Screen5_default, VPD_Default, "
+        "Bar_colour, Chord_colour, [Print Font], Version, Bar_screen, Chord_screen, Foreground3, "
+        "Foreground4, Kensington, Margin, TabletMode, BlankScreen, Flag1, Flag2, Flag3, Flag4) "
+        "VALUES (600, 400, 6, 1, 768, 1, 0, 1024, 0, 2, 1, 4, 3, 7, 50, 1, 3, 5, 120, '6.0', 3, "
+        "5, 1, 2, 0, 50, 0, 0, 'Flag1', 'Flag2', 'Flag3', 'Flag4')"));
+}
+
+int TestLibrary::addItem(const QString &title, int type, const QString &heading1,
+                         const QString &field1, int subtype, const QString &heading2,
+                         const QString &field2)
+{
+    QSqlQuery q(m_db->db());
+    q.prepare(QStringLiteral(
+        "INSERT INTO items (Title, Heading1, Heading2, Field1, Field2, Type, Subtype, Background, "
+        "Foreground, Foreground2, VPD, Heading2_alt, Transpose, PreferFlats, FileName, Flag1, "
+        "Flag2, Flag3, Flag4, BPM) VALUES (?, ?, ?, ?, ?, ?, ?, 6, 1, 2, 1, '', 0, 0, '', 0, 0, "
+        "0, 0, 0)"));
+    for (const QVariant &v : {QVariant(title), QVariant(crlf(heading1)), QVariant(crlf(heading2)),
+                              QVariant(crlf(field1)), QVariant(crlf(field2)), QVariant(type),
+                              QVariant(subtype)}) {
+        q.addBindValue(v);
+    }
+    if (!q.exec()) {
+        throw std::runtime_error("addItem failed");
+    }
+    return q.lastInsertId().toInt();
+}
+
+int TestLibrary::addSchedule(const QString &name, int vpd)
+{
+    QSqlQuery q(m_db->db());
+    q.prepare(QStringLiteral("INSERT INTO Schedules (Name, VPD) VALUES (?, ?)"));
+    q.addBindValue(name);
+    q.addBindValue(vpd);
+    if (!q.exec()) {
+        throw std::runtime_error("addSchedule failed");
+    }
+    return q.lastInsertId().toInt();
+}
+
+void TestLibrary::addEntry(int scheduleId, int itemId, int order, int transpose)
+{
+    QSqlQuery q(m_db->db());
+    q.prepare(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order, "
+                             "Transpose) VALUES (?, ?, ?, ?)"));
+    q.addBindValue(scheduleId);
+    q.addBindValue(itemId);
+    q.addBindValue(order);
+    q.addBindValue(transpose);
+    if (!q.exec()) {
+        throw std::runtime_error("addEntry failed");
+    }
+}
+
+std::unique_ptr<CVesperonDoc> TestLibrary::openDocument()
+{
+    auto doc = std::make_unique<CVesperonDoc>();
+    doc->OnNewDocument(connectText());
+    return doc;
+}

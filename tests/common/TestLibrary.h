@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class CDatabase;
+class CVesperonDoc;
+
+// A fresh SQLite library file per test, made with the program's own schema
+// code, filled by small builders. The file lives in a temporary folder that
+// goes away with the object.
+class TestLibrary
+{
+public:
+    // empty: schema only. starter: the full starter library.
+    enum class Content { Empty, Minimal, Starter };
+    explicit TestLibrary(Content content = Content::Minimal);
+    ~TestLibrary();
+
+    QString path() const { return m_path; }
+    QString connectText() const { return QStringLiteral("SQLITE;") + m_path; }
+    QString folder() const { return m_dir.path(); }
+    CDatabase &db() { return *m_db; }
+
+    // Minimal content: colours 1 white, 2 yellow, 3 silver, 4 black, 5 orange,
+    // 6 navy; one config row; VPD 1 "Main".
+    void addMinimalContent();
+
+    // Builders; text arguments use "\n" and are stored with CR LF. Return the new ID.
+    int addItem(const QString &title, int type, const QString &heading1, const QString &field1,
+                int subtype = 1, const QString &heading2 = QString(), const QString &field2 = QString());
+    int addSchedule(const QString &name, int vpd = 1);
+    void addEntry(int scheduleId, int itemId, int order, int transpose = 999);
+    // Runs one SQL statement (fixture set-up only).
+    void exec(const QString &sql);
+
+    // A document opened on this library (the caller owns it).
+    std::unique_ptr<CVesperonDoc> openDocument();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<CDatabase> m_db;
+};
+
+// "a\nb" -> "a\r\nb"
+QString crlf(const QString &text);
