@@ -1,0 +1,50 @@
+#include "UpgradeCommandLine.h"
+
+#include "AboutDlg.h"
+
+#include <QCommandLineParser>
+
+bool parseUpgradeCommandLine(const QStringList &arguments, UpgradeCommandLine &out, QString &error,
+                             bool &helpOrVersion)
+{
+    helpOrVersion = false;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("VXupgrade brings an older Vesperon library up to the current schema."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version."));
+    const QCommandLineOption connect(
+        QStringLiteral("connect"),
+        QStringLiteral("Library to upgrade: \"SQLITE;<file>\" or \"ODBC;DSN=<name>\"."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption upgrade(
+        QStringLiteral("upgrade"),
+        QStringLiteral("Run Upgrade without a window, print its messages and exit."));
+    parser.addOptions({help, version, connect, upgrade});
+
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(help)) {
+        error = parser.helpText() +
+                QStringLiteral("\nExit codes of --upgrade: 0 upgraded, 2 the library could not be "
+                               "opened, 3 nothing was done, 4 the backup copy failed.\n");
+        helpOrVersion = true;
+        return false;
+    }
+    if (parser.isSet(version)) {
+        error = CAboutDlg::versionText();
+        helpOrVersion = true;
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
+        return false;
+    }
+    out.connect = parser.value(connect);
+    out.upgrade = parser.isSet(upgrade);
+    return true;
+}

@@ -1,0 +1,111 @@
+#include "UpgradeDatabase.h"
+
+#include "ConnectText.h"
+#include "UpgradeError.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <atomic>
+
+QString CUpgradeDatabase::errorText(const QSqlError &error)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) {
+        text = error.text().trimmed();
+    }
+    return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+}
+
+CUpgradeDatabase::CUpgradeDatabase()
+{
+    static std::atomic<int> counter{0};
+    m_name = QStringLiteral("vxupgrade-%1").arg(++counter);
+}
+
+CUpgradeDatabase::~CUpgradeDatabase()
+{
+    close();
+}
+
+void CUpgradeDatabase::open(const QString &connectText)
+{
+    close();
+    const ConnectText::Parts parts = ConnectText::split(connectText);
+    QString driver;
+    switch (parts.kind) {
+    case ConnectText::Parts::Kind::Odbc:
+        driver = QStringLiteral("QODBC");
+        break;
+    case ConnectText::Parts::Kind::Sqlite:
+        if (parts.rest.isEmpty()) {
+            throw CUpgradeError(
+                QStringLiteral("No library file is named in \"%1\".").arg(connectText));
+        }
+        // Upgrading a file that is not there must not leave an empty one behind.
+        if (!QFileInfo(parts.rest).isFile()) {
+            throw CUpgradeError(
+                QStringLiteral("The library file \"%1\" does not exist.").arg(parts.rest));
+        }
+        driver = QStringLiteral("QSQLITE");
+        break;
+    case ConnectText::Parts::Kind::Unknown:
+        throw CUpgradeError(QStringLiteral("Unknown connect text \"%1\": use \"ODBC;DSN=<name>\" "
+                                           "or \"SQLITE;<file>\".")
+                                .arg(connectText));
+    }
+    if (!QSqlDatabase::isDriverAvailable(driver)) {
+        throw CUpgradeError(QStringLiteral("The database driver %1 is not installed.").arg(driver));
+    }
+    m_db = QSqlDatabase::addDatabase(driver, m_name);
+    m_db.setDatabaseName(parts.rest);
+    if (!m_db.open()) {
+        const QString reason = errorText(m_db.lastError());
+        close();
+        throw CUpgradeError(reason);
+    }
+    if (driver == QLatin1String("QSQLITE")) {
+        m_sqliteFile = QFileInfo(parts.rest).absoluteFilePath();
+        // SQLite opens any file lazily: find out now whether it is a database.
+        try {
+            execute(QStringLiteral("PRAGMA schema_version"));
+        } catch (const CUpgradeError &) {
+            close();
+            throw;
+        }
+    }
+}
+
+void CUpgradeDatabase::close()
+{
+    if (m_db.isValid()) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    m_sqliteFile.clear();
+}
+
+bool CUpgradeDatabase::isOpen() const
+{
+    return m_db.isValid() && m_db.isOpen();
+}
+
+void CUpgradeDatabase::execute(const QString &sql)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(sql)) {
+        throw CUpgradeError(errorText(query.lastError()));
+    }
+}
+
+QStringList CUpgradeDatabase::columns(const QString &table) const
+{
+    QStringList names;
+    const QSqlRecord record = m_db.record(table);
+    for (int i = 0; i < record.count(); ++i) {
+        names << record.fieldName(i);
+    }
+    return names;
+}
