@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Prompter.h"
 #include "app/VesperonDoc.h"
+#include "show/RenderJob.h"
 #include "store/DatabaseError.h"
 
 #include <cstdio>
@@ -63,6 +64,14 @@ int runBatchJob(const CommandLine &cl)
         }
         if (cl.debugShowGo) {
             return doc.OnDebugShowGo() ? 0 : 1;
+        }
+        if (cl.render()) {
+            QString error;
+            if (!RenderScreens(doc, cl.renderFolder, QSize(cl.renderWidth, cl.renderHeight),
+                               error)) {
+                fail(error);
+                return 1;
+            }
         }
     } catch (const DatabaseError &e) {
         fail(e.text());

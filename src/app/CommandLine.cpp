@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "show/RenderJob.h"
+
 #include <QCommandLineParser>
 
 bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &error,
@@ -25,7 +27,14 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         QStringLiteral("Write the schedule's screen list to DebugShowGo.txt and exit."));
     const QCommandLineOption altHeading(QStringLiteral("alt-heading"),
                                         QStringLiteral("Use the alternative second headings."));
-    parser.addOptions({help, connect, schedule, debugShowGo, altHeading});
+    const QCommandLineOption render(
+        QStringLiteral("render"),
+        QStringLiteral("Draw every screen of the schedule to DIR/screen-000.png, ... and exit."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("Picture size for --render (default 1920x1080)."),
+                                  QStringLiteral("WxH"));
+    parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -55,20 +64,47 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         bool ok = false;
         out.schedule = parser.value(schedule).toInt(&ok);
         if (!ok) {
-            error = QStringLiteral("The schedule ID \"%1\" is not a number.").arg(parser.value(schedule));
+            error = QStringLiteral("The schedule ID \"%1\" is not a number.")
+                        .arg(parser.value(schedule));
             return false;
         }
         out.hasSchedule = true;
     }
     out.debugShowGo = parser.isSet(debugShowGo);
     out.altHeading = parser.isSet(altHeading);
+    if (parser.isSet(render)) {
+        out.renderFolder = parser.value(render);
+        if (out.renderFolder.isEmpty()) {
+            error = QStringLiteral("--render needs a folder.");
+            return false;
+        }
+    }
+    if (parser.isSet(size)) {
+        QSize pixels;
+        if (!ParseRenderSize(parser.value(size), pixels)) {
+            error =
+                QStringLiteral("The size \"%1\" is not WIDTHxHEIGHT in pixels (1 to 16384 each).")
+                    .arg(parser.value(size));
+            return false;
+        }
+        if (!out.render()) {
+            error = QStringLiteral("--size goes with --render.");
+            return false;
+        }
+        out.renderWidth = pixels.width();
+        out.renderHeight = pixels.height();
+    }
+    if (out.debugShowGo && out.render()) {
+        error = QStringLiteral("Give one batch job at a time: --debug-show-go or --render.");
+        return false;
+    }
     if (out.isBatch() && !out.hasSchedule) {
         error = QStringLiteral("This job needs --schedule ID.");
         return false;
     }
     if (!out.isBatch() && (out.hasSchedule || out.altHeading)) {
         error = QStringLiteral("--schedule and --alt-heading go with a batch job such as "
-                               "--debug-show-go.");
+                               "--debug-show-go or --render.");
         return false;
     }
     return true;

@@ -7,13 +7,17 @@
 // opens; with one, the job runs headless and the program exits.
 struct CommandLine
 {
-    QString connect;         // --connect TEXT
+    QString connect; // --connect TEXT
     bool hasSchedule = false;
-    int schedule = 0;        // --schedule ID
+    int schedule = 0;         // --schedule ID
     bool debugShowGo = false; // --debug-show-go
     bool altHeading = false;  // --alt-heading
+    QString renderFolder;     // --render DIR
+    int renderWidth = 1920;   // --size WxH
+    int renderHeight = 1080;
 
-    bool isBatch() const { return debugShowGo; }
+    bool render() const { return !renderFolder.isEmpty(); }
+    bool isBatch() const { return debugShowGo || render(); }
 };
 
 // Parses arguments (the program name first). On a fault returns false with a

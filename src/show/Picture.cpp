@@ -1,0 +1,88 @@
+#include "show/Picture.h"
+
+#include "app/VesperonDoc.h"
+#include "show/ShowSurface.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPaintDevice>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+void report(const char *condition)
+{
+    qWarning("VesperonDoc: %s", condition);
+}
+
+// Pictures keep their physical size: measured at the screen resolution they
+// are made for (96 pixels per inch), drawn at the device's.
+constexpr double kHimetricPerInch = 2540.0;
+constexpr double kPictureDpi = 96.0;
+
+} // namespace
+
+bool LoadPicture(CVesperonDoc &doc, const QString &path)
+{
+    if (path.isEmpty()) {
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const qint64 fileSize = file.size();
+    if (fileSize < 0) {
+        report("-1 != dwFileSize");
+        doc.gpPicture = QImage();
+        return false;
+    }
+    QByteArray data = file.readAll();
+    file.close();
+    if (data.size() != fileSize) {
+        report("FALSE != bRead");
+        doc.gpPicture = QImage();
+        return false;
+    }
+    doc.gpPicture = QImage();
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        report("SUCCEEDED(hr) && gpPicture");
+        return false;
+    }
+    doc.gpPicture = std::move(image);
+    return true;
+}
+
+void DrawPicture(ShowSurface &surface, CVesperonDoc &doc, const QString &path, const QRect &area)
+{
+    QPainter &painter = surface.painter();
+    if (LoadPicture(doc, path)) {
+        const QImage &picture = doc.gpPicture;
+        QPaintDevice *device = painter.device();
+        const double hw = std::round(picture.width() * kHimetricPerInch / kPictureDpi);
+        const double hh = std::round(picture.height() * kHimetricPerInch / kPictureDpi);
+        const double w = std::round(hw * device->logicalDpiX() / kHimetricPerInch);
+        const double h = std::round(hh * device->logicalDpiY() / kHimetricPerInch);
+        if (w > 0 && h > 0) {
+            const double s = qMin(area.width() / w, area.height() / h);
+            const QRect target(area.left(), area.top(), int(w * s), int(h * s));
+            painter.save();
+            painter.setClipRect(area);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, picture);
+            painter.restore();
+        }
+        return;
+    }
+    surface.selectFont(100);
+    surface.setOpaqueBackground(true, Qt::white);
+    surface.setTextColour(Qt::black);
+    surface.drawText(area.left(), area.top(), path);
+}

@@ -1,0 +1,418 @@
+#include "show/ScreenComposer.h"
+
+#include "app/VesperonDoc.h"
+#include "show/FontFitter.h"
+#include "show/MarkedText.h"
+#include "show/Picture.h"
+#include "show/ShowSurface.h"
+#include "store/ConfigSet.h"
+
+#include <QPainter>
+
+namespace {
+
+const QChar kCR(u'\r');
+const QColor kPreviewColour(127, 127, 0);
+
+// A box by its edges, as the layouts are given.
+QSize boxSize(int l, int t, int r, int b)
+{
+    return QSize(r - l, b - t);
+}
+
+// Lines of a body: cut at CR, the LF after it skipped. Text after the last
+// CR LF makes a line only when it is not empty.
+QStringList bodyLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype cr = text.indexOf(kCR, from);
+        if (cr < 0) {
+            lines << text.mid(from);
+            break;
+        }
+        lines << text.mid(from, cr - from);
+        from = cr + 2;
+    }
+    return lines;
+}
+
+struct ChordLineExtent
+{
+    int chordRow = 0;
+    QSize size;
+};
+
+class Composer
+{
+public:
+    Composer(QPainter &painter, CVesperonDoc &doc, const QRect &area, int nextScreen,
+             const MarkupPalette &palette)
+        : m_doc(doc), m_surface(painter, palette), m_screen(nextScreen), L(area.left()),
+          T(area.top()), R(area.left() + area.width()), B(area.top() + area.height()), W(R - L),
+          H(B - T)
+    {
+        const CConfigSet &config = doc.configSet();
+        m_limits.heading = config.m_Max_Font;
+        m_limits.body = config.m_Normal_Font;
+        const ScreenList &list = doc.screens();
+        m_foreground = ScreenList::toQColor(list.ForegroundColour(nextScreen));
+        m_transpose = list.TransposeAt(nextScreen);
+        m_flats = list.PreferFlatsAt(nextScreen);
+    }
+
+    QRect area() const { return QRect(L, T, W, H); }
+    ShowSurface &surface() { return m_surface; }
+
+    void layout1(const ScreenRecords::Fields &f)
+    {
+        const QSize s = fit(f.sH1, true, boxSize(L, T, R, B));
+        line(L + (W - s.width()) / 2, T + (H - s.height()) / 2, f.sH1);
+    }
+
+    void layout3(const ScreenRecords::Fields &f)
+    {
+        const QString body = DropMarkerLine(f.sF1);
+        const QSize s = fit(body, false, boxSize(L, T, R, B));
+        centredLines(body, L, T, R, B, s);
+        arrows();
+    }
+
+    void layout4(const ScreenRecords::Fields &f)
+    {
+        const QSize title = fit(f.sH1, true, boxSize(L, T, R, T + H / 4));
+        line(L + (W - title.width()) / 2, T + ((H / 4) - title.height()) / 2, f.sH1);
+        const QString body = DropMarkerLine(f.sF1);
+        const QSize s = fit(body, false, boxSize(L, T + H / 4, R, B));
+        centredLines(body, L, T + H / 4, R, B, s);
+        arrows();
+    }
+
+    void headings(const ScreenRecords::Fields &f, int layoutCode)
+    {
+        const int P = (R * 5) / 8;
+        const int Q = B / 4;
+        const int fitTranspose = layoutCode == 6 ? m_transpose : 0;
+        const bool fitFlats = layoutCode == 6 && m_flats;
+        QSize s = fit(f.sH1, true, boxSize(L, T, P, Q), fitTranspose, fitFlats);
+        line(L + 5, T + ((Q - T) - s.height()) / 2, f.sH1);
+        s = fit(f.sH2, true, boxSize(P + 5, T, R, Q), fitTranspose, fitFlats);
+        const int y = layoutCode == 5 ? (Q - s.height()) / 2 : T + ((Q - T) - s.height()) / 2;
+        line(R - s.width() - 5, y, f.sH2);
+    }
+
+    void layout5(const ScreenRecords::Fields &f)
+    {
+        headings(f, 5);
+        const int Q = B / 4;
+        const QSize s = fit(f.sF1, false, boxSize(L, Q, R, B), m_transpose, m_flats);
+        if (!f.sF1.contains(kCR)) {
+            line(R - s.width() - 10, Q + ((B - Q) - s.height()) / 2, f.sF1);
+        } else {
+            int y = Q + ((B - Q) - s.height()) / 2;
+            for (const QString &text : bodyLines(f.sF1)) {
+                const ChordLineExtent e = measureChordLine(text);
+                chordLine(L + (W - e.size.width()) / 2, y, e.chordRow, text);
+                y += e.size.height();
+            }
+        }
+        nextPreview();
+    }
+
+    void layout6(const ScreenRecords::Fields &f)
+    {
+        headings(f, 6);
+        const int Q = B / 4;
+        const QSize right = fit(f.sF2, false, boxSize(R / 3 + 5, Q, R, B), m_transpose, m_flats);
+        const int w2 = right.width();
+        int y = Q + ((B - Q) - right.height()) / 2;
+        if (!f.sF2.contains(kCR)) {
+            line(R - w2 - 10, y, f.sF2);
+        } else {
+            for (const QString &text : bodyLines(f.sF2)) {
+                const ChordLineExtent e = measureChordLine(text);
+                chordLine(R - w2 - 10, y, e.chordRow, text);
+                y += e.size.height();
+            }
+        }
+        const QSize left = fit(f.sF1, false, boxSize(L, Q, R - w2 - 20, B), m_transpose, m_flats);
+        y = Q + ((B - Q) - left.height()) / 2;
+        if (!f.sF1.contains(kCR)) {
+            line(5, y, f.sF1);
+        } else {
+            for (const QString &text : bodyLines(f.sF1)) {
+                line(5, y, text);
+                y += m_surface.textExtent(blankIfEmpty(StripMarkup(text, true))).height();
+            }
+        }
+        nextPreview();
+    }
+
+    void layout7(const ScreenRecords::Fields &f, int layoutCode)
+    {
+        const ScreenList &list = m_doc.screens();
+        if (layoutCode == 8 && list.ScreenNumberInSong(m_screen) == 1) {
+            const int left = (R * 5) / 8 + 5;
+            const QSize s = fit(f.sH2, true, boxSize(left, T, R, B / 4));
+            line(R - s.width() - 5, ((B / 4) - s.height()) / 2, f.sH2);
+        }
+        const QString body = DropMarkerLine(f.sF1);
+        const QSize s = fit(body, false, boxSize(L, T, R, B), m_transpose, m_flats);
+
+        const QString counter = QStringLiteral("%1/%2")
+                                    .arg(list.ScreenNumberInSong(m_screen))
+                                    .arg(list.ScreensInSong(m_screen));
+        const QSize cs = m_surface.textExtent(counter);
+        m_surface.setTextColour(kPreviewColour);
+        m_surface.drawText(R - cs.width(), B - cs.height(), counter);
+
+        m_surface.setTextColour(m_foreground);
+        if (!body.contains(kCR)) {
+            line(L + (W - s.width()) / 2, T + (H - s.height()) / 2, body);
+            return;
+        }
+        int y = T + (H - s.height()) / 2;
+        for (const QString &text : bodyLines(body)) {
+            const ChordLineExtent e = measureChordLine(text);
+            chordLine(L + (W - s.width()) / 2, y, e.chordRow, text);
+            y += e.size.height();
+        }
+    }
+
+    void cornerText(const QString &text)
+    {
+        m_surface.selectFont(100);
+        m_surface.setOpaqueBackground(true, Qt::white);
+        m_surface.setTextColour(Qt::black);
+        m_surface.drawText(0, 0, text);
+        m_surface.setOpaqueBackground(false);
+    }
+
+    void beginText() { m_surface.setTextColour(m_foreground); }
+
+private:
+    QSize fit(const QString &text, bool heading, const QSize &box, int semitones = 0,
+              bool flats = false)
+    {
+        return FitText(m_surface, text, heading, m_limits, box, semitones, flats);
+    }
+
+    void line(int x, int y, const QString &text)
+    {
+        DrawMarkedLine(m_surface, x, y, 0, text, 0, false);
+    }
+
+    void chordLine(int x, int y, int chordRow, const QString &text)
+    {
+        DrawMarkedLine(m_surface, x, y, chordRow, text, m_transpose, m_flats);
+    }
+
+    static QString blankIfEmpty(const QString &text)
+    {
+        return text.isEmpty() ? QStringLiteral(" ") : text;
+    }
+
+    ChordLineExtent measureChordLine(const QString &text)
+    {
+        const QString t = blankIfEmpty(StripMarkup(text, true));
+        ChordLineExtent e;
+        const qsizetype cr = t.indexOf(kCR);
+        if (cr < 0) {
+            e.size = m_surface.textExtent(t);
+            return e;
+        }
+        e.chordRow = m_surface.textExtent(t.left(cr)).height();
+        const QSize words = m_surface.textExtent(t.mid(cr + 1));
+        e.size = QSize(words.width(), words.height() + e.chordRow);
+        return e;
+    }
+
+    void centredLines(const QString &text, int l, int t, int r, int b, const QSize &fitted)
+    {
+        if (!text.contains(kCR)) {
+            line(l + ((r - l) - fitted.width()) / 2, t + ((b - t) - fitted.height()) / 2, text);
+            return;
+        }
+        int y = t + ((b - t) - fitted.height()) / 2;
+        for (const QString &lineText : bodyLines(text)) {
+            const QSize m = m_surface.textExtent(blankIfEmpty(StripMarkup(lineText, false)));
+            line(l + ((r - l) - m.width()) / 2, y, lineText);
+            y += m.height();
+        }
+    }
+
+    void arrows()
+    {
+        const int flags = m_doc.screens().ScreenFlags(m_screen);
+        if ((flags & 3) == 0) {
+            return;
+        }
+        QPainter &p = m_surface.painter();
+        p.setPen(QPen(Qt::white, 1));
+        const int r = R;
+        const int b = B;
+        p.drawLine(r - 10, b - 50, r - 10, b);
+        if (flags & 1) {
+            p.drawLine(r - 10, b, r, b - 20);
+            p.drawLine(r - 10, b, r - 20, b - 20);
+        }
+        if (flags & 2) {
+            p.drawLine(r - 10, b - 50, r, b - 30);
+            p.drawLine(r - 10, b - 50, r - 20, b - 30);
+        }
+    }
+
+    void nextPreview()
+    {
+        const ScreenRecords::Fields next =
+            ScreenRecords::split(m_doc.screens().ScreenAt(m_screen + 1));
+        m_surface.setTextColour(kPreviewColour);
+        m_surface.selectFont(400);
+        m_surface.drawText(0, 0,
+                           QStringLiteral("Next: ") +
+                               NextPreviewName(m_doc.screens().ScreenAt(m_screen + 1)) +
+                               QLatin1Char(' ') + next.sH2);
+    }
+
+    CVesperonDoc &m_doc;
+    ShowSurface m_surface;
+    int m_screen;
+    const int L, T, R, B, W, H;
+    FontLimits m_limits;
+    QColor m_foreground;
+    int m_transpose = 0;
+    bool m_flats = false;
+};
+
+MarkupPalette paletteFor(const CVesperonDoc &doc, int screen)
+{
+    const ScreenList &list = doc.screens();
+    MarkupPalette palette;
+    palette.foreground1 = ScreenList::toQColor(list.ForegroundColour(screen));
+    palette.foreground2 = ScreenList::toQColor(list.Foreground2Colour(screen));
+    palette.foreground3 = ScreenList::toQColor(doc.foreground3Colour);
+    palette.foreground4 = ScreenList::toQColor(doc.foreground4Colour);
+    palette.chord = ScreenList::toQColor(doc.chordScreenColour);
+    palette.barline = ScreenList::toQColor(doc.barScreenColour);
+    return palette;
+}
+
+// Removes the text from the first open to the next close inclusive, again
+// and again; an open without a close cuts the text there.
+QString removeBracketed(QString text, QChar open, QChar close)
+{
+    for (qsizetype at = text.indexOf(open); at >= 0; at = text.indexOf(open, at)) {
+        const qsizetype end = text.indexOf(close, at);
+        if (end < 0) {
+            text.truncate(at);
+            break;
+        }
+        text.remove(at, end - at + 1);
+    }
+    return text;
+}
+
+} // namespace
+
+QString DropMarkerLine(const QString &text)
+{
+    if (!text.startsWith(u'&')) {
+        return text;
+    }
+    const qsizetype cr = text.indexOf(kCR);
+    if (cr < 0) {
+        return text.mid(1);
+    }
+    return text.mid(cr + 2);
+}
+
+QString NextPreviewName(const QString &record)
+{
+    const ScreenRecords::Fields f = ScreenRecords::split(record);
+    if (!f.sH1.isEmpty()) {
+        return removeBracketed(f.sH1, u'[', u']');
+    }
+    qsizetype from = 0;
+    for (qsizetype cr = f.sF1.indexOf(kCR); cr >= 0; cr = f.sF1.indexOf(kCR, from)) {
+        const QString candidate = f.sF1.mid(from, cr - from);
+        from = cr + 2;
+        if (candidate.isEmpty() || candidate.startsWith(u'&') || candidate.startsWith(u'[')) {
+            continue;
+        }
+        QString name = removeBracketed(candidate, u'{', u'}');
+        name.remove(u'|');
+        return name;
+    }
+    return QString();
+}
+
+void DrawScreen(QPainter &painter, CVesperonDoc &doc, const QRect &area, int nextScreen,
+                DrawMode mode, const ScreenHooks &hooks)
+{
+    painter.save();
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::white, 1));
+
+    ScreenRecords::Fields fields;
+    if (mode != DrawMode::Blackout) {
+        fields = ScreenRecords::split(doc.screens().ScreenAt(nextScreen));
+    }
+    const int code = mode == DrawMode::Blackout ? 0 : fields.nType;
+    painter.fillRect(area, ScreenList::toQColor(doc.screens().BackgroundColour(nextScreen)));
+
+    Composer composer(painter, doc, area, nextScreen, paletteFor(doc, nextScreen));
+    composer.beginText();
+    switch (code) {
+    case 0:
+    case 2:
+        break;
+    case 1:
+        composer.layout1(fields);
+        break;
+    case 3:
+        composer.layout3(fields);
+        break;
+    case 4:
+        composer.layout4(fields);
+        break;
+    case 5:
+        composer.layout5(fields);
+        break;
+    case 6:
+        composer.layout6(fields);
+        break;
+    case 7:
+    case 8:
+        composer.layout7(fields, code);
+        break;
+    case 50:
+        DrawPicture(composer.surface(), doc, fields.sH1, composer.area());
+        break;
+    case 99:
+        if (doc.previewItem) {
+            doc.previewItem = false;
+            if (hooks.previewEnded) {
+                hooks.previewEnded();
+            }
+        } else {
+            composer.cornerText(fields.sH1);
+        }
+        break;
+    case 100:
+        if (hooks.menuScreen) {
+            hooks.menuScreen();
+        }
+        break;
+    default:
+        composer.surface().selectDefaultFont();
+        composer.surface().setTextColour(Qt::black);
+        composer.surface().drawText(0, 0, QStringLiteral("Error - Invalid screen type"));
+        break;
+    }
+
+    painter.setPen(QColor(255, 0, 255));
+    painter.drawPoint(0, 0);
+    painter.restore();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class CVesperonDoc;
+class QPainter;
+
+// What drawing a screen asks of the show around it.
+struct ScreenHooks
+{
+    // The menu screen has been filled: show the short pop-up menu and act on
+    // its choice.
+    std::function<void()> menuScreen;
+    // A previewed item reached its end screen: post the Stop command. The
+    // document's preview flag is already switched off when this runs.
+    std::function<void()> previewEnded;
+};
+
+enum class DrawMode
+{
+    Screen = 0,
+    Blackout = 1,
+    AfterBlackout = 2
+};
+
+// Draws screen nextScreen of the document's screen list into area (the
+// drawing area in the painter's coordinates: left, top, and right and bottom
+// just outside it). Blackout fills the area with that screen's background
+// colour only. Outside the area nothing is touched except the top-left
+// corner of the device, where the "Next: " preview, the end-screen text and
+// the error text stand, and the pixel at (0, 0) that marks a drawn screen.
+void DrawScreen(QPainter &painter, CVesperonDoc &doc, const QRect &area, int nextScreen,
+                DrawMode mode, const ScreenHooks &hooks = {});
+
+// The name the "Next: " preview gives the screen record that follows.
+QString NextPreviewName(const QString &record);
+
+// A text as a body is drawn: the line cut at "&" that begins a piece
+// removed, with its CR LF.
+QString DropMarkerLine(const QString &text);
+
+inline constexpr unsigned kScreenMarkerRgb = 0xFF00FF; // RGB(255, 0, 255)

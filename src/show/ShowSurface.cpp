@@ -1,0 +1,123 @@
+#include "show/ShowSurface.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <map>
+#include <tuple>
+
+// Fitting a block tries every point size from the start size down and
+// measures the same lines again at each; fonts and text widths are kept per
+// size and device resolution so that a screen drawn again costs little.
+struct ShowSurface::CachedFont
+{
+    CachedFont(const QFont &f, QPaintDevice *device) : font(f), metrics(f, device) {}
+    QFont font;
+    QFontMetrics metrics;
+    QHash<QString, int> widths;
+
+    int width(const QString &text)
+    {
+        const auto it = widths.constFind(text);
+        if (it != widths.constEnd()) {
+            return *it;
+        }
+        if (widths.size() > 20000) {
+            widths.clear(); // bounded: long shows must not grow it forever
+        }
+        const int w = metrics.horizontalAdvance(text);
+        widths.insert(text, w);
+        return w;
+    }
+};
+
+namespace {
+
+using FontKey = std::tuple<int, int, int>; // size, dpi across, dpi down
+
+std::map<FontKey, std::unique_ptr<ShowSurface::CachedFont>> &fontCache()
+{
+    // Fonts belong to the GUI thread; drawing happens only there. Never
+    // destroyed: fonts must not outlive the application's font database.
+    static auto *cache = new std::map<FontKey, std::unique_ptr<ShowSurface::CachedFont>>;
+    return *cache;
+}
+
+} // namespace
+
+ShowSurface::ShowSurface(QPainter &painter, const MarkupPalette &palette)
+    : m_painter(painter), m_palette(palette)
+{}
+
+ShowSurface::~ShowSurface() = default;
+
+int ShowSurface::selectFont(int tenthsOfPoint)
+{
+    const int previous = m_size;
+    QPaintDevice *device = m_painter.device();
+    const FontKey key{tenthsOfPoint, device->logicalDpiX(), device->logicalDpiY()};
+    auto &slot = fontCache()[key];
+    if (!slot) {
+        QFont font(QStringLiteral("Arial"));
+        if (tenthsOfPoint > 0) {
+            font.setPointSizeF(tenthsOfPoint / 10.0);
+        } else {
+            font.setPixelSize(1);
+        }
+        slot = std::make_unique<CachedFont>(font, device);
+    }
+    m_font = slot.get();
+    m_size = tenthsOfPoint;
+    m_painter.setFont(m_font->font);
+    return previous;
+}
+
+void ShowSurface::selectDefaultFont()
+{
+    m_defaultFont = std::make_unique<CachedFont>(QFont(), m_painter.device());
+    m_font = m_defaultFont.get();
+    m_size = -1;
+    m_painter.setFont(m_font->font);
+}
+
+QSize ShowSurface::textExtent(const QString &text)
+{
+    if (!m_font) {
+        selectDefaultFont();
+    }
+    return QSize(m_font->width(text), m_font->metrics.height());
+}
+
+int ShowSurface::fontHeight() const
+{
+    return m_font ? m_font->metrics.height() : 0;
+}
+
+QColor ShowSurface::setTextColour(const QColor &colour)
+{
+    const QColor previous = m_textColour;
+    m_textColour = colour;
+    return previous;
+}
+
+void ShowSurface::setOpaqueBackground(bool opaque, const QColor &colour)
+{
+    m_opaque = opaque;
+    m_backColour = colour;
+}
+
+void ShowSurface::drawText(int x, int y, const QString &text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    if (!m_font) {
+        selectDefaultFont();
+    }
+    if (m_opaque) {
+        m_painter.fillRect(QRect(QPoint(x, y), textExtent(text)), m_backColour);
+    }
+    const QPen pen = m_painter.pen();
+    m_painter.setPen(m_textColour);
+    m_painter.drawText(QPoint(x, y + m_font->metrics.ascent()), text);
+    m_painter.setPen(pen);
+}
