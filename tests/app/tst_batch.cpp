@@ -1,0 +1,156 @@
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+
+#include "store/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runVesperon(const QStringList &args, const QString &workingDir)
+{
+    QProcess p;
+    p.setWorkingDirectory(workingDir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", workingDir + "/data");
+    env.insert("XDG_CONFIG_HOME", workingDir + "/config");
+    env.insert("XDG_RUNTIME_DIR", workingDir + "/runtime");
+    QDir(workingDir).mkpath("runtime");
+    QFile::setPermissions(workingDir + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.remove("VESPERON_CONNECT");
+    p.setProcessEnvironment(env);
+    p.start(VESPERON_BINARY, args);
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+// Builds an SQLite file from a file of plain SQL statements separated by ";".
+void buildFromSql(const QString &sqlFile, const QString &dbPath)
+{
+    QFile f(sqlFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString sql = QString::fromUtf8(f.readAll());
+    QFile create(dbPath);
+    QVERIFY(create.open(QIODevice::WriteOnly));
+    create.close();
+    CDatabase db;
+    db.open("SQLITE;" + dbPath);
+    QStringList lines;
+    for (const QString &line : sql.split('\n')) {
+        if (!line.trimmed().startsWith("--")) {
+            lines << line;
+        }
+    }
+    for (const QString &statement : lines.join('\n').split(';')) {
+        if (!statement.trimmed().isEmpty()) {
+            db.execute(statement);
+        }
+    }
+}
+} // namespace
+
+class TestBatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void debugShowGoOnAHandMadeLibrary()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath("plain.sqlite");
+        buildFromSql(QString(VESPERON_FIXTURES_DIR) + "/plain-library.sql", db);
+        const Run r = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1", "--debug-show-go"},
+                                  dir.path());
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out.trimmed(), QString("DebugShowGo.txt written"));
+        QFile dump(dir.filePath("DebugShowGo.txt"));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray bytes = dump.readAll();
+        QVERIFY(bytes.startsWith("6 items\r\n"));
+        QVERIFY(bytes.contains("sH1 Welcome\r\n"));
+        QVERIFY(bytes.contains("sH1 **Not Found**\r\n"));
+        QVERIFY(bytes.contains("sH2 Tune\r\n"));
+        QVERIFY(bytes.contains("Title 0 Opening\r\nTitle 1 Hymn\r\n"));
+        // 999 takes the item's own transposition (+1 -> 13).
+        QVERIFY(bytes.contains("4 Transpose\r\n\r\nFlag 0 12\r\nFlag 1 13\r\nFlag 2 13\r\n"));
+
+        const Run alt = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1",
+                                     "--debug-show-go", "--alt-heading"},
+                                    dir.path());
+        QCOMPARE(alt.exitCode, 0);
+        QFile dump2(dir.filePath("DebugShowGo.txt"));
+        QVERIFY(dump2.open(QIODevice::ReadOnly));
+        QVERIFY(dump2.readAll().contains("sH2 Other tune\r\n"));
+    }
+
+    void starterLibraryIsCreatedAndDumped()
+    {
+        QTemporaryDir dir;
+        const Run r = runVesperon({"--schedule", "1", "--debug-show-go"}, dir.path());
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFile::exists(dir.filePath("data/Quillmoor/Vesperon/Vesperon.sqlite")));
+        QVERIFY(QFile::exists(dir.filePath("data/Quillmoor/Vesperon/pictures/sunrise.png")));
+        QFile dump(dir.filePath("DebugShowGo.txt"));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        QVERIFY(dump.readAll().contains("Title 0 Welcome\r\n"));
+    }
+
+    void failuresExitNonZeroWithOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("errorPart");
+        QTest::newRow("unknown option") << QStringList{"--nope"} << "nope";
+        QTest::newRow("schedule not a number")
+            << QStringList{"--schedule", "abc", "--debug-show-go"} << "not a number";
+        QTest::newRow("missing library")
+            << QStringList{"--connect", "SQLITE;/no/such/lib.sqlite", "--schedule", "1",
+                           "--debug-show-go"}
+            << "does not exist";
+        QTest::newRow("unknown schedule")
+            << QStringList{"--schedule", "4242", "--debug-show-go"} << "no schedule with ID 4242";
+    }
+    void failuresExitNonZeroWithOneLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, errorPart);
+        QTemporaryDir dir;
+        const Run r = runVesperon(args, dir.path());
+        QVERIFY(r.exitCode > 0);
+        QVERIFY2(r.err.contains(errorPart), qPrintable(r.err));
+        QCOMPARE(r.err.count("vesperon:"), 1);
+        QVERIFY(!r.err.section("vesperon:", 1).trimmed().contains('\n'));
+        QVERIFY(!QFile::exists("/no/such/lib.sqlite"));
+    }
+
+    void unwritableDumpIsAFailure()
+    {
+        // A folder in the way of the dump cannot be replaced, whoever runs it.
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("DebugShowGo.txt"));
+        const Run r = runVesperon({"--schedule", "1", "--debug-show-go"}, dir.path());
+        QVERIFY(r.exitCode > 0);
+        QVERIFY2(r.err.contains("could not be written"), qPrintable(r.err));
+        QVERIFY(!r.out.contains("DebugShowGo.txt written"));
+    }
+};
+
+VESPERON_TEST(TestBatch);
+#include "tst_batch.moc"
