@@ -50,7 +50,13 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
     CItemsSet &item = *m_pItemsSet;
     CScheduleItemSet &entry = *m_pScheduleItemSet;
     if (!previewItem) {
-        item.Query(QStringLiteral("ID=%1").arg(entry.m_Item_ID), item.m_strSort);
+        // The next piece of an item being cut comes from the row already read.
+        const QString filter = QStringLiteral("ID=%1").arg(entry.m_Item_ID);
+        const bool samePiece = !pendingText.isEmpty() && item.IsOpen() && !item.IsEOF() &&
+                               item.m_strFilter == filter;
+        if (!samePiece) {
+            item.Query(filter, item.m_strSort);
+        }
         searchResults = false;
     }
     auto finishEntry = [&] {
