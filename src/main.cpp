@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 #include <cstdio>
 #include <memory>
 
@@ -66,6 +67,10 @@ int main(int argc, char **argv)
 
     CMainFrame frame(&doc);
     qtPrompter.setParent(&frame);
+    // Maximised; the geometry also covers desktops without a window manager.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        frame.setGeometry(screen->availableGeometry());
+    }
     frame.showMaximized();
     const int status = app.exec();
     setPrompter(nullptr);
