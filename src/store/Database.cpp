@@ -13,6 +13,17 @@ QString errorText(const QSqlError &e)
     QString t = e.text().trimmed();
     return t.isEmpty() ? QStringLiteral("unknown database error") : t;
 }
+// The Qt ODBC driver puts "DSN=" in front of anything that names neither a
+// driver nor a server, so "DSN=Vesperon" is handed over as "Vesperon".
+QString odbcDatabaseName(const QString &connection)
+{
+    const bool full = connection.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
+                      connection.contains(QLatin1String("SERVER="), Qt::CaseInsensitive);
+    if (!full && connection.startsWith(QLatin1String("DSN="), Qt::CaseInsensitive)) {
+        return connection.mid(4);
+    }
+    return connection;
+}
 } // namespace
 
 void throwIfFailed(bool ok, const QSqlQuery &query)
@@ -46,7 +57,7 @@ void CDatabase::open(const QString &connectText)
             throw DatabaseError(QStringLiteral("The ODBC database driver (QODBC) is not installed."));
         }
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
-        m_db.setDatabaseName(rest);
+        m_db.setDatabaseName(odbcDatabaseName(rest));
     } else if (kind == QLatin1String("SQLITE")) {
         if (rest.isEmpty()) {
             throw DatabaseError(QStringLiteral("No library file is named in \"%1\".").arg(connectText));

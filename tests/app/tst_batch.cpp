@@ -18,7 +18,8 @@ struct Run
     QString err;
 };
 
-Run runVesperon(const QStringList &args, const QString &workingDir)
+Run runVesperon(const QStringList &args, const QString &workingDir,
+                const QStringList &extraEnv = {})
 {
     QProcess p;
     p.setWorkingDirectory(workingDir);
@@ -30,6 +31,9 @@ Run runVesperon(const QStringList &args, const QString &workingDir)
     QDir(workingDir).mkpath("runtime");
     QFile::setPermissions(workingDir + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.remove("VESPERON_CONNECT");
+    for (const QString &kv : extraEnv) {
+        env.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    }
     p.setProcessEnvironment(env);
     p.start(VESPERON_BINARY, args);
     Run r;
@@ -99,6 +103,41 @@ private slots:
         QFile dump2(dir.filePath("DebugShowGo.txt"));
         QVERIFY(dump2.open(QIODevice::ReadOnly));
         QVERIFY(dump2.readAll().contains("sH2 Other tune\r\n"));
+    }
+
+    void odbcDataSourceGivesTheSameList()
+    {
+        const QString driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+        if (!QFile::exists(driver)) {
+            QSKIP("the SQLite ODBC driver (libsqliteodbc) is not installed");
+        }
+        QTemporaryDir dir;
+        const QString db = dir.filePath("plain.sqlite");
+        buildFromSql(QString(VESPERON_FIXTURES_DIR) + "/plain-library.sql", db);
+        QFile inst(dir.filePath("odbcinst.ini"));
+        QVERIFY(inst.open(QIODevice::WriteOnly));
+        inst.write(QString("[SQLite3]\nDriver=%1\n").arg(driver).toUtf8());
+        inst.close();
+        QFile ini(dir.filePath("odbc.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QString("[VesperonTest]\nDriver=SQLite3\nDatabase=%1\n").arg(db).toUtf8());
+        ini.close();
+
+        const Run direct = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1",
+                                        "--debug-show-go"},
+                                       dir.path());
+        QCOMPARE(direct.exitCode, 0);
+        QFile f(dir.filePath("DebugShowGo.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray expected = f.readAll();
+        f.close();
+
+        const Run odbc = runVesperon({"--connect", "ODBC;DSN=VesperonTest", "--schedule", "1",
+                                      "--debug-show-go"},
+                                     dir.path(), {"ODBCSYSINI=" + dir.path()});
+        QVERIFY2(odbc.exitCode == 0, qPrintable(odbc.err));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), expected);
     }
 
     void starterLibraryIsCreatedAndDumped()
