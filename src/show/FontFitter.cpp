@@ -3,6 +3,9 @@
 #include "show/MarkedText.h"
 #include "show/ShowSurface.h"
 
+#include <QHash>
+#include <QPaintDevice>
+#include <QPainter>
 #include <vector>
 
 namespace {
@@ -45,10 +48,72 @@ std::vector<BlockLine> splitBlock(const QString &text)
     return lines;
 }
 
+// The outcome of a fitting: the same text, start size, box, transposition
+// and resolution always fit the same way, so a screen drawn again (a
+// repaint, the end of a blackout, stepping back) skips the search.
+struct FitKey
+{
+    QString text;
+    int startSize;
+    int boxWidth, boxHeight;
+    int semitones;
+    bool preferFlats;
+    int dpiX, dpiY;
+    bool operator==(const FitKey &) const = default;
+};
+
+size_t qHash(const FitKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.startSize, k.boxWidth, k.boxHeight, k.semitones,
+                      k.preferFlats, k.dpiX, k.dpiY);
+}
+
+struct FitResult
+{
+    int size;
+    QSize extent;
+};
+
+QHash<FitKey, FitResult> &fitCache()
+{
+    static auto *cache = new QHash<FitKey, FitResult>;
+    return *cache;
+}
+
+QSize searchFit(ShowSurface &surface, const QString &input, int startSize, const QSize &boxSize,
+                int semitones, bool preferFlats);
+
 } // namespace
 
 QSize FitText(ShowSurface &surface, const QString &input, bool heading, const FontLimits &limits,
               const QSize &boxSize, int semitones, bool preferFlats)
+{
+    const QPaintDevice *device = surface.painter().device();
+    FitKey key{input,
+               heading ? limits.heading : limits.body,
+               boxSize.width(),
+               boxSize.height(),
+               semitones,
+               preferFlats,
+               device->logicalDpiX(),
+               device->logicalDpiY()};
+    const auto it = fitCache().constFind(key);
+    if (it != fitCache().constEnd()) {
+        surface.selectFont(it->size);
+        return it->extent;
+    }
+    const QSize extent = searchFit(surface, input, key.startSize, boxSize, semitones, preferFlats);
+    if (fitCache().size() > 500) {
+        fitCache().clear();
+    }
+    fitCache().insert(std::move(key), FitResult{surface.fontSize(), extent});
+    return extent;
+}
+
+namespace {
+
+QSize searchFit(ShowSurface &surface, const QString &input, int startSize, const QSize &boxSize,
+                int semitones, bool preferFlats)
 {
     QString text = input;
     if (text.endsWith(QLatin1String("\r\n"))) {
@@ -57,7 +122,7 @@ QSize FitText(ShowSurface &surface, const QString &input, bool heading, const Fo
     const bool oneLine = !text.contains(kCR);
     const std::vector<BlockLine> lines = oneLine ? std::vector<BlockLine>{} : splitBlock(text);
 
-    int size = heading ? limits.heading : limits.body;
+    int size = startSize;
     int maxW = 0;
     int totalH = 0;
     bool firstPass = true;
@@ -102,3 +167,5 @@ QSize FitText(ShowSurface &surface, const QString &input, bool heading, const Fo
     }
     return QSize(maxW, totalH);
 }
+
+} // namespace

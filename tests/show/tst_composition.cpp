@@ -1,0 +1,362 @@
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+#include "app/VesperonDoc.h"
+#include "show/ScreenComposer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+// Colours of the minimal test library: items use background 6 (navy),
+// foreground 1 (white) and foreground 2 (yellow); the chord colour is 5.
+const QColor kNavy(0, 0, 128);
+const QColor kWhite(255, 255, 255);
+const QColor kOrange(255, 170, 0);
+const QColor kPreview(127, 127, 0);
+const QColor kMarker(255, 0, 255);
+const QColor kBlack(0, 0, 0);
+
+std::optional<QRect> boxOf(const QImage &image, const QColor &colour, QRect within = QRect())
+{
+    if (within.isNull()) {
+        within = image.rect();
+    }
+    const QRgb wanted = colour.rgb() & 0xFFFFFF;
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if ((line[x] & 0xFFFFFF) == wanted) {
+                left = qMin(left, x), right = qMax(right, x);
+                top = qMin(top, y), bottom = qMax(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return std::nullopt;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool isColour(const QImage &image, int x, int y, const QColor &colour)
+{
+    return (image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF);
+}
+
+// A library with one schedule; screens are drawn from its screen list.
+struct Show
+{
+    Show() : scheduleId(library.addSchedule(QStringLiteral("Test"))) {}
+
+    int add(int type, const QString &h1, const QString &f1, const QString &h2 = QString(),
+            const QString &f2 = QString(), int subtype = 1)
+    {
+        const int id =
+            library.addItem(QStringLiteral("Item %1").arg(++order), type, h1, f1, subtype, h2, f2);
+        library.addEntry(scheduleId, id, order);
+        return id;
+    }
+
+    CVesperonDoc &open()
+    {
+        doc = library.openDocument();
+        doc->currentScheduleID = scheduleId;
+        doc->BuildScreenList();
+        return *doc;
+    }
+
+    QImage draw(int screen, DrawMode mode = DrawMode::Screen, const ScreenHooks &hooks = {},
+                QRect area = QRect(0, 0, 800, 600))
+    {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        DrawScreen(painter, *doc, area, screen, mode, hooks);
+        painter.end();
+        return image;
+    }
+
+    TestLibrary library;
+    int scheduleId;
+    int order = 0;
+    std::unique_ptr<CVesperonDoc> doc;
+};
+
+} // namespace
+
+class TestComposition : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fillAndMarkerForEveryLayout_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("whiteText");
+        const QChar s(8);
+        auto rec = [s](int type, const QString &h1, const QString &f1) {
+            return QString::number(type) + s + h1 + s + QStringLiteral("Right") + s + f1 + s +
+                   QStringLiteral("Second\r\nelement");
+        };
+        QTest::newRow("1") << rec(1, "Welcome", "") << true;
+        QTest::newRow("2 draws nothing") << rec(2, "Welcome", "Body") << false;
+        QTest::newRow("3") << rec(3, "", "Line one\r\nLine two") << true;
+        QTest::newRow("4") << rec(4, "Title", "Line one\r\nLine two") << true;
+        QTest::newRow("5") << rec(5, "Title", "Line one\r\nLine two") << true;
+        QTest::newRow("6") << rec(6, "Title", "Line one\r\nLine two") << true;
+        QTest::newRow("7") << rec(7, "", "{G}Line one\r\nLine two") << true;
+        QTest::newRow("8") << rec(8, "", "{G}Line one\r\nLine two") << true;
+        QTest::newRow("100 menu") << QStringLiteral("100\b**menu**\b\b\b") << false;
+        QTest::newRow("no digits") << QStringLiteral("x\bWelcome\b\b\b") << false;
+    }
+    void fillAndMarkerForEveryLayout()
+    {
+        QFETCH(QString, record);
+        QFETCH(bool, whiteText);
+        Show show;
+        show.add(1, QStringLiteral("placeholder"), QString());
+        CVesperonDoc &doc = show.open();
+        doc.screens().items[0] = record;
+        const QImage image = show.draw(0);
+        QVERIFY(isColour(image, 0, 0, kMarker));
+        QVERIFY(isColour(image, 400, 599, kNavy));
+        QVERIFY(isColour(image, 1, 599, kNavy));
+        QCOMPARE(bool(boxOf(image, kWhite)), whiteText);
+    }
+
+    void layout1CentresTheFirstHeadingOnly()
+    {
+        Show show;
+        show.add(1, QStringLiteral("Welcome"), QStringLiteral("Body text"),
+                 QStringLiteral("Second"));
+        show.open();
+        const QImage image = show.draw(0);
+        const auto text = boxOf(image, kWhite);
+        QVERIFY(text);
+        QVERIFY(qAbs(text->left() - (799 - text->right())) <= 4);
+        QVERIFY(qAbs(text->top() - (599 - text->bottom())) <= 30);
+        QVERIFY2(text->width() < 500, "only the heading");
+    }
+
+    void blackoutFillsWithTheScreensBackground()
+    {
+        Show show;
+        show.add(1, QStringLiteral("Welcome"), QString());
+        show.open();
+        const QImage image = show.draw(0, DrawMode::Blackout);
+        QVERIFY(!boxOf(image, kWhite));
+        QVERIFY(isColour(image, 400, 300, kNavy));
+        QVERIFY(isColour(image, 0, 0, kMarker));
+        QCOMPARE(show.draw(0, DrawMode::AfterBlackout), show.draw(0, DrawMode::Screen));
+    }
+
+    void continuationArrows_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<bool>("up");
+        QTest::newRow("first") << 0 << true << false;
+        QTest::newRow("middle") << 1 << true << true;
+        QTest::newRow("last") << 2 << false << true;
+    }
+    void continuationArrows()
+    {
+        QFETCH(int, screen);
+        QFETCH(bool, down);
+        QFETCH(bool, up);
+        Show show;
+        show.add(3, QString(), QStringLiteral("One\n&\nTwo\n&\nThree"));
+        show.open();
+        const QImage image = show.draw(screen);
+        const int r = 800, b = 600;
+        QVERIFY(isColour(image, r - 10, b - 50, kWhite));
+        QVERIFY(isColour(image, r - 10, b - 25, kWhite));
+        QCOMPARE(isColour(image, r - 5, b - 10, kWhite), down);
+        QCOMPARE(isColour(image, r - 15, b - 10, kWhite), down);
+        QCOMPARE(isColour(image, r - 5, b - 40, kWhite), up);
+        QCOMPARE(isColour(image, r - 15, b - 40, kWhite), up);
+    }
+
+    void noArrowsOnASingleScreen()
+    {
+        Show show;
+        show.add(4, QStringLiteral("Title"), QStringLiteral("One\nTwo"));
+        show.open();
+        QVERIFY(!isColour(show.draw(0), 790, 575, kWhite));
+    }
+
+    void layout5OneLineBodyIsRightAligned()
+    {
+        Show show;
+        show.add(5, QStringLiteral("Title"), QStringLiteral("Amen"));
+        show.open();
+        const QImage image = show.draw(0);
+        const auto body = boxOf(image, kWhite, QRect(0, 150, 800, 450));
+        QVERIFY(body);
+        QVERIFY(body->right() <= 790 && body->right() >= 780);
+    }
+
+    void layout5ChordsLandAboveTheirSyllable()
+    {
+        Show show;
+        show.add(5, QStringLiteral("Title"), QStringLiteral("Amazing {G}grace\nhow sweet"));
+        show.open();
+        const QImage image = show.draw(0);
+        const auto chord = boxOf(image, kOrange);
+        const auto words = boxOf(image, kWhite, QRect(0, 150, 800, 450));
+        QVERIFY(chord && words);
+        QVERIFY2(chord->bottom() < words->top(), "the chord row is above the words");
+        QVERIFY2(chord->left() > words->left() + words->width() / 3, "over the second word");
+        QVERIFY2(qAbs((words->left() + words->right()) / 2 - 400) <= 4, "lines are centred");
+    }
+
+    void layout5NextPreviewAtTheCorner()
+    {
+        Show show;
+        show.add(5, QStringLiteral("Title"), QStringLiteral("One\nTwo"));
+        show.open();
+        const QImage image = show.draw(0);
+        const auto preview = boxOf(image, kPreview);
+        QVERIFY(preview);
+        QVERIFY2(preview->left() <= 10 && preview->top() <= 20,
+                 qPrintable(QStringLiteral("%1,%2").arg(preview->left()).arg(preview->top())));
+    }
+
+    void nextPreviewName_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("heading with markers") << "5\b[1]Holy[0], Holy\bR\b\b"
+                                              << "Holy, Holy";
+        QTest::newRow("heading cut at an open marker") << "1\bHo[ly\b\b\b"
+                                                       << "Ho";
+        QTest::newRow("first proper line of the text")
+            << "3\b\b\b&\r\n[2]x\r\n\r\n{G}Pr|aise {D}Him\r\nlast\b"
+            << "Praise Him";
+        QTest::newRow("open chord cuts") << "7\b\b\bSing {G\r\n\b"
+                                         << "Sing ";
+        QTest::newRow("last line is no candidate") << "3\b\b\bonly line\b"
+                                                   << "";
+        QTest::newRow("end screen") << "99\b**end - Press Q to quit or advance for menu**\b\b\b"
+                                    << "**end - Press Q to quit or advance for menu**";
+    }
+    void nextPreviewName()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, expected);
+        QCOMPARE(NextPreviewName(record), expected);
+    }
+
+    void layout8HeadingOnFirstScreenAndCounter()
+    {
+        Show show;
+        show.add(8, QString(), QStringLiteral("{G}Short\n&\n{D}Short\n&\n{C}Short"),
+                 QStringLiteral("Heading"), QString(), 3);
+        show.open();
+        for (int screen = 0; screen < 3; ++screen) {
+            const QImage image = show.draw(screen);
+            const bool heading = bool(boxOf(image, kWhite, QRect(505, 0, 295, 150)));
+            QCOMPARE(heading, screen == 0);
+            const auto counter = boxOf(image, kPreview);
+            QVERIFY(counter);
+            QVERIFY(counter->right() >= 790 && counter->bottom() >= 585);
+        }
+    }
+
+    void endScreenAndPreviewEnd()
+    {
+        Show show;
+        show.add(1, QStringLiteral("Welcome"), QString());
+        CVesperonDoc &doc = show.open();
+        const int end = int(doc.screens().items.size()) - 2;
+        QImage image = show.draw(end);
+        QVERIFY(isColour(image, 1, 1, kWhite) || isColour(image, 2, 2, kWhite));
+        QVERIFY(boxOf(image, kBlack, QRect(0, 0, 400, 20)));
+
+        int stopped = 0;
+        doc.previewItem = true;
+        image = show.draw(end, DrawMode::Screen, {nullptr, [&] { ++stopped; }});
+        QCOMPARE(stopped, 1);
+        QVERIFY(!doc.previewItem);
+        QVERIFY(!boxOf(image, kBlack));
+    }
+
+    void menuScreenCallsItsHookAfterTheFill()
+    {
+        Show show;
+        show.add(1, QStringLiteral("Welcome"), QString());
+        CVesperonDoc &doc = show.open();
+        int shown = 0;
+        show.draw(doc.screens().lastScreen, DrawMode::Screen, {[&] { ++shown; }, nullptr});
+        QCOMPARE(shown, 1);
+    }
+
+    void invalidLayoutShowsErrorText()
+    {
+        Show show;
+        show.add(1, QStringLiteral("placeholder"), QString());
+        CVesperonDoc &doc = show.open();
+        doc.screens().items[0] = QStringLiteral("42\bWelcome\b\b\b");
+        const QImage image = show.draw(0, DrawMode::Screen, {}, QRect(0, 100, 800, 500));
+        const auto text = boxOf(image, kBlack, QRect(0, 0, 400, 40));
+        QVERIFY2(text && text->width() > 50, "Error - Invalid screen type at the corner");
+    }
+
+    void pictureScaledToTheAreaCorner()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wide.png"));
+        QImage red(400, 100, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path));
+        Show show;
+        show.add(50, path, QString(), QString(), QString(), 4);
+        CVesperonDoc &doc = show.open();
+        const QRect area(100, 100, 600, 400); // twice as wide as the area is high
+        const QImage image = show.draw(0, DrawMode::Screen, {}, area);
+        const auto picture = boxOf(image, Qt::red);
+        QVERIFY(picture);
+        QCOMPARE(*picture, QRect(100, 100, 600, 150));
+        QVERIFY(isColour(image, 400, 400, kNavy));
+        QCOMPARE(doc.gpPicture.size(), QSize(400, 100));
+    }
+
+    void missingPictureShowsItsPath()
+    {
+        Show show;
+        show.add(50, QStringLiteral("/no/such/picture.png"), QString(), QString(), QString(), 4);
+        show.open();
+        const QImage image = show.draw(0, DrawMode::Screen, {}, QRect(100, 100, 600, 400));
+        const auto label = boxOf(image, kWhite);
+        QVERIFY(label);
+        QCOMPARE(label->topLeft(), QPoint(100, 100));
+        QVERIFY(label->height() < 30);
+        QVERIFY(boxOf(image, kBlack, *label));
+    }
+
+    void fileThatIsNoPictureEmptiesTheSlot()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notes.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        Show show;
+        show.add(50, path, QString(), QString(), QString(), 4);
+        CVesperonDoc &doc = show.open();
+        doc.gpPicture = QImage(4, 4, QImage::Format_RGB32);
+        QTest::ignoreMessage(QtWarningMsg, "VesperonDoc: SUCCEEDED(hr) && gpPicture");
+        const QImage image = show.draw(0);
+        QVERIFY(doc.gpPicture.isNull());
+        QVERIFY(boxOf(image, kBlack, QRect(0, 0, 800, 30)));
+    }
+};
+
+VESPERON_TEST(TestComposition);
+#include "tst_composition.moc"
