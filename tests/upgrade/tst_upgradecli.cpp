@@ -1,0 +1,172 @@
+#include "RecordingPrompter.h"
+#include "UpgradeFixtures.h"
+#include "UpgradeSteps.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using UpgradeFixtures::Schema;
+
+Q_DECLARE_METATYPE(UpgradeFixtures::Schema)
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QStringList lines;
+    QString errors;
+};
+
+Run runProgram(const QString &program, const QStringList &arguments,
+               const QString &workingFolder = QString())
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("VESPERON_CONNECT"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty()) {
+        process.setWorkingDirectory(workingFolder);
+    }
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        run.errors = QStringLiteral("did not finish: ") + process.errorString();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.lines = QString::fromLocal8Bit(process.readAllStandardOutput())
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+Run upgrade(const QString &path)
+{
+    return runProgram(QStringLiteral(VXUPGRADE_BINARY),
+                      {QStringLiteral("--connect"), QStringLiteral("SQLITE;") + path,
+                       QStringLiteral("--upgrade")});
+}
+
+Run debugShowGo(const QString &path, const QString &folder)
+{
+    return runProgram(QStringLiteral(VESPERON_BINARY),
+                      {QStringLiteral("--connect"), QStringLiteral("SQLITE;") + path,
+                       QStringLiteral("--schedule"), QStringLiteral("1"),
+                       QStringLiteral("--debug-show-go")},
+                      folder);
+}
+
+} // namespace
+
+class TestUpgradeCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void headlessRun_data()
+    {
+        const QString reminder = UpgradeMessages::backupReminder();
+        const QString backup = QStringLiteral("<backup>");
+        QTest::addColumn<bool>("libraryExists");
+        QTest::addColumn<Schema>("schema");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("upgraded") << true << Schema::Before2 << 0
+                                  << QStringList{reminder, backup,
+                                                 UpgradeMessages::upgradedTo("2.0")};
+        QTest::newRow("already upgraded")
+            << true << Schema::V6 << 3 << QStringList{reminder, UpgradeMessages::notDone()};
+        QTest::newRow("a step failed")
+            << true << Schema::V5WithBPM << 3
+            << QStringList{reminder, backup, UpgradeMessages::error("duplicate column name: BPM"),
+                           UpgradeMessages::notDone()};
+        QTest::newRow("cannot open")
+            << false << Schema::V6 << 2
+            << QStringList{reminder, "The library file \"%1\" does not exist."};
+    }
+
+    void headlessRun()
+    {
+        QFETCH(bool, libraryExists);
+        QFETCH(Schema, schema);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Vesperon.sqlite"));
+        if (libraryExists) {
+            QString error;
+            QVERIFY2(UpgradeFixtures::create(path, schema, &error), qPrintable(error));
+        }
+        const Run run = upgrade(path);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.lines.size(), lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines[i] == QLatin1String("<backup>")) {
+                QVERIFY2(run.lines[i].startsWith(UpgradeMessages::backupSaved(path + ".bak-")),
+                         qPrintable(run.lines[i]));
+            } else {
+                QCOMPARE(run.lines[i], lines[i].contains("%1") ? lines[i].arg(path) : lines[i]);
+            }
+        }
+    }
+
+    void badOption()
+    {
+        const Run run = runProgram(QStringLiteral(VXUPGRADE_BINARY), {QStringLiteral("--upgrad")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.lines.isEmpty());
+        QVERIFY(run.errors.startsWith(QStringLiteral("vxupgrade: ")));
+    }
+
+    void vesperonShowsTheUpgradedLibrary_data()
+    {
+        QTest::addColumn<Schema>("schema");
+        QTest::addColumn<bool>("openedBefore");
+        QTest::newRow("before 2.0") << Schema::Before2 << false;
+        QTest::newRow("2.0") << Schema::V2 << false;
+        QTest::newRow("4.0") << Schema::V4 << false;
+        QTest::newRow("5.5") << Schema::V55 << false;
+        QTest::newRow("5.0 with BPM") << Schema::V5WithBPM << false;
+        QTest::newRow("6.0") << Schema::V6 << true;
+    }
+
+    // Vesperon refuses a library that lacks any column it binds, so its
+    // opening the library proves the upgrade made the whole schema.
+    void vesperonShowsTheUpgradedLibrary()
+    {
+        QFETCH(Schema, schema);
+        QFETCH(bool, openedBefore);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Vesperon.sqlite"));
+        QString error;
+        QVERIFY2(UpgradeFixtures::create(path, schema, &error), qPrintable(error));
+        const QString folder = dir.filePath(QStringLiteral("show"));
+        QVERIFY(QDir().mkpath(folder));
+
+        QCOMPARE(debugShowGo(path, folder).exitCode == 0, openedBefore);
+
+        // Upgrade until there is nothing left to do.
+        int runs = 0;
+        while (upgrade(path).exitCode == 0) {
+            QVERIFY(++runs <= 2);
+        }
+
+        const Run show = debugShowGo(path, folder);
+        QVERIFY2(show.exitCode == 0, qPrintable(show.errors));
+        QFile dump(QDir(folder).filePath(QStringLiteral("DebugShowGo.txt")));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(dump.readAll());
+        const QStringList titles = UpgradeFixtures::scheduleOneTitles();
+        for (int i = 0; i < titles.size(); ++i) {
+            QVERIFY2(text.contains(QStringLiteral("Title %1 %2").arg(i).arg(titles[i])),
+                     qPrintable(titles[i]));
+        }
+        QVERIFY(!text.contains(QStringLiteral("**Not Found**")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpgradeCli)
+#include "tst_upgradecli.moc"
