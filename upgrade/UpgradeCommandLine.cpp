@@ -29,9 +29,12 @@ bool parseUpgradeCommandLine(const QStringList &arguments, UpgradeCommandLine &o
         return false;
     }
     if (parser.isSet(help)) {
-        error = parser.helpText() +
-                QStringLiteral("\nExit codes of --upgrade: 0 upgraded, 2 the library could not be "
-                               "opened, 3 nothing was done, 4 the backup copy failed.\n");
+        // Parsed before the application object exists, which would name the program.
+        error = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                          QStringLiteral("vxupgrade")) +
+                QStringLiteral("\nExit codes of --upgrade: 0 upgraded, 1 bad option, 2 the library "
+                               "could not be opened, 3 nothing was done, 4 the backup copy "
+                               "failed.\n");
         helpOrVersion = true;
         return false;
     }
