@@ -34,11 +34,11 @@ namespace {
 
 using FontKey = std::tuple<int, int, int>; // size, dpi across, dpi down
 
-std::map<FontKey, std::unique_ptr<ShowSurface::CachedFont>> &fontCache()
+std::map<FontKey, std::shared_ptr<ShowSurface::CachedFont>> &fontCache()
 {
     // Fonts belong to the GUI thread; drawing happens only there. Never
     // destroyed: fonts must not outlive the application's font database.
-    static auto *cache = new std::map<FontKey, std::unique_ptr<ShowSurface::CachedFont>>;
+    static auto *cache = new std::map<FontKey, std::shared_ptr<ShowSurface::CachedFont>>;
     return *cache;
 }
 
@@ -55,7 +55,11 @@ int ShowSurface::selectFont(int tenthsOfPoint)
     const int previous = m_size;
     QPaintDevice *device = m_painter.device();
     const FontKey key{tenthsOfPoint, device->logicalDpiX(), device->logicalDpiY()};
-    auto &slot = fontCache()[key];
+    auto &cache = fontCache();
+    if (cache.size() > 300 && cache.find(key) == cache.end()) {
+        cache.clear(); // bounded; surfaces keep the fonts they hold
+    }
+    auto &slot = cache[key];
     if (!slot) {
         QFont font(QStringLiteral("Arial"));
         if (tenthsOfPoint > 0) {
@@ -63,9 +67,9 @@ int ShowSurface::selectFont(int tenthsOfPoint)
         } else {
             font.setPixelSize(1);
         }
-        slot = std::make_unique<CachedFont>(font, device);
+        slot = std::make_shared<CachedFont>(font, device);
     }
-    m_font = slot.get();
+    m_font = slot;
     m_size = tenthsOfPoint;
     m_painter.setFont(m_font->font);
     return previous;
@@ -73,8 +77,7 @@ int ShowSurface::selectFont(int tenthsOfPoint)
 
 void ShowSurface::selectDefaultFont()
 {
-    m_defaultFont = std::make_unique<CachedFont>(QFont(), m_painter.device());
-    m_font = m_defaultFont.get();
+    m_font = std::make_shared<CachedFont>(QFont(), m_painter.device());
     m_size = -1;
     m_painter.setFont(m_font->font);
 }

@@ -63,8 +63,7 @@ private:
     QPainter &m_painter;
     MarkupPalette m_palette;
     int m_size = -1;
-    CachedFont *m_font = nullptr;
-    std::unique_ptr<CachedFont> m_defaultFont;
+    std::shared_ptr<CachedFont> m_font;
     QColor m_textColour = Qt::black;
     bool m_opaque = false;
     QColor m_backColour = Qt::white;
