@@ -245,6 +245,8 @@ bool UpgradeFixtures::create(const QString &path, Schema schema, QString *error)
                            .arg(c.table, c.column, sqlValue(c.fixtureValue));
             }
         }
+        // One transaction: a library is made in a blink instead of one sync per row.
+        ok = ok && db.transaction();
         QSqlQuery q(db);
         for (const QString &statement : sql) {
             if (!ok) {
@@ -255,6 +257,7 @@ bool UpgradeFixtures::create(const QString &path, Schema schema, QString *error)
                 *error = statement + QStringLiteral(": ") + q.lastError().text();
             }
         }
+        ok = ok && db.commit();
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
