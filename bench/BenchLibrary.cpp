@@ -1,5 +1,7 @@
 #include "BenchLibrary.h"
 
+#include "TestLibrary.h"
+
 #include "store/Database.h"
 #include "store/Schema.h"
 
@@ -20,19 +22,7 @@ QString BenchLibrary::create(const QString &folder, int itemCount, int entryCoun
     db.open(connect);
     Schema::create(db);
     db.beginTransaction();
-    db.execute(QStringLiteral("INSERT INTO Colours (ID, Name, Red, Green, Blue) VALUES "
-                              "(1,'White',255,255,255),(2,'Yellow',255,255,0),"
-                              "(3,'Silver',192,192,192),(4,'Black',0,0,0),(5,'Orange',255,170,0),"
-                              "(6,'Navy',0,0,128)"));
-    db.execute(QStringLiteral("INSERT INTO VPD (ID, Name) VALUES (1, 'Main')"));
-    db.execute(QStringLiteral(
-        "INSERT INTO config ([Max Font], [Normal Font], Background_Default, Foreground_Default, "
-        "Bottom, [Full Screen], [Left], [Right], [Top], Foreground2_Default, Screen1_default, "
-        "Screen2_default, Screen3_default, Screen4_default, Screen5_default, VPD_Default, "
-        "Bar_colour, Chord_colour, [Print Font], Version, Bar_screen, Chord_screen, Foreground3, "
-        "Foreground4, Kensington, Margin, TabletMode, BlankScreen, Flag1, Flag2, Flag3, Flag4) "
-        "VALUES (600, 400, 6, 1, 768, 1, 0, 1024, 0, 2, 1, 4, 3, 7, 50, 1, 3, 5, 120, '6.0', 3, "
-        "5, 1, 2, 0, 50, 0, 0, 'Flag1', 'Flag2', 'Flag3', 'Flag4')"));
+    insertMinimalContent(db);
 
     QString verse;
     for (int line = 0; line < 10; ++line) {

@@ -32,7 +32,7 @@ TestLibrary::TestLibrary(Content content)
     m_db->open(connectText());
     Schema::create(*m_db);
     if (content == Content::Minimal) {
-        addMinimalContent();
+        insertMinimalContent(*m_db);
     } else if (content == Content::Starter) {
         StarterLibrary::populate(*m_db, m_dir.filePath(QStringLiteral("pictures")));
     }
@@ -45,13 +45,13 @@ void TestLibrary::exec(const QString &sql)
     m_db->execute(sql);
 }
 
-void TestLibrary::addMinimalContent()
+void insertMinimalContent(CDatabase &db)
 {
-    exec(QStringLiteral("INSERT INTO Colours (ID, Name, Red, Green, Blue) VALUES "
+    db.execute(QStringLiteral("INSERT INTO Colours (ID, Name, Red, Green, Blue) VALUES "
                         "(1,'White',255,255,255),(2,'Yellow',255,255,0),(3,'Silver',192,192,192),"
                         "(4,'Black',0,0,0),(5,'Orange',255,170,0),(6,'Navy',0,0,128)"));
-    exec(QStringLiteral("INSERT INTO VPD (ID, Name) VALUES (1, 'Main')"));
-    exec(QStringLiteral(
+    db.execute(QStringLiteral("INSERT INTO VPD (ID, Name) VALUES (1, 'Main')"));
+    db.execute(QStringLiteral(
         "INSERT INTO config ([Max Font], [Normal Font], Background_Default, Foreground_Default, "
         "Bottom, [Full Screen], [Left], [Right], [Top], Foreground2_Default, Screen1_default, "
         "Screen2_default, Screen3_default, Screen4_default, Screen5_default, VPD_Default, "

@@ -23,10 +23,6 @@ public:
     QString folder() const { return m_dir.path(); }
     CDatabase &db() { return *m_db; }
 
-    // Minimal content: colours 1 white, 2 yellow, 3 silver, 4 black, 5 orange,
-    // 6 navy; one config row; VPD 1 "Main".
-    void addMinimalContent();
-
     // Builders; text arguments use "\n" and are stored with CR LF. Return the new ID.
     int addItem(const QString &title, int type, const QString &heading1, const QString &field1,
                 int subtype = 1, const QString &heading2 = QString(), const QString &field2 = QString());
@@ -46,3 +42,7 @@ private:
 
 // "a\nb" -> "a\r\nb"
 QString crlf(const QString &text);
+
+// Colours 1 white, 2 yellow, 3 silver, 4 black, 5 orange, 6 navy; one config
+// row (fonts 600/400, background 6, foregrounds 1 and 2); VPD 1 "Main".
+void insertMinimalContent(CDatabase &db);
