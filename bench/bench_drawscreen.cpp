@@ -5,6 +5,7 @@
 
 #include "app/VesperonDoc.h"
 #include "show/ScreenComposer.h"
+#include "show/ShowSurface.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -99,6 +100,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    EnableLargeGlyphCache(); // as the program's main() does
     QGuiApplication app(argc, argv);
     QTemporaryDir folder;
     g_doc = std::make_unique<CVesperonDoc>();

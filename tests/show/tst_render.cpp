@@ -24,6 +24,10 @@ Run runVesperon(const QStringList &arguments)
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Large glyphs come from the cache or are drawn as outlines depending on
+    // this limit; the program draws as this process does when they agree.
+    env.insert(QStringLiteral("QT_MAX_CACHED_GLYPH_SIZE"),
+               qEnvironmentVariable("QT_MAX_CACHED_GLYPH_SIZE", QStringLiteral("64")));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VESPERON_BINARY), arguments);
     Run run;
