@@ -4,6 +4,7 @@
 #include "app/Prompter.h"
 #include "app/QtPrompterUi.h"
 #include "app/VesperonDoc.h"
+#include "show/ShowSurface.h"
 #include "store/DatabaseError.h"
 
 #include <QApplication>
@@ -15,6 +16,16 @@
 #include <memory>
 
 namespace {
+// Batch jobs promise one line on stderr when they fail; Qt's note about a
+// missing XDG_RUNTIME_DIR (common in services and containers) is no news.
+void quietBatchMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 void setIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
@@ -25,6 +36,7 @@ void setIdentity()
 
 int main(int argc, char **argv)
 {
+    EnableLargeGlyphCache(); // before any text is drawn
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -43,6 +55,7 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
+        qInstallMessageHandler(quietBatchMessages);
         QGuiApplication app(argc, argv);
         setIdentity();
         return runBatchJob(commandLine);

@@ -42,7 +42,9 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         return false;
     }
     if (parser.isSet(help)) {
-        error = parser.helpText();
+        // Parsed before the application object exists: name the program here.
+        error = parser.helpText().replace(QLatin1String("<executable_name>"),
+                                          QLatin1String("vesperon"));
         if (helpOrVersion) {
             *helpOrVersion = true;
         }
