@@ -100,7 +100,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    EnableLargeGlyphCache(); // as the program's main() does
     QGuiApplication app(argc, argv);
     QTemporaryDir folder;
     g_doc = std::make_unique<CVesperonDoc>();

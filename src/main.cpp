@@ -4,7 +4,6 @@
 #include "app/Prompter.h"
 #include "app/QtPrompterUi.h"
 #include "app/VesperonDoc.h"
-#include "show/ShowSurface.h"
 #include "store/DatabaseError.h"
 
 #include <QApplication>
@@ -36,7 +35,6 @@ void setIdentity()
 
 int main(int argc, char **argv)
 {
-    EnableLargeGlyphCache(); // before any text is drawn
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);

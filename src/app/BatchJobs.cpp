@@ -4,7 +4,6 @@
 #include "app/Prompter.h"
 #include "app/VesperonDoc.h"
 #include "show/RenderJob.h"
-#include "show/ShowSurface.h"
 #include "store/DatabaseError.h"
 
 #include <cstdio>
@@ -40,7 +39,6 @@ public:
 
 int runBatchJob(const CommandLine &cl)
 {
-    EnableLargeGlyphCache();
     BatchPrompter batchPrompter;
     Prompter *previous = &prompter();
     setPrompter(&batchPrompter);

@@ -125,9 +125,3 @@ void ShowSurface::drawText(int x, int y, const QString &text)
     m_painter.setPen(pen);
 }
 
-void EnableLargeGlyphCache()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE")) {
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
-    }
-}

@@ -69,10 +69,3 @@ private:
     QColor m_backColour = Qt::white;
 };
 
-// Show text is large: headings of 60 points are 80 pixels high. The raster
-// engine keeps glyphs of up to 64 pixels in its cache and draws larger ones
-// as outlines, every time, which makes a screen change several times slower.
-// Raises that limit for the process; takes effect only when called before
-// any text is drawn (at the start of main), and leaves a limit set in the
-// environment (QT_MAX_CACHED_GLYPH_SIZE) alone.
-void EnableLargeGlyphCache();
