@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/Prompter.h"
 #include "app/VesperonDoc.h"
+#include "playerfile/PlayerFileImport.h"
+#include "playerfile/PlayerFileWriter.h"
 #include "show/RenderJob.h"
 #include "store/DatabaseError.h"
 
@@ -57,10 +59,20 @@ int runBatchJob(const CommandLine &cl)
     }
     try {
         doc.useAltHeading2 = cl.altHeading;
-        doc.currentScheduleID = cl.schedule;
-        if (doc.ScheduleName(cl.schedule) == QLatin1String("**unknown**")) {
-            fail(QStringLiteral("There is no schedule with ID %1.").arg(cl.schedule));
-            return 1;
+        if (cl.importsPlayer()) {
+            // The screens come from the file; the colours still from the library.
+            if (!ImportPlayerFile(doc, cl.importPlayer)) {
+                return 1;
+            }
+        } else {
+            doc.currentScheduleID = cl.schedule;
+            if (doc.ScheduleName(cl.schedule) == QLatin1String("**unknown**")) {
+                fail(QStringLiteral("There is no schedule with ID %1.").arg(cl.schedule));
+                return 1;
+            }
+        }
+        if (cl.exportsPlayer()) {
+            return ExportPlayerFile(doc, cl.exportPlayer) ? 0 : 1;
         }
         if (cl.debugShowGo) {
             return doc.OnDebugShowGo() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "show/RenderJob.h"
 
 #include <QCommandLineParser>
+#include <utility>
 
 bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &error,
                       bool *helpOrVersion)
@@ -34,7 +35,17 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
     const QCommandLineOption size(QStringLiteral("size"),
                                   QStringLiteral("Picture size for --render (default 1920x1080)."),
                                   QStringLiteral("WxH"));
-    parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size});
+    const QCommandLineOption exportPlayer(
+        QStringLiteral("export-player"),
+        QStringLiteral("Write the schedule to the player file FILE and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption importPlayer(
+        QStringLiteral("import-player"),
+        QStringLiteral("With --debug-show-go or --render: take the screens from the player file "
+                       "FILE instead of a schedule."),
+        QStringLiteral("FILE"));
+    parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size, exportPlayer,
+                       importPlayer});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -96,9 +107,31 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         out.renderWidth = pixels.width();
         out.renderHeight = pixels.height();
     }
-    if (out.debugShowGo && out.render()) {
-        error = QStringLiteral("Give one batch job at a time: --debug-show-go or --render.");
+    for (const auto &[option, value] : {std::pair{&exportPlayer, &out.exportPlayer},
+                                        std::pair{&importPlayer, &out.importPlayer}}) {
+        if (parser.isSet(*option)) {
+            *value = parser.value(*option);
+            if (value->isEmpty()) {
+                error = QStringLiteral("--%1 needs a file.").arg(option->names().first());
+                return false;
+            }
+        }
+    }
+    if (int(out.debugShowGo) + int(out.render()) + int(out.exportsPlayer()) > 1) {
+        error = QStringLiteral(
+            "Give one batch job at a time: --debug-show-go, --render or --export-player.");
         return false;
+    }
+    if (out.importsPlayer()) {
+        if (!out.debugShowGo && !out.render()) {
+            error = QStringLiteral("--import-player goes with --debug-show-go or --render.");
+            return false;
+        }
+        if (out.hasSchedule) {
+            error = QStringLiteral("--import-player takes the place of --schedule: give one.");
+            return false;
+        }
+        return true;
     }
     if (out.isBatch() && !out.hasSchedule) {
         error = QStringLiteral("This job needs --schedule ID.");
@@ -106,7 +139,7 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
     }
     if (!out.isBatch() && (out.hasSchedule || out.altHeading)) {
         error = QStringLiteral("--schedule and --alt-heading go with a batch job such as "
-                               "--debug-show-go or --render.");
+                               "--debug-show-go, --render or --export-player.");
         return false;
     }
     return true;

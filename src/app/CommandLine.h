@@ -15,9 +15,13 @@ struct CommandLine
     QString renderFolder;     // --render DIR
     int renderWidth = 1920;   // --size WxH
     int renderHeight = 1080;
+    QString exportPlayer; // --export-player FILE
+    QString importPlayer; // --import-player FILE: shows this file instead of a schedule
 
     bool render() const { return !renderFolder.isEmpty(); }
-    bool isBatch() const { return debugShowGo || render(); }
+    bool exportsPlayer() const { return !exportPlayer.isEmpty(); }
+    bool importsPlayer() const { return !importPlayer.isEmpty(); }
+    bool isBatch() const { return debugShowGo || render() || exportsPlayer(); }
 };
 
 // Parses arguments (the program name first). On a fault returns false with a

@@ -1,0 +1,227 @@
+#include "playerfile/PlayerFileReader.h"
+
+#include "app/Windows1252.h"
+#include "playerfile/PlayerFileFormat.h"
+
+using namespace PlayerFileFormat;
+
+namespace {
+
+// Each record also costs the screen list its arrays and bookkeeping.
+constexpr qint64 kRecordOverhead = 64;
+
+bool isCutLayout(int type)
+{
+    return type == 3 || type == 4 || type == 7 || type == 8;
+}
+
+// The decimal number right after key (blanks and a sign allowed, 0 without
+// digits), as C's atoi reads it; beyond nine digits the value stays at
+// +/-999999999 so that later arithmetic on it cannot overflow.
+bool valueAfter(const QString &line, const QString &key, int &value)
+{
+    const qsizetype at = line.indexOf(key);
+    if (at < 0) {
+        return false;
+    }
+    qsizetype i = at + key.size();
+    const qsizetype n = line.size();
+    while (i < n &&
+           (line[i] == QLatin1Char(' ') || (line[i] >= QChar(9) && line[i] <= QChar(13)))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < n && (line[i] == QLatin1Char('+') || line[i] == QLatin1Char('-'))) {
+        negative = line[i] == QLatin1Char('-');
+        ++i;
+    }
+    constexpr qint64 kLimit = 999999999;
+    qint64 v = 0;
+    while (i < n && line[i] >= QLatin1Char('0') && line[i] <= QLatin1Char('9')) {
+        v = qMin(kLimit, v * 10 + (line[i].unicode() - u'0'));
+        ++i;
+    }
+    value = int(negative ? -v : v);
+    return true;
+}
+
+} // namespace
+
+CPlayerFileReader::CPlayerFileReader(std::unique_ptr<QIODevice> device)
+    : m_device(std::move(device))
+{}
+
+bool CPlayerFileReader::readLine(QString &line)
+{
+    line.clear();
+    if (!m_device || !m_device->isReadable()) {
+        return false;
+    }
+    QByteArray bytes = m_device->readLine(kMaxLineBytes + 1);
+    if (bytes.isEmpty()) {
+        return false;
+    }
+    if (bytes.endsWith('\n')) {
+        bytes.chop(1);
+        if (bytes.endsWith('\r')) {
+            bytes.chop(1);
+        }
+    } else {
+        // Longer than a line may be: skip the rest of it.
+        for (;;) {
+            const QByteArray rest = m_device->readLine(64 * 1024);
+            if (rest.isEmpty() || rest.endsWith('\n')) {
+                break;
+            }
+        }
+    }
+    line = Windows1252::decode(bytes);
+    return true;
+}
+
+bool CPlayerFileReader::hasValidHeader()
+{
+    QString line;
+    return m_device && m_device->seek(0) && readLine(line) && line == kHeader;
+}
+
+void CPlayerFileReader::rewindPastHeader()
+{
+    m_song = SourcedScreenRecord();
+    m_type = 0;
+    m_charsHandedOut = 0;
+    QString header;
+    if (m_device && m_device->seek(0)) {
+        readLine(header);
+    }
+}
+
+QString CPlayerFileReader::readField(const QString &stop, bool prefixOnly, bool withLineEnds)
+{
+    QString field;
+    QString line;
+    while (readLine(line)) {
+        if (prefixOnly ? line.startsWith(stop) : line == stop) {
+            break;
+        }
+        // A field beyond its bound keeps its beginning; the file is still
+        // read through to the marker.
+        if (field.size() + line.size() + 1 <= kMaxFieldChars) {
+            field += line;
+            if (withLineEnds) {
+                field += QLatin1Char('\n');
+            }
+        }
+    }
+    return field;
+}
+
+void CPlayerFileReader::readSong(bool &bad)
+{
+    QString line;
+    readLine(m_song.title);
+    readLine(line);
+    const QString keys[] = {QStringLiteral("TYPE: "), QStringLiteral("TRANSPOSE: "),
+                            QStringLiteral("FOREGROUND: "), QStringLiteral("FORE2GROUND: "),
+                            QStringLiteral("BACKGROUND: ")};
+    int *values[] = {&m_type, &m_song.transpose, &m_song.foreground, &m_song.foreground2,
+                     &m_song.background};
+    for (int k = 0; k < 5; ++k) {
+        if (!valueAfter(line, keys[k], *values[k])) {
+            bad = true;
+            return;
+        }
+    }
+    const QString preferKey = QStringLiteral("PREFER: ");
+    const qsizetype at = line.indexOf(preferKey);
+    if (at < 0) {
+        bad = true;
+        return;
+    }
+    const qsizetype prefer = at + preferKey.size();
+    m_song.preferFlats = prefer < line.size() && line[prefer] == QLatin1Char('Y');
+
+    readLine(line);
+    if (line != kHeading1) {
+        bad = true;
+        return;
+    }
+    m_heading1 = readField(kHeading2, false, false);
+    m_heading2 = readField(kField1, false, false);
+    m_text1 = readField(kField2, false, true);
+    m_text2 = readField(kMarkerStart, true, true);
+}
+
+SourcedScreenRecord CPlayerFileReader::charged(SourcedScreenRecord r)
+{
+    m_charsHandedOut += r.record.size() + kRecordOverhead;
+    if (m_charsHandedOut > kMaxCharsPerPass) {
+        // More than any schedule holds: end the list here.
+        r.record = kNotFound;
+    }
+    return r;
+}
+
+SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
+{
+    // Text left over without a song being cut (not from this reader): drop it.
+    if (!doc.pendingText.isEmpty() && !isCutLayout(m_type)) {
+        doc.pendingText.clear();
+    }
+    if (m_charsHandedOut > kMaxCharsPerPass) {
+        doc.pendingText.clear();
+        SourcedScreenRecord end = m_song;
+        end.record = kNotFound;
+        return end;
+    }
+    if (doc.pendingText.isEmpty()) {
+        m_song = SourcedScreenRecord();
+        m_type = 0;
+        m_heading1.clear();
+        m_heading2.clear();
+        m_text1.clear();
+        m_text2.clear();
+        QString line;
+        readLine(line);
+        if (line == kEndOfFile) {
+            SourcedScreenRecord end;
+            end.record = ScreenRecords::endOfSource();
+            return end;
+        }
+        bool bad = line != kNewSong;
+        readSong(bad);
+        doc.searchResults = false;
+        if (bad) {
+            SourcedScreenRecord r = m_song;
+            r.record = kNotFound;
+            m_type = 0;
+            return r;
+        }
+    }
+
+    SourcedScreenRecord r = m_song;
+    const int type = m_type;
+    if (isCutLayout(type)) {
+        if (doc.pendingText.isEmpty()) {
+            doc.pendingText = m_text1;
+            doc.pendingHeading = type == 4 ? m_heading1 : type == 8 ? m_heading2 : QString();
+            doc.pieceCount = 0;
+        } else {
+            ++doc.pieceCount;
+        }
+        QString &pending = doc.pendingText;
+        const qsizetype cut = pending.size() > 2 ? pending.indexOf(QLatin1Char('&'), 2) : -1;
+        if (cut < 0) {
+            r.record = ScreenRecords::piece(type, doc.pendingHeading, pending);
+            pending.clear();
+        } else {
+            r.record = ScreenRecords::piece(type, doc.pendingHeading, pending.left(cut));
+            // Dropping the front of a string is cheap: the rest is not copied.
+            pending.remove(0, cut);
+        }
+        return charged(r);
+    }
+    r.record = ScreenRecords::whole(type, m_heading1, m_heading2, m_text1, m_text2);
+    doc.pieceCount = 0;
+    return charged(r);
+}
