@@ -1,6 +1,7 @@
 #include "app/BatchJobs.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
+#include "app/VesperonApp.h"
 #include "app/Prompter.h"
 #include "app/QtPrompterUi.h"
 #include "app/VesperonDoc.h"
@@ -76,7 +77,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    CMainFrame frame(&doc);
+    CVesperonApp vesperonApp(&doc);
+    CMainFrame frame(&doc, &vesperonApp);
     qtPrompter.setParent(&frame);
     // Maximised; the geometry also covers desktops without a window manager.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {

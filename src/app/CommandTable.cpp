@@ -81,7 +81,7 @@ QStringList menuTitles()
 
 std::vector<int> separatorsAfter()
 {
-    return {Cmd::ImportPlayer, Cmd::PrintSetup, Cmd::RecentFile, Cmd::Undo};
+    return {Cmd::ImportPlayer, Cmd::PrintSetup, Cmd::Undo};
 }
 
 std::vector<int> toolbarLayout()

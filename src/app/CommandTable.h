@@ -23,8 +23,8 @@ const CommandInfo *findCommand(int id);
 
 // The popups of the menu bar, in order.
 QStringList menuTitles();
-// Where separators stand: after these command ids (the File menu's recent
-// files go between PrintSetup's separator and the one before Exit).
+// Where separators stand: after these command ids. The recent files stand
+// between the separator after Print Setup and the one before Exit.
 std::vector<int> separatorsAfter();
 // The toolbar, left to right; 0 stands for a separator.
 std::vector<int> toolbarLayout();

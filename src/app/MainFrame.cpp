@@ -1,38 +1,69 @@
 #include "app/MainFrame.h"
 
-#include "app/AboutDlg.h"
-#include "app/Prompter.h"
+#include "app/CommandIconsUi.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/DocumentCommandsUi.h"
+#include "app/VesperonApp.h"
 #include "app/VesperonDoc.h"
 #include "show/VesperonView.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 
-CMainFrame::CMainFrame(CVesperonDoc *doc, QWidget *parent) : QMainWindow(parent), m_doc(doc)
+namespace {
+// Swallows tool tips of toolbar buttons that have none of their own.
+class NoToolTip : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::ToolTip; }
+};
+} // namespace
+
+CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
+    : QMainWindow(parent), m_doc(doc), m_app(app)
 {
     m_view = new CVesperonView(doc, this);
     setCentralWidget(m_view);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About Vesperon..."), this, &CMainFrame::OnAppAbout);
+    DocumentCommandContext context;
+    context.doc = doc;
+    context.parent = this;
+    context.showRunning = [this] { return m_view->navigator().showRunning; };
+    context.addRecentFile = [this](const QString &path) { m_app->addRecentFile(path); };
+    buildDocumentCommands(m_docCommands, context);
 
-    // Panes: message, VPD, then the lock indicators.
-    QStatusBar *bar = statusBar();
-    bar->showMessage(QStringLiteral("Ready"));
-    m_vpdPane = new QLabel(this);
-    m_vpdPane->setObjectName(QStringLiteral("vpdPane"));
-    m_vpdPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_vpdPane->setFixedWidth(
-        m_vpdPane->fontMetrics().horizontalAdvance(QStringLiteral("Verrrrrrrrrrrry Looooooooooong VPD")) + 8);
-    bar->addPermanentWidget(m_vpdPane);
-    for (const char *lock : {"CAP", "NUM", "SCRL"}) {
-        auto *pane = new QLabel(QString::fromLatin1(lock), this);
-        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pane->setEnabled(false);
-        bar->addPermanentWidget(pane);
-    }
+    m_frameCommands.on(Cmd::ViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); },
+                       [this] { return CommandState{true, m_toolBar->isVisible()}; });
+    m_frameCommands.on(Cmd::ViewStatusBar,
+                       [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+                       [this] { return CommandState{true, statusBar()->isVisible()}; });
+    // One pane only: moving between panes does nothing.
+    m_frameCommands.on(Cmd::NextPane, [] {});
+    m_frameCommands.on(Cmd::PrevPane, [] {});
+    m_frameCommands.rule(Cmd::VpdPane, [] { return CommandState{true, {}}; });
+    m_frameCommands.rule(Cmd::RecentFile, [this] {
+        return CommandState{!m_app->recentFiles().isEmpty(), {}};
+    });
+
+    m_app->attach(this, m_view);
+    m_router.setTargets({&m_view->commands(), &m_docCommands, &m_frameCommands, &m_app->commands()});
+
+    buildActions();
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    connect(m_app, &CVesperonApp::recentFilesChanged, this, &CMainFrame::rebuildRecentFiles);
+    rebuildRecentFiles();
 
     connect(doc, &CVesperonDoc::titleChanged, this, &CMainFrame::updateTitle);
     updateTitle();
@@ -44,9 +75,171 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, QWidget *parent) : QMainWindow(parent)
     OnUpdateIdle();
 }
 
+CMainFrame::~CMainFrame() = default;
+
+QAction *CMainFrame::action(int id) const
+{
+    auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::OnCommand(int id)
+{
+    m_router.run(id);
+}
+
+void CMainFrame::buildActions()
+{
+    for (const CommandInfo &info : commandTable()) {
+        if (info.id == Cmd::RecentFile || info.id == Cmd::VpdPane) {
+            continue;
+        }
+        QString text = QString::fromUtf8(info.text);
+        text = text.section(QLatin1Char('\t'), 0, 0);
+        auto *a = new QAction(text, this);
+        a->setStatusTip(QString::fromUtf8(info.prompt));
+        a->setToolTip(QString::fromUtf8(info.tip));
+        a->setIcon(commandIcon(info.id));
+        a->setIconVisibleInMenu(false);
+        QList<QKeySequence> keys;
+        for (const QString &k : info.shortcuts) {
+            keys << QKeySequence(k);
+        }
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int id = info.id;
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        if (!info.menu) {
+            addAction(a); // accelerators without a menu item
+        }
+        m_actions[id] = a;
+    }
+}
+
+void CMainFrame::buildMenus()
+{
+    const std::vector<int> separators = separatorsAfter();
+    for (const QString &title : menuTitles()) {
+        QMenu *menu = menuBar()->addMenu(title);
+        if (title == QLatin1String("&File")) {
+            m_fileMenu = menu;
+        }
+        for (const CommandInfo &info : commandTable()) {
+            if (!info.menu || QString::fromUtf8(info.menu) != title) {
+                continue;
+            }
+            if (info.id == Cmd::RecentFile) {
+                // The recent files go in front of the separator before Exit.
+                m_recentSeparator = menu->addSeparator();
+                continue;
+            }
+            menu->addAction(m_actions.at(info.id));
+            if (std::find(separators.begin(), separators.end(), info.id) != separators.end()) {
+                menu->addSeparator();
+            }
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateActions(menu->actions()); });
+    }
+}
+
+void CMainFrame::rebuildRecentFiles()
+{
+    for (QAction *a : m_recentActions) {
+        m_fileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_recentActions.clear();
+    const QStringList files = m_app->recentFiles();
+    QAction *before = m_recentSeparator;
+    if (files.isEmpty()) {
+        auto *a = new QAction(QStringLiteral("Recent File"), this);
+        a->setStatusTip(QStringLiteral("Open this document"));
+        a->setEnabled(false);
+        m_fileMenu->insertAction(before, a);
+        m_recentActions << a;
+        return;
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        auto *a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this);
+        a->setStatusTip(QStringLiteral("Open this document"));
+        connect(a, &QAction::triggered, this, [this, path] { m_app->OpenDocumentFile(path); });
+        m_fileMenu->insertAction(before, a);
+        m_recentActions << a;
+    }
+}
+
+void CMainFrame::buildToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setMovable(true);
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (int id : toolbarLayout()) {
+        if (id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction *a = m_actions.at(id);
+        m_toolBar->addAction(a);
+        if (a->toolTip().isEmpty() || findCommand(id)->tip[0] == '\0') {
+            if (QWidget *button = m_toolBar->widgetForAction(a)) {
+                button->installEventFilter(new NoToolTip(button));
+            }
+        }
+    }
+}
+
+void CMainFrame::buildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->showMessage(QStringLiteral("Ready"));
+    connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString &text) {
+        if (text.isEmpty()) {
+            bar->showMessage(QStringLiteral("Ready"));
+        }
+    });
+    m_vpdPane = new QLabel(this);
+    m_vpdPane->setObjectName(QStringLiteral("vpdPane"));
+    m_vpdPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_vpdPane->setFixedWidth(m_vpdPane->fontMetrics().horizontalAdvance(
+                                 QStringLiteral("Verrrrrrrrrrrry Looooooooooong VPD")) +
+                             8);
+    bar->addPermanentWidget(m_vpdPane);
+    for (const char *lock : {"CAP", "NUM", "SCRL"}) {
+        auto *pane = new QLabel(QString::fromLatin1(lock), this);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setEnabled(false);
+        bar->addPermanentWidget(pane);
+    }
+}
+
+void CMainFrame::updateActions(const QList<QAction *> &actions)
+{
+    for (const auto &[id, a] : m_actions) {
+        if (!actions.isEmpty() && !actions.contains(a)) {
+            continue;
+        }
+        const CommandState s = m_router.state(id);
+        if (a->isEnabled() != s.enabled) {
+            a->setEnabled(s.enabled);
+        }
+        if (s.checked.has_value()) {
+            if (!a->isCheckable()) {
+                a->setCheckable(true);
+            }
+            if (a->isChecked() != *s.checked) {
+                a->setChecked(*s.checked);
+            }
+        }
+    }
+}
+
 void CMainFrame::OnUpdateIdle()
 {
-    m_vpdPane->setEnabled(true);
+    updateActions({});
+    m_vpdPane->setEnabled(m_router.state(Cmd::VpdPane).enabled);
     if (m_vpdPane->text() != m_doc->currentVPDName) {
         m_vpdPane->setText(m_doc->currentVPDName);
     }
@@ -55,10 +248,4 @@ void CMainFrame::OnUpdateIdle()
 void CMainFrame::updateTitle()
 {
     setWindowTitle(m_doc->title() + QStringLiteral(" - Vesperon"));
-}
-
-void CMainFrame::OnAppAbout()
-{
-    CAboutDlg dlg(this);
-    prompter().exec(dlg);
 }

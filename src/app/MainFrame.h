@@ -1,31 +1,60 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/CommandRouter.h"
 
+#include <QMainWindow>
+#include <map>
+
+class CVesperonApp;
 class CVesperonDoc;
 class CVesperonView;
+class QAction;
 class QLabel;
+class QMenu;
+class QToolBar;
 
-// The main window: the view, a status bar with the VPD pane, and the title
-// "<document title> - Vesperon".
+// The main window: menus, toolbar and accelerators built from the command
+// table, the view, and a status bar with the VPD pane. Commands go to the
+// view, the document, the frame and the application, in that order.
 class CMainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit CMainFrame(CVesperonDoc *doc, QWidget *parent = nullptr);
+    CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent = nullptr);
+    ~CMainFrame() override;
 
     CVesperonDoc *GetActiveDocument() const { return m_doc; }
     CVesperonView *view() const { return m_view; }
     QLabel *vpdPane() const { return m_vpdPane; }
+    QToolBar *toolBar() const { return m_toolBar; }
+    QAction *action(int id) const;
+    const CommandRouter &router() const { return m_router; }
+    const CommandTarget &documentCommands() const { return m_docCommands; }
 
-    // What the frame shows when the program is idle.
+    // Runs a command as the menu would.
+    void OnCommand(int id);
+    // Asks the enabling rules for every command, as when the program is idle.
     void OnUpdateIdle();
-    void OnAppAbout();
 
 private:
+    void buildActions();
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void rebuildRecentFiles();
     void updateTitle();
+    void updateActions(const QList<QAction *> &actions);
 
     CVesperonDoc *m_doc;
+    CVesperonApp *m_app;
     CVesperonView *m_view;
-    QLabel *m_vpdPane;
+    QLabel *m_vpdPane = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_recentSeparator = nullptr;
+    QList<QAction *> m_recentActions;
+    std::map<int, QAction *> m_actions;
+    CommandTarget m_docCommands;
+    CommandTarget m_frameCommands;
+    CommandRouter m_router;
 };

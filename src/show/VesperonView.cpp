@@ -1,15 +1,228 @@
 #include "show/VesperonView.h"
 
-#include <QPainter>
+#include "app/CommandIds.h"
+#include "app/Prompter.h"
+#include "app/VesperonDoc.h"
+#include "show/FullScreenWnd.h"
+#include "show/GotoItemDlg.h"
+#include "show/ScreenPositionDlg.h"
+#include "show/ShowKeys.h"
+#include "show/ShowMenuDlg.h"
+#include "show/ShowMenuShortDlg.h"
+#include "show/ShowPlacement.h"
+#include "store/ConfigSet.h"
+#include "view/MainViewPicture.h"
 
-CVesperonView::CVesperonView(CVesperonDoc *doc, QWidget *parent) : QWidget(parent), m_doc(doc)
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+// The picture between shows, drawn at its full size inside the scroll area.
+class ViewCanvas : public QWidget
 {
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::white));
+public:
+    ViewCanvas(CVesperonDoc *doc, QWidget *parent) : QWidget(parent), m_doc(doc)
+    {
+        setFixedSize(1000, 1500);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        runGuarded([&] { DrawMainViewPicture(painter, *m_doc); });
+    }
+
+private:
+    CVesperonDoc *m_doc;
+};
+
+// The Stop command, queued behind the keys already posted.
+const QEvent::Type kStopEvent = QEvent::Type(QEvent::registerEventType());
+
+} // namespace
+
+CVesperonView::CVesperonView(CVesperonDoc *doc, QWidget *parent)
+    : QScrollArea(parent), m_doc(doc), m_nav(*doc, *this)
+{
+    setObjectName(QStringLiteral("CVesperonView"));
+    m_canvas = new ViewCanvas(doc, this);
+    setWidget(m_canvas);
+    setBackgroundRole(QPalette::Base);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(doc, &CVesperonDoc::viewsNeedUpdate, this, &CVesperonView::OnRefresh);
+    buildCommands();
 }
 
-void CVesperonView::paintEvent(QPaintEvent *)
+CVesperonView::~CVesperonView() = default;
+
+void CVesperonView::buildCommands()
 {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    auto notRunning = [this] { return CommandState{!m_nav.showRunning, {}}; };
+    m_commands.on(Cmd::Go, [this] { OnGo(); },
+                  [this] {
+                      const int id = m_doc->currentScheduleID;
+                      return CommandState{
+                          m_doc->previewItem || (!m_nav.showRunning && (id > 0 || id == -1)), {}};
+                  });
+    m_commands.on(Cmd::Stop, [this] { OnStop(); },
+                  [this] { return CommandState{m_nav.showRunning, {}}; });
+    m_commands.on(Cmd::Keyboard, [this] { OnKeyboard(); });
+    m_commands.on(Cmd::Refresh, [this] { OnRefresh(); });
+    m_commands.on(Cmd::Screen, [this] { OnScreen(); }, notRunning);
+}
+
+void CVesperonView::OnGo()
+{
+    runGuarded([&] {
+        auto wnd = std::make_unique<CFullScreenWnd>(this);
+        if (!wnd->Create()) {
+            prompter().message(QStringLiteral("What window?"));
+            return;
+        }
+        m_showWindow = std::move(wnd);
+        const CConfigSet &config = m_doc->configSet();
+        const bool fullScreen = config.m_Full_Screen != 0;
+        const bool blank = config.m_BlankScreen != 0;
+        m_showWindow->Place(ShowWindowMaximized(fullScreen, blank), config.m_Top, config.m_Left,
+                            config.m_Bottom, config.m_Right);
+        m_drawingArea = ShowDrawingArea(config, m_showWindow->clientRect(),
+                                        m_showWindow->clientOrigin());
+        m_nav.Start();
+    });
+    if (m_showWindow && !m_nav.showRunning) {
+        // Building the list failed: no show without its screens.
+        m_showWindow.reset();
+    }
+}
+
+void CVesperonView::OnStop()
+{
+    m_showWindow.reset();
+    m_nav.Stop();
+}
+
+void CVesperonView::OnKeyboard()
+{
+    prompter().message(QStringLiteral(
+        "Special keys for show:\n\nA - Again (show same slide)\nB - Blackout\nQ - Quit\nEsc - "
+        "Minimise show\nPage Down - Go to start of next song/Scroll 20 search items\nPage Up - "
+        "Go to start of current song/Scroll 20 search items\nHome - Go to start of show\nUp - go "
+        "back one screen\nLeft/Right - transpose down/up\nJ - Jump\nR - select a random song "
+        "from the current schedule\nG - go to item selected from pop-up list"));
+}
+
+void CVesperonView::OnRefresh()
+{
+    m_canvas->update();
+    viewport()->update();
+}
+
+void CVesperonView::OnScreen()
+{
+    RunScreenCommand(*m_doc, this);
+}
+
+void CVesperonView::OnInitialUpdate()
+{
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    OnRefresh();
+}
+
+void CVesperonView::OnKeyDown(int key)
+{
+    runGuarded([&] { m_nav.OnKeyDown(key); });
+}
+
+void CVesperonView::composeScreen(int index, DrawMode mode, const ScreenHooks &hooks)
+{
+    if (!m_showWindow) {
+        return;
+    }
+    QImage &buffer = m_showWindow->backBuffer();
+    {
+        QPainter painter(&buffer);
+        DrawScreen(painter, *m_doc, m_drawingArea, index, mode, hooks);
+    }
+    m_showWindow->repaint();
+}
+
+void CVesperonView::postKey(int code)
+{
+    postShowKey(this, code);
+}
+
+void CVesperonView::postStop()
+{
+    QCoreApplication::postEvent(this, new QEvent(kStopEvent));
+}
+
+void CVesperonView::toggleDisplayWindow()
+{
+    if (m_showWindow) {
+        m_showWindow->TogglePlacement();
+    }
+}
+
+int CVesperonView::runGotoDialog()
+{
+    CGotoItemDlg dlg(*m_doc, m_showWindow.get());
+    return prompter().exec(dlg) == QDialog::Accepted ? dlg.itemNumber() : 0;
+}
+
+int CVesperonView::runShowMenu()
+{
+    CShowMenuDlg dlg(m_showWindow.get());
+    return prompter().exec(dlg) == QDialog::Accepted ? dlg.choice() : 0;
+}
+
+int CVesperonView::runShortShowMenu()
+{
+    CShowMenuShortDlg dlg(m_showWindow.get());
+    return prompter().exec(dlg) == QDialog::Accepted ? dlg.choice() : 0;
+}
+
+void CVesperonView::scrollMainView(int lines)
+{
+    if (lineHeight > 0) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() + lines * lineHeight);
+    }
+}
+
+bool CVesperonView::event(QEvent *event)
+{
+    if (event->type() == ShowKeyEvent::eventType()) {
+        OnKeyDown(static_cast<ShowKeyEvent *>(event)->code());
+        return true;
+    }
+    if (event->type() == kStopEvent) {
+        if (m_nav.showRunning) {
+            OnStop();
+        }
+        return true;
+    }
+    return QScrollArea::event(event);
+}
+
+void CVesperonView::keyPressEvent(QKeyEvent *event)
+{
+    const int code = showKeyCode(*event);
+    if (code != 0) {
+        OnKeyDown(code);
+    }
+    // Page keys scroll the picture themselves between shows.
+    if (!m_nav.showRunning && (code == 0x21 || code == 0x22)) {
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }

@@ -1,20 +1,68 @@
 #pragma once
 
-#include <QWidget>
+#include "app/CommandRouter.h"
+#include "show/ShowNavigator.h"
+
+#include <QRect>
+#include <QScrollArea>
+#include <memory>
 
 class CVesperonDoc;
+class CFullScreenWnd;
 
-// The main view inside the main window.
-class CVesperonView : public QWidget
+// The main view: between shows a scrolling picture of 1000 x 1500 units (the
+// current schedule's list and, later, search results and statistics); during
+// a show it holds the show's state and handles every key, drawing screens
+// into the display window.
+class CVesperonView : public QScrollArea, public ShowHost
 {
     Q_OBJECT
 public:
     explicit CVesperonView(CVesperonDoc *doc, QWidget *parent = nullptr);
+    ~CVesperonView() override;
+
     CVesperonDoc *GetDocument() const { return m_doc; }
+    CShowNavigator &navigator() { return m_nav; }
+    const CommandTarget &commands() const { return m_commands; }
+    CFullScreenWnd *showWindow() const { return m_showWindow.get(); }
+    QRect drawingArea() const { return m_drawingArea; }
+
+    // The view's commands.
+    void OnGo();
+    void OnStop();
+    void OnKeyboard();
+    void OnRefresh();
+    void OnScreen();
+    // After New / Open: back to the top, drawn again.
+    void OnInitialUpdate();
+
+    // Keys typed into the view or posted to it.
+    void OnKeyDown(int key);
+
+    // The tallest line of the current picture; Page Up / Down scroll by 20 of them.
+    int lineHeight = 0;
+
+    // ShowHost
+    void composeScreen(int index, DrawMode mode, const ScreenHooks &hooks) override;
+    void postKey(int code) override;
+    void postStop() override;
+    void toggleDisplayWindow() override;
+    int runGotoDialog() override;
+    int runShowMenu() override;
+    int runShortShowMenu() override;
+    void scrollMainView(int lines) override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void buildCommands();
+
     CVesperonDoc *m_doc;
+    CShowNavigator m_nav;
+    CommandTarget m_commands;
+    std::unique_ptr<CFullScreenWnd> m_showWindow;
+    QRect m_drawingArea;
+    QWidget *m_canvas;
 };

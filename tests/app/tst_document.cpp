@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
+#include "app/VesperonApp.h"
 #include "app/VesperonDoc.h"
 #include "store/ConfigSet.h"
 #include "store/DatabaseError.h"
@@ -108,7 +109,8 @@ private slots:
         TestLibrary lib;
         lib.exec("UPDATE VPD SET Name='A very long name of a virtual private database for tests'");
         auto doc = lib.openDocument();
-        CMainFrame frame(doc.get());
+        CVesperonApp app(doc.get());
+        CMainFrame frame(doc.get(), &app);
         QCOMPARE(frame.windowTitle(), QString("Untitled - Vesperon"));
         frame.OnUpdateIdle();
         QCOMPARE(frame.vpdPane()->text(), doc->currentVPDName);

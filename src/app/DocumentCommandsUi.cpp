@@ -1,0 +1,59 @@
+#include "app/DocumentCommandsUi.h"
+
+#include "app/CommandIds.h"
+#include "app/Prompter.h"
+#include "app/VesperonDoc.h"
+#include "playerfile/PlayerFileCommandsUi.h"
+#include "schedules/SelectScheduleDlg.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &c)
+{
+    CVesperonDoc *doc = c.doc;
+    QWidget *parent = c.parent;
+    auto notRunning = [c] { return CommandState{!c.showRunning(), {}}; };
+
+    target.on(Cmd::SelectSchedule, [=] { runGuarded([&] { RunSelectSchedule(*doc, parent); }); },
+              notRunning);
+    target.on(Cmd::AltH2, [=] { doc->OnAltH2(); },
+              [=] { return CommandState{true, doc->useAltHeading2}; });
+    target.on(Cmd::DisplayFile,
+              [=] {
+                  doc->displayFile = !doc->displayFile;
+                  emit doc->viewsNeedUpdate();
+              },
+              [=] { return CommandState{true, doc->displayFile}; });
+    target.on(Cmd::DebugShowGo, [=] { runGuarded([&] { doc->OnDebugShowGo(); }); });
+    target.on(Cmd::ExportPlayer, [=] { runGuarded([&] { OnExportPlayer(*doc, parent); }); },
+              [=] {
+                  return CommandState{doc->previewItem ||
+                                          (!c.showRunning() && doc->currentScheduleID > 0),
+                                      {}};
+              });
+    target.on(Cmd::ImportPlayer, [=] {
+        runGuarded([&] { OnImportPlayer(*doc, parent); });
+        emit doc->viewsNeedUpdate();
+    });
+    // The document keeps nothing in files: Save As writes an empty one.
+    target.on(Cmd::SaveAs, [=] {
+        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"),
+                                                          doc->title());
+        if (path.isEmpty()) {
+            return;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            prompter().message(QStringLiteral("Cannot save %1:\n%2").arg(path, file.errorString()),
+                               Prompter::Icon::Error);
+            return;
+        }
+        file.close();
+        doc->setTitle(QFileInfo(path).fileName());
+        if (c.addRecentFile) {
+            c.addRecentFile(path);
+        }
+    });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/CommandRouter.h"
+
+#include <QString>
+#include <functional>
+
+class CVesperonDoc;
+class QWidget;
+
+// The document's commands: the handlers run their dialogs here and leave
+// every decision and write to the document.
+struct DocumentCommandContext
+{
+    CVesperonDoc *doc = nullptr;
+    QWidget *parent = nullptr;
+    std::function<bool()> showRunning;
+    // A file the document was saved to joins the recent-file list.
+    std::function<void(const QString &)> addRecentFile;
+};
+
+void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &context);

@@ -1,0 +1,125 @@
+#include "app/VesperonApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/CommandIds.h"
+#include "app/Prompter.h"
+#include "app/VesperonDoc.h"
+#include "show/VesperonView.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QWidget>
+
+namespace {
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
+}
+} // namespace
+
+CVesperonApp::CVesperonApp(CVesperonDoc *doc, QObject *parent) : QObject(parent), m_doc(doc)
+{
+    QSettings s(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const QString f = s.value(QStringLiteral("Recent File List/File%1").arg(i)).toString();
+        if (!f.isEmpty()) {
+            m_recent << f;
+        }
+    }
+    m_commands.on(Cmd::New, [this] { OnFileNew(); });
+    m_commands.on(Cmd::Open, [this] { OnFileOpen(); });
+    m_commands.on(Cmd::PrintSetup, [this] { OnFilePrintSetup(); });
+    m_commands.on(Cmd::Exit, [this] { OnAppExit(); });
+    m_commands.on(Cmd::About, [this] { OnAppAbout(); });
+}
+
+CVesperonApp::~CVesperonApp() = default;
+
+void CVesperonApp::attach(QWidget *mainWindow, CVesperonView *view)
+{
+    m_mainWindow = mainWindow;
+    m_view = view;
+}
+
+void CVesperonApp::OnFileNew()
+{
+    m_doc->setTitle(QStringLiteral("Untitled"));
+    if (m_view) {
+        m_view->OnInitialUpdate();
+    }
+}
+
+void CVesperonApp::OnFileOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(m_mainWindow, QStringLiteral("Open"));
+    if (!path.isEmpty()) {
+        OpenDocumentFile(path);
+    }
+}
+
+void CVesperonApp::OpenDocumentFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        prompter().message(QStringLiteral("Cannot open %1: the file does not exist.").arg(path),
+                           Prompter::Icon::Warning);
+        m_recent.removeAll(path);
+        saveRecent();
+        return;
+    }
+    // The document keeps nothing in files: opening one only names it.
+    m_doc->setTitle(QFileInfo(path).fileName());
+    addRecentFile(path);
+    if (m_view) {
+        m_view->OnInitialUpdate();
+    }
+}
+
+void CVesperonApp::addRecentFile(const QString &path)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    m_recent.removeAll(full);
+    m_recent.prepend(full);
+    while (m_recent.size() > kRecentFiles) {
+        m_recent.removeLast();
+    }
+    saveRecent();
+}
+
+void CVesperonApp::saveRecent()
+{
+    QSettings s = settings();
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const QString key = QStringLiteral("Recent File List/File%1").arg(i);
+        if (i <= m_recent.size()) {
+            s.setValue(key, m_recent.at(i - 1));
+        } else {
+            s.remove(key);
+        }
+    }
+    emit recentFilesChanged();
+}
+
+void CVesperonApp::OnFilePrintSetup()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>();
+    }
+    QPageSetupDialog dlg(m_printer.get(), m_mainWindow);
+    prompter().exec(dlg);
+}
+
+void CVesperonApp::OnAppAbout()
+{
+    CAboutDlg dlg(m_mainWindow);
+    prompter().exec(dlg);
+}
+
+void CVesperonApp::OnAppExit()
+{
+    if (m_mainWindow) {
+        m_mainWindow->close();
+    }
+}
