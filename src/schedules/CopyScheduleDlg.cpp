@@ -1,0 +1,60 @@
+#include "schedules/CopyScheduleDlg.h"
+
+#include "app/Prompter.h"
+#include "schedules/ScheduleClipboard.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CCopyScheduleDlg::CCopyScheduleDlg(QWidget *parent)
+    : QDialog(parent), m_check(new QCheckBox(QStringLiteral("Item names only"), this))
+{
+    setWindowTitle(QStringLiteral("Copy Shedule"));
+    m_check->setObjectName(QStringLiteral("namesOnly"));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("About to copy schedule to clipboard"), this));
+    layout->addWidget(m_check);
+    layout->addWidget(buttons);
+}
+
+void CCopyScheduleDlg::setNamesOnly(bool namesOnly)
+{
+    m_check->setChecked(namesOnly);
+}
+
+bool CCopyScheduleDlg::namesOnly() const
+{
+    return m_check->isChecked();
+}
+
+void CopyScheduleToClipboard(CVesperonDoc &doc, const QStringList &entries, QWidget *owner)
+{
+    runGuarded([&] {
+        CCopyScheduleDlg dlg(owner);
+        dlg.setNamesOnly(true);
+        if (prompter().exec(dlg) != QDialog::Accepted) {
+            return;
+        }
+        QClipboard *clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+        if (!clipboard) {
+            prompter().message(QStringLiteral("failed to open clipboard"));
+            return;
+        }
+        // Built before the clipboard is touched: a failed lookup leaves it as it was.
+        const QByteArray bytes = ScheduleClipboardBytes(doc, entries, dlg.namesOnly());
+        auto *data = new QMimeData;
+        data->setData(QStringLiteral("text/plain"), bytes);
+        clipboard->setMimeData(data);
+        prompter().message(QStringLiteral("Schedule list copied to clipboard"));
+    });
+}

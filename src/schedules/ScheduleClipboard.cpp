@@ -1,0 +1,26 @@
+#include "schedules/ScheduleClipboard.h"
+
+#include "app/VesperonDoc.h"
+#include "app/Windows1252.h"
+#include "schedules/ScheduleEntries.h"
+
+QString ScheduleClipboardText(CVesperonDoc &doc, const QStringList &entries, bool namesOnly)
+{
+    const QString lineBreak = QStringLiteral("\n\r");
+    QString text;
+    for (const QString &entry : entries) {
+        text += TitleOfContentEntry(entry);
+        if (!namesOnly) {
+            // The item's text follows its title directly.
+            text += doc.ItemTexts(ItemIdOfContentEntry(entry));
+            text += lineBreak + lineBreak + QString(57, QLatin1Char('='));
+        }
+        text += lineBreak + lineBreak;
+    }
+    return text;
+}
+
+QByteArray ScheduleClipboardBytes(CVesperonDoc &doc, const QStringList &entries, bool namesOnly)
+{
+    return Windows1252::encode(ScheduleClipboardText(doc, entries, namesOnly));
+}

@@ -1,0 +1,25 @@
+#include "schedules/ScheduleSelection.h"
+
+#include "app/VesperonDoc.h"
+#include "schedules/ScheduleEntries.h"
+#include "store/ScheduleItemSet.h"
+
+void ApplyScheduleSelection(CVesperonDoc &doc, bool accepted, const QString &entryText)
+{
+    if (accepted) {
+        doc.currentScheduleID = IdAfterLastColon(entryText);
+        doc.scheduleItemSet().Query(QStringLiteral("Schedule_ID=%1").arg(doc.currentScheduleID),
+                                    QStringLiteral("Item_Order"));
+        doc.currentScheduleName = NameBeforeLastColon(entryText);
+        doc.setTitle(doc.currentScheduleName);
+        doc.pendingText.clear();
+        doc.playerFileMode = false;
+        doc.searchResults = false;
+        doc.printableItem = false;
+        doc.statistics = false;
+    } else {
+        // The record sets and the title stay on the schedule chosen before.
+        doc.currentScheduleID = 0;
+    }
+    emit doc.viewsNeedUpdate();
+}
