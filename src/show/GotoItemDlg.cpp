@@ -1,0 +1,35 @@
+#include "show/GotoItemDlg.h"
+
+#include "app/VesperonDoc.h"
+#include "show/ShowMenuChoices.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CGotoItemDlg::CGotoItemDlg(CVesperonDoc &doc, QWidget *parent)
+    : QDialog(parent), m_list(new QListWidget(this))
+{
+    setWindowTitle(QStringLiteral("Goto Item"));
+    m_list->setObjectName(QStringLiteral("items"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSortingEnabled(false);
+    m_list->addItems(doc.screens().scheduleitemnames);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(buttons);
+    // The arrow keys move through the titles at once.
+    m_list->setFocus();
+}
+
+int CGotoItemDlg::itemNumber() const
+{
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    return GotoItemNumber(selected.isEmpty() ? -1 : m_list->row(selected.first()));
+}

@@ -1,0 +1,39 @@
+#include "show/ShowMenuDlg.h"
+
+#include "show/ShowMenuChoices.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CShowMenuDlg::CShowMenuDlg(QWidget *parent) : QDialog(parent), m_choice(ShowMenuChoice::None)
+{
+    setWindowTitle(QStringLiteral("RClick"));
+    auto *layout = new QVBoxLayout(this);
+    // Mnemonics and Enter on the first button keep it quick from a keyboard
+    // or a remote; going back is what the menu stands in for.
+    QPushButton *goBack =
+        addChoice(QStringLiteral("Go &Back"), QStringLiteral("goBack"), ShowMenuChoice::GoBack);
+    addChoice(QStringLiteral("Go &Home"), QStringLiteral("goHome"), ShowMenuChoice::GoHome);
+    addChoice(QStringLiteral("Go &To"), QStringLiteral("goTo"), ShowMenuChoice::GoTo);
+    addChoice(QStringLiteral("Key &up"), QStringLiteral("keyUp"), ShowMenuChoice::KeyUp);
+    addChoice(QStringLiteral("Key &down"), QStringLiteral("keyDown"), ShowMenuChoice::KeyDown);
+    addChoice(QStringLiteral("&Quit"), QStringLiteral("quit"), ShowMenuChoice::Quit);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(cancel);
+    goBack->setDefault(true);
+    goBack->setFocus();
+}
+
+QPushButton *CShowMenuDlg::addChoice(const QString &text, const QString &name, int choice)
+{
+    auto *button = new QPushButton(text, this);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, [this, choice] {
+        m_choice = choice;
+        accept();
+    });
+    layout()->addWidget(button);
+    return button;
+}

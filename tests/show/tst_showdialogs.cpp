@@ -1,0 +1,127 @@
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+
+#include "app/VesperonDoc.h"
+#include "show/GotoItemDlg.h"
+#include "show/ShowMenuChoices.h"
+#include "show/ShowMenuDlg.h"
+#include "show/ShowMenuShortDlg.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+class TestShowDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void showMenuButtons_data()
+    {
+        QTest::addColumn<bool>("shortMenu");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("choice"); // 0: closes without OK
+        QTest::newRow("Go Back") << false << "goBack"
+                                 << "Go Back" << ShowMenuChoice::GoBack;
+        QTest::newRow("Go Home") << false << "goHome"
+                                 << "Go Home" << ShowMenuChoice::GoHome;
+        QTest::newRow("Go To") << false << "goTo"
+                               << "Go To" << ShowMenuChoice::GoTo;
+        QTest::newRow("Key up") << false << "keyUp"
+                                << "Key up" << ShowMenuChoice::KeyUp;
+        QTest::newRow("Key down") << false << "keyDown"
+                                  << "Key down" << ShowMenuChoice::KeyDown;
+        QTest::newRow("Quit") << false << "quit"
+                              << "Quit" << ShowMenuChoice::Quit;
+        QTest::newRow("Cancel") << false << "cancel"
+                                << "Cancel" << 0;
+        QTest::newRow("short Go Back") << true << "goBack"
+                                       << "Go Back" << ShortMenuChoice::GoBack;
+        QTest::newRow("short Go Home") << true << "goHome"
+                                       << "Go Home" << ShortMenuChoice::GoHome;
+        QTest::newRow("short Quit") << true << "quit"
+                                    << "Quit" << ShortMenuChoice::Quit;
+    }
+    void showMenuButtons()
+    {
+        QFETCH(bool, shortMenu);
+        QFETCH(QString, button);
+        QFETCH(QString, text);
+        QFETCH(int, choice);
+        CShowMenuDlg menu;
+        CShowMenuShortDlg shortMenu_;
+        QDialog &dlg = shortMenu ? static_cast<QDialog &>(shortMenu_) : menu;
+        QCOMPARE(dlg.windowTitle(), QString("RClick"));
+        auto *b = dlg.findChild<QPushButton *>(button);
+        QVERIFY(b);
+        QCOMPARE(b->text().remove('&'), text);
+        dlg.setResult(-1);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(dlg.result(), choice ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(shortMenu ? shortMenu_.choice() : menu.choice(), choice);
+    }
+
+    void shortMenuHasNoCancel()
+    {
+        CShowMenuShortDlg dlg;
+        QCOMPARE(dlg.findChildren<QPushButton *>().size(), 3);
+        dlg.show();
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(dlg.choice(), ShortMenuChoice::None);
+    }
+
+    void enterGoesBack()
+    {
+        CShowMenuDlg menu;
+        CShowMenuShortDlg shortMenu;
+        for (QDialog *dlg : {static_cast<QDialog *>(&menu), static_cast<QDialog *>(&shortMenu)}) {
+            dlg->show();
+            QTest::keyClick(dlg, Qt::Key_Return);
+            QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(menu.choice(), ShowMenuChoice::GoBack);
+        QCOMPARE(shortMenu.choice(), ShortMenuChoice::GoBack);
+    }
+
+    void gotoList_data()
+    {
+        QTest::addColumn<int>("row"); // -1: nothing selected
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("nothing selected") << -1 << false << 0;
+        QTest::newRow("first") << 0 << false << 1;
+        QTest::newRow("last") << 2 << false << 3;
+        QTest::newRow("double click") << 1 << true << 2;
+    }
+    void gotoList()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, doubleClick);
+        QFETCH(int, expected);
+        TestLibrary lib;
+        auto doc = lib.openDocument();
+        // Not sorted: the titles stay in show order.
+        doc->screens().scheduleitemnames = QStringList{"Welcome", "Amazing Grace", "Blessing"};
+        CGotoItemDlg dlg(*doc);
+        QCOMPARE(dlg.windowTitle(), QString("Goto Item"));
+        auto *list = dlg.findChild<QListWidget *>("items");
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(1)->text(), QString("Amazing Grace"));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        if (doubleClick) {
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+            QVERIFY(!dlg.isVisible());
+        } else if (row >= 0) {
+            list->setCurrentRow(row);
+        }
+        QCOMPARE(dlg.itemNumber(), expected);
+    }
+};
+
+VESPERON_TEST(TestShowDialogs);
+#include "tst_showdialogs.moc"
