@@ -1,0 +1,11 @@
+#pragma once
+
+class QPainter;
+class CVesperonDoc;
+
+// The main view's list of the current schedule: per entry its second heading
+// (or, with the display-file switch, its file name) in a left column, then
+// its title, one line each, in the configured print font from the configured
+// margin. The left column is left out when every left text is empty. Moves the
+// document's schedule-items record set.
+void DrawScheduleList(QPainter &painter, CVesperonDoc &doc);

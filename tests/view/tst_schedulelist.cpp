@@ -1,0 +1,158 @@
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+
+#include "app/VesperonDoc.h"
+#include "view/MainViewPicture.h"
+#include "view/ScheduleListPicture.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+const int kMargin = 30;
+
+bool isBlack(QRgb p)
+{
+    return qRed(p) < 128 && qGreen(p) < 128 && qBlue(p) < 128;
+}
+
+// The runs of columns holding dark pixels within rows [top, bottom), merging
+// runs closer than 12 pixels (the gaps inside a line of text).
+QList<QPair<int, int>> textColumns(const QImage &image, int top, int bottom)
+{
+    QList<QPair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool dark = false;
+        for (int y = top; y < bottom && !dark; ++y) {
+            dark = isBlack(image.pixel(x, y));
+        }
+        if (!dark) {
+            continue;
+        }
+        if (!runs.isEmpty() && x - runs.last().second < 12) {
+            runs.last().second = x;
+        } else {
+            runs << qMakePair(x, x);
+        }
+    }
+    return runs;
+}
+
+bool anyDark(const QImage &image, int top, int bottom)
+{
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isBlack(image.pixel(x, y))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QImage draw(CVesperonDoc &doc, void (*picture)(QPainter &, CVesperonDoc &))
+{
+    QImage image(1000, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture(painter, doc);
+    return image;
+}
+
+int lineHeight(const QImage &image)
+{
+    QFont font("Arial");
+    font.setPointSizeF(12.0);
+    return QFontMetrics(font, &image).height();
+}
+
+} // namespace
+
+class TestScheduleList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void leftColumn_data()
+    {
+        QTest::addColumn<QString>("heading2");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("displayFile");
+        QTest::addColumn<bool>("leftColumn");
+        QTest::newRow("second headings") << "Hymn 12"
+                                         << "" << false << true;
+        QTest::newRow("no second headings") << ""
+                                            << "grace.txt" << false << false;
+        QTest::newRow("file names") << ""
+                                    << "grace.txt" << true << true;
+        QTest::newRow("file names of blanks") << "Hymn 12"
+                                              << "    " << true << false;
+    }
+    void leftColumn()
+    {
+        QFETCH(QString, heading2);
+        QFETCH(QString, fileName);
+        QFETCH(bool, displayFile);
+        QFETCH(bool, leftColumn);
+        TestLibrary lib;
+        lib.exec(QString("UPDATE config SET Margin=%1, [Print Font]=120").arg(kMargin));
+        const int schedule = lib.addSchedule("Sunday");
+        const QStringList titles{"Amazing Grace", "Be Thou My Vision", "Come Thou Fount"};
+        for (int i = 0; i < titles.size(); ++i) {
+            const int item = lib.addItem(titles[i], 1, "h1", "text", 1, heading2);
+            lib.exec(QString("UPDATE items SET FileName='%1' WHERE ID=%2").arg(fileName).arg(item));
+            lib.addEntry(schedule, item, i + 1);
+        }
+        auto doc = lib.openDocument();
+        doc->currentScheduleID = schedule;
+        doc->displayFile = displayFile;
+
+        const QImage image = draw(*doc, DrawScheduleList);
+        const int h = lineHeight(image);
+        for (int line = 0; line < titles.size(); ++line) {
+            const auto runs = textColumns(image, line * h, (line + 1) * h);
+            QVERIFY2(!runs.isEmpty(), qPrintable(QString("line %1 is empty").arg(line)));
+            QVERIFY(runs.first().first >= kMargin && runs.first().first < kMargin + 6);
+            QCOMPARE(runs.size(), leftColumn ? 2 : 1);
+            if (leftColumn) {
+                QVERIFY(runs[1].first - runs[0].second >= 20);
+            }
+        }
+        QVERIFY(!anyDark(image, titles.size() * h, image.height()));
+    }
+
+    void choosesThePicture_data()
+    {
+        QTest::addColumn<bool>("scheduleChosen");
+        QTest::addColumn<bool>("previewItem");
+        QTest::addColumn<bool>("otherMode");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("schedule") << true << false << false << true;
+        QTest::newRow("no schedule") << false << false << false << false;
+        QTest::newRow("previewing") << true << true << false << false;
+        QTest::newRow("statistics on") << true << false << true << false;
+    }
+    void choosesThePicture()
+    {
+        QFETCH(bool, scheduleChosen);
+        QFETCH(bool, previewItem);
+        QFETCH(bool, otherMode);
+        QFETCH(bool, drawn);
+        TestLibrary lib;
+        const int schedule = lib.addSchedule("Sunday");
+        lib.addEntry(schedule, lib.addItem("Amazing Grace", 1, "h1", "text"), 1);
+        lib.addEntry(schedule, 4242, 2); // gone from the library: "**unknown**"
+        auto doc = lib.openDocument();
+        doc->currentScheduleID = scheduleChosen ? schedule : 0;
+        doc->previewItem = previewItem;
+        doc->statistics = otherMode;
+        const QImage image = draw(*doc, DrawMainViewPicture);
+        QCOMPARE(anyDark(image, 0, image.height()), drawn);
+    }
+};
+
+VESPERON_TEST(TestScheduleList);
+#include "tst_schedulelist.moc"
