@@ -1,0 +1,182 @@
+#include "ScriptedPrompter.h"
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/VesperonApp.h"
+#include "app/VesperonDoc.h"
+#include "show/FullScreenWnd.h"
+#include "show/ScreenComposer.h"
+#include "show/ShowKeys.h"
+#include "show/VesperonView.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+struct Frame
+{
+    TestLibrary lib{TestLibrary::Content::Starter};
+    std::unique_ptr<CVesperonDoc> doc = lib.openDocument();
+    CVesperonApp app{doc.get()};
+    CMainFrame frame{doc.get(), &app};
+    CVesperonView &view() { return *frame.view(); }
+    bool enabled(int id) { return frame.router().state(id).enabled; }
+};
+
+QStringList menuTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *a : menu->actions()) {
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return texts;
+}
+} // namespace
+
+class TestMainFrame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menusInOrder()
+    {
+        Frame f;
+        QStringList titles;
+        for (QAction *a : f.frame.menuBar()->actions()) {
+            titles << a->text();
+        }
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Show", "&Tools", "St&ats", "&Help"}));
+        QMenu *file = f.frame.menuBar()->actions().at(0)->menu();
+        QCOMPARE(menuTexts(file),
+                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Export for player",
+                              "&Import player", "-", "&Print...", "Print Pre&view", "P&rint Setup...",
+                              "-", "Recent File", "-", "E&xit"}));
+        QCOMPARE(f.frame.action(Cmd::New)->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(f.frame.action(Cmd::Undo)->shortcuts().size(), 2);
+        QCOMPARE(f.frame.action(Cmd::Go)->toolTip(), QString("Start show"));
+        QCOMPARE(f.frame.action(Cmd::Screen)->statusTip(),
+                 QString("Select part of screen to display on"));
+        QCOMPARE(f.frame.toolBar()->actions().size(), 22);
+    }
+
+    void enablingRules_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QList<int>>("enabled");
+        QTest::addColumn<QList<int>>("disabled");
+        const QList<int> never{Cmd::Undo, Cmd::Cut, Cmd::Paste, Cmd::Upgrade};
+        QTest::newRow("at start")
+            << "start"
+            << QList<int>{Cmd::SelectSchedule, Cmd::Screen, Cmd::New, Cmd::ImportPlayer, Cmd::Keyboard,
+                          Cmd::Refresh, Cmd::AltH2, Cmd::DisplayFile, Cmd::DebugShowGo}
+            << QList<int>{Cmd::Go, Cmd::Stop, Cmd::ExportPlayer, Cmd::Save, Cmd::Copy,
+                          Cmd::SearchMore} + never;
+        QTest::newRow("schedule selected")
+            << "schedule" << QList<int>{Cmd::Go, Cmd::ExportPlayer, Cmd::SelectSchedule}
+            << QList<int>{Cmd::Stop} + never;
+        QTest::newRow("player file") << "player" << QList<int>{Cmd::Go}
+                                     << QList<int>{Cmd::ExportPlayer, Cmd::Stop} + never;
+        QTest::newRow("show running")
+            << "running" << QList<int>{Cmd::Stop}
+            << QList<int>{Cmd::Go, Cmd::SelectSchedule, Cmd::Screen, Cmd::ExportPlayer} + never;
+        QTest::newRow("show running with preview")
+            << "preview" << QList<int>{Cmd::Stop, Cmd::Go, Cmd::ExportPlayer}
+            << QList<int>{Cmd::SelectSchedule, Cmd::Screen} + never;
+    }
+    void enablingRules()
+    {
+        QFETCH(QString, state);
+        QFETCH(QList<int>, enabled);
+        QFETCH(QList<int>, disabled);
+        Frame f;
+        if (state == "schedule" || state == "running" || state == "preview") {
+            f.doc->currentScheduleID = 1;
+        }
+        if (state == "player") {
+            f.doc->currentScheduleID = -1;
+        }
+        if (state == "running" || state == "preview") {
+            f.view().navigator().showRunning = true;
+        }
+        f.doc->previewItem = state == "preview";
+        for (int id : enabled) {
+            QVERIFY2(f.enabled(id), qPrintable(QString::number(id)));
+        }
+        for (int id : disabled) {
+            QVERIFY2(!f.enabled(id), qPrintable(QString::number(id)));
+        }
+        // The menu and the toolbar follow the same rules.
+        f.frame.OnUpdateIdle();
+        for (int id : enabled) {
+            QVERIFY(f.frame.action(id)->isEnabled());
+        }
+        for (int id : disabled) {
+            QVERIFY(!f.frame.action(id)->isEnabled());
+        }
+    }
+
+    void checkMarks()
+    {
+        Frame f;
+        f.frame.OnCommand(Cmd::AltH2);
+        f.frame.OnUpdateIdle();
+        QVERIFY(f.doc->useAltHeading2);
+        QVERIFY(f.frame.action(Cmd::AltH2)->isChecked());
+        f.frame.OnCommand(Cmd::DisplayFile);
+        f.frame.OnUpdateIdle();
+        QVERIFY(f.frame.action(Cmd::DisplayFile)->isChecked());
+        f.frame.OnCommand(Cmd::DisplayFile);
+        f.frame.OnUpdateIdle();
+        QVERIFY(!f.frame.action(Cmd::DisplayFile)->isChecked());
+    }
+
+    void newKeepsTheShowStateAndResetsTheTitle()
+    {
+        Frame f;
+        f.doc->currentScheduleID = 1;
+        f.doc->setTitle("Sunday Morning");
+        f.frame.OnCommand(Cmd::New);
+        QCOMPARE(f.doc->title(), QString("Untitled"));
+        QCOMPARE(f.frame.windowTitle(), QString("Untitled - Vesperon"));
+        QCOMPARE(f.doc->currentScheduleID, 1);
+    }
+
+    void keyboardListsTheKeys()
+    {
+        Frame f;
+        ScriptedPrompter p;
+        f.frame.OnCommand(Cmd::Keyboard);
+        QCOMPARE(p.messages.size(), 1);
+        QVERIFY(p.messages.first().startsWith("Special keys for show:\n\nA - Again (show same slide)\n"));
+        QVERIFY(p.messages.first().endsWith("G - go to item selected from pop-up list"));
+    }
+
+    void goRunsTheShowThroughTheDisplayWindow()
+    {
+        Frame f;
+        f.doc->currentScheduleID = 1;
+        f.frame.OnCommand(Cmd::Go);
+        CFullScreenWnd *wnd = f.view().showWindow();
+        QVERIFY(wnd);
+        QVERIFY(f.view().navigator().showRunning);
+        // The first paint asks for screen 0.
+        QTRY_COMPARE(f.view().navigator().nextScreen, 1);
+        QCOMPARE(wnd->backBuffer().pixel(0, 0) & 0xFFFFFF, kScreenMarkerRgb);
+        // Keys typed into the display window arrive in order, none lost.
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(wnd, Qt::Key_Down);
+        }
+        QTRY_COMPARE(f.view().navigator().nextScreen, 6);
+        QTest::mouseClick(wnd, Qt::RightButton);
+        QTRY_COMPARE(f.view().navigator().nextScreen, 5);
+        QTest::keyClick(wnd, Qt::Key_Q);
+        QTRY_VERIFY(!f.view().navigator().showRunning);
+        QVERIFY(!f.view().showWindow());
+    }
+};
+
+VESPERON_TEST(TestMainFrame);
+#include "tst_mainframe.moc"
