@@ -176,6 +176,41 @@ private slots:
         QTRY_VERIFY(!f.view().navigator().showRunning);
         QVERIFY(!f.view().showWindow());
     }
+
+    void oddSchedulesRunToTheirMenu_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("missing items") << "missing";
+        QTest::newRow("picture whose file is gone") << "picture";
+    }
+    void oddSchedulesRunToTheirMenu()
+    {
+        QFETCH(QString, kind);
+        Frame f;
+        ScriptedPrompter p; // the menu screen's pop-up closes without a choice
+        const int s = f.lib.addSchedule("Odd");
+        if (kind == "missing") {
+            f.lib.addEntry(s, 4242, 1);
+            f.lib.addEntry(s, 4343, 2);
+        } else if (kind == "picture") {
+            const int pic = f.lib.addItem("Gone", 50, f.lib.folder() + "/no-such.png", "", 4);
+            f.lib.addEntry(s, pic, 1);
+        }
+        f.doc->currentScheduleID = s;
+        f.frame.OnCommand(Cmd::Go);
+        QVERIFY(f.view().showWindow());
+        QTRY_COMPARE(f.view().navigator().nextScreen, 1);
+        const int menu = f.doc->screens().lastScreen;
+        for (int i = 0; i < menu + 2; ++i) {
+            QTest::keyClick(f.view().showWindow(), Qt::Key_Down);
+        }
+        QTRY_COMPARE(f.view().navigator().nextScreen, menu + 3);
+        QVERIFY(f.view().navigator().showRunning);
+        QVERIFY(p.dialogRuns >= 1);
+        f.frame.OnCommand(Cmd::Stop);
+        QVERIFY(!f.view().showWindow());
+    }
 };
 
 VESPERON_TEST(TestMainFrame);
