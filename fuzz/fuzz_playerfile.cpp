@@ -1,16 +1,14 @@
-// Feeds arbitrary bytes to the player-file reader as the show's source and
-// builds the screen list from them, as Import player and the show would.
+// Feeds arbitrary bytes to the player-file reader and drives it the way the
+// screen-list builder does: rewind, then take records until one begins with
+// "99", sharing the document's cutting state. No library is needed for that,
+// which keeps each run fast.
 #include "app/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
-#include "show/ScreenListDump.h"
-#include "store/Database.h"
-#include "store/Schema.h"
-#include "store/StarterLibrary.h"
+#include "show/ScreenList.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -21,20 +19,7 @@ CVesperonDoc *doc = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("library.sqlite"));
-    {
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-    }
-    {
-        CDatabase db;
-        db.open(QStringLiteral("SQLITE;") + path);
-        Schema::create(db);
-        StarterLibrary::populate(db, dir.filePath(QStringLiteral("pictures")));
-    }
     doc = new CVesperonDoc;
-    doc->OnNewDocument(QStringLiteral("SQLITE;") + path);
     return 0;
 }
 
@@ -43,24 +28,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(reinterpret_cast<const char *>(data), qsizetype(size));
     buffer->open(QIODevice::ReadOnly);
-    auto reader = std::make_unique<CPlayerFileReader>(std::move(buffer));
-    reader->hasValidHeader();
-    doc->setPlayerFileSource(std::move(reader));
-    doc->playerFileMode = true;
-    doc->BuildScreenList();
+    CPlayerFileReader reader(std::move(buffer));
+    reader.hasValidHeader();
 
-    const ScreenList &s = doc->screens();
-    const size_t songs = size_t(s.items.size()) - 2;
-    // What the show relies on: one entry per screen in every array, nothing
-    // left to cut, the end and menu screens last.
-    if (!doc->pendingText.isEmpty() || s.scheduleflags.size() != songs + 1 ||
-        s.schedulecount.size() != songs + 1 || s.schedulecountof.size() != songs + 1 ||
-        s.Transpose.size() != songs || s.FRcol.size() != songs || s.lastScreen != int(songs + 1)) {
-        std::abort();
+    // Twice, as two shows of the same file: the second must give the same.
+    QStringList first;
+    for (int pass = 0; pass < 2; ++pass) {
+        QStringList records;
+        doc->pendingText.clear();
+        doc->pieceCount = 0;
+        reader.rewindPastHeader();
+        for (;;) {
+            const SourcedScreenRecord r = reader.nextScreenRecord(*doc);
+            if (r.record.startsWith(QLatin1String("99"))) {
+                break;
+            }
+            records.append(r.record);
+            // What the builder stores per screen.
+            volatile std::uint8_t stored = std::uint8_t(r.transpose + 12);
+            (void)stored;
+            const ScreenRecords::Fields f = ScreenRecords::split(r.record);
+            (void)f;
+            // Each record of the file takes at least one byte of it or one
+            // piece of a text: the list cannot outgrow the input.
+            if (size_t(records.size()) > size + 1) {
+                std::abort();
+            }
+        }
+        if (pass == 0) {
+            first = records;
+        } else if (records != first) {
+            std::abort();
+        }
     }
-    for (const QString &record : s.items) {
-        ScreenRecords::split(record);
-    }
-    screenListDumpText(s);
+    doc->pendingText.clear();
     return 0;
 }

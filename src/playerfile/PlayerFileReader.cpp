@@ -57,24 +57,36 @@ bool CPlayerFileReader::readLine(QString &line)
     if (!m_device || !m_device->isReadable()) {
         return false;
     }
-    QByteArray bytes = m_device->readLine(kMaxLineBytes + 1);
-    if (bytes.isEmpty()) {
+    // Read in chunks: asking the device for a whole line of the greatest
+    // length would reserve that much for every line.
+    constexpr qint64 kChunk = 64 * 1024;
+    char chunk[kChunk];
+    QByteArray bytes;
+    bool endOfLine = false;
+    bool any = false;
+    while (!endOfLine) {
+        const qint64 n = m_device->readLine(chunk, kChunk);
+        if (n <= 0) {
+            break;
+        }
+        any = true;
+        endOfLine = chunk[n - 1] == '\n';
+        // Longer than a line may be: the rest of it is skipped (two bytes
+        // more are kept for the line end).
+        if (bytes.size() < kMaxLineBytes + 2) {
+            bytes.append(chunk, qMin(n, kMaxLineBytes + 2 - bytes.size()));
+        }
+    }
+    if (!any) {
         return false;
     }
-    if (bytes.endsWith('\n')) {
+    if (endOfLine && bytes.endsWith('\n')) {
         bytes.chop(1);
         if (bytes.endsWith('\r')) {
             bytes.chop(1);
         }
-    } else {
-        // Longer than a line may be: skip the rest of it.
-        for (;;) {
-            const QByteArray rest = m_device->readLine(64 * 1024);
-            if (rest.isEmpty() || rest.endsWith('\n')) {
-                break;
-            }
-        }
     }
+    bytes.truncate(kMaxLineBytes);
     line = Windows1252::decode(bytes);
     return true;
 }
