@@ -19,6 +19,9 @@ CSelectScheduleDlg::CSelectScheduleDlg(CVesperonDoc &doc, ScheduleOrder order, Q
     m_list->setObjectName(QStringLiteral("schedules"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSortingEnabled(false);
+    // The ID behind the filler stays out of sight: clipped, never scrolled to.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setTextElideMode(Qt::ElideNone);
     m_alphabetic->setObjectName(QStringLiteral("alphabetic"));
     m_recent->setObjectName(QStringLiteral("recentAddition"));
     (order == ScheduleOrder::Alphabetic ? m_alphabetic : m_recent)->setChecked(true);
