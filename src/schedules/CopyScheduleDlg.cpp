@@ -54,6 +54,9 @@ void CopyScheduleToClipboard(CVesperonDoc &doc, const QStringList &entries, QWid
         const QByteArray bytes = ScheduleClipboardBytes(doc, entries, dlg.namesOnly());
         auto *data = new QMimeData;
         data->setData(QStringLiteral("text/plain"), bytes);
+        // Desktop programs here paste UTF-8 by preference; offer the same text so.
+        data->setData(QStringLiteral("text/plain;charset=utf-8"),
+                      ScheduleClipboardText(doc, entries, dlg.namesOnly()).toUtf8());
         clipboard->setMimeData(data);
         prompter().message(QStringLiteral("Schedule list copied to clipboard"));
     });

@@ -2,15 +2,10 @@
 
 #include "app/VesperonDoc.h"
 #include "show/ShowKeys.h"
+#include "show/ShowMenuChoices.h"
 
 #include <QDateTime>
 #include <random>
-
-namespace {
-// Choices of the seven-button pop-up and of the menu screen's short one.
-enum ShowMenuChoiceCode { GoBack = 1, GoHome, KeyUp, KeyDown, Quit, GoTo };
-enum ShortMenuChoiceCode { ShortGoBack = 1, ShortGoHome, ShortQuit };
-} // namespace
 
 CShowNavigator::CShowNavigator(CVesperonDoc &doc, ShowHost &host) : m_doc(doc), m_host(host)
 {
@@ -59,14 +54,14 @@ void CShowNavigator::draw()
 void CShowNavigator::onMenuScreen()
 {
     switch (m_host.runShortShowMenu()) {
-    case ShortGoBack:
+    case ShortMenuChoice::GoBack:
         nextScreen -= 2;
         draw();
         break;
-    case ShortGoHome:
+    case ShortMenuChoice::GoHome:
         m_host.postKey(ShowKey::Home);
         break;
-    case ShortQuit:
+    case ShortMenuChoice::Quit:
         m_host.postKey(ShowKey::Q);
         break;
     default:
@@ -77,23 +72,23 @@ void CShowNavigator::onMenuScreen()
 void CShowNavigator::actOnShowMenu(int choice)
 {
     switch (choice) {
-    case GoBack:
+    case ShowMenuChoice::GoBack:
         nextScreen -= 2;
         draw();
         break;
-    case GoHome:
+    case ShowMenuChoice::GoHome:
         m_host.postKey(ShowKey::Home);
         break;
-    case KeyUp:
+    case ShowMenuChoice::KeyUp:
         m_host.postKey(ShowKey::Right);
         break;
-    case KeyDown:
+    case ShowMenuChoice::KeyDown:
         m_host.postKey(ShowKey::Left);
         break;
-    case Quit:
+    case ShowMenuChoice::Quit:
         m_host.postKey(ShowKey::Q);
         break;
-    case GoTo:
+    case ShowMenuChoice::GoTo:
         m_host.postKey(ShowKey::G);
         break;
     default:
