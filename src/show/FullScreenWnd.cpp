@@ -1,0 +1,185 @@
+#include "show/FullScreenWnd.h"
+
+#include "show/ScreenComposer.h"
+#include "show/ShowKeys.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+CFullScreenWnd::CFullScreenWnd(QObject *keyTarget, QWidget *owner)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_keyTarget(keyTarget)
+{
+    setObjectName(QStringLiteral("CFullScreenWnd"));
+    // Not shown on the window (it has no caption), but it names the show in
+    // task switchers and to tools such as xdotool.
+    setWindowTitle(QStringLiteral("Vesperon show"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    // Every paint covers the whole window from the back buffer.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::BlankCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CFullScreenWnd::~CFullScreenWnd() = default;
+
+bool CFullScreenWnd::Create()
+{
+    if (!QGuiApplication::primaryScreen()) {
+        return false;
+    }
+    setGeometry(10, 10, 30, 30);
+    show();
+    if (!windowHandle() || !windowHandle()->handle()) {
+        return false;
+    }
+    activateWindow();
+    return true;
+}
+
+void CFullScreenWnd::Place(bool maximized, int top, int left, int bottom, int right)
+{
+    // The placement can be read once the window exists (Create).
+    const bool readable = windowHandle() && windowHandle()->handle();
+    if (const auto target =
+            PlaceShowWindow(m_placement, readable, maximized, top, left, bottom, right)) {
+        apply(*target, top, left);
+    }
+}
+
+void CFullScreenWnd::TogglePlacement()
+{
+    Place(m_placement.placeMaximized, m_placement.placeTop, m_placement.placeLeft,
+          m_placement.placeBottom, m_placement.placeRight);
+}
+
+void CFullScreenWnd::apply(const ShowWindowTarget &target, int top, int left)
+{
+    constexpr Qt::WindowStates covering = Qt::WindowFullScreen | Qt::WindowMaximized;
+    if (target.maximized) {
+        QScreen *screen = ShowScreenFor(top, left);
+        if (!screen) {
+            return;
+        }
+        // Full screen rather than maximized: the show covers the display's
+        // panels too, and the window manager gives it the whole display, the
+        // size set here and read at once for the drawing area. The geometry
+        // is set first, in the normal state, so that the window is on the
+        // chosen display when it goes full screen; without a window manager
+        // (Xvfb) the geometry is all there is.
+        if (windowState() & covering) {
+            setWindowState(windowState() & ~covering);
+        }
+        setGeometry(screen->geometry());
+        setWindowState((windowState() & ~covering) | Qt::WindowFullScreen);
+    } else {
+        if (windowState() & covering) {
+            setWindowState(windowState() & ~covering);
+        }
+        // A window needs at least one pixel each way; Qt hides one without.
+        QRect rect = target.normalRect;
+        rect.setWidth(std::max(rect.width(), 1));
+        rect.setHeight(std::max(rect.height(), 1));
+        setGeometry(rect);
+    }
+    if (m_placement.isShown) {
+        // Back at the show position: its keys go to the show again. (It
+        // stays on top throughout, so it needs no raising.)
+        activateWindow();
+    }
+}
+
+void CFullScreenWnd::ensureBuffer()
+{
+    if (m_buffer.size() != size()) {
+        m_buffer = QImage(size(), QImage::Format_RGB32);
+        m_buffer.fill(Qt::black);
+    }
+}
+
+QImage &CFullScreenWnd::backBuffer()
+{
+    m_redrawAsked = false; // the view is drawing
+    ensureBuffer();
+    return m_buffer;
+}
+
+bool CFullScreenWnd::hasComposedScreen() const
+{
+    return !m_buffer.isNull() && m_buffer.size() == size() &&
+           (m_buffer.pixel(0, 0) & 0xFFFFFFu) == kScreenMarkerRgb;
+}
+
+void CFullScreenWnd::paintEvent(QPaintEvent *event)
+{
+    ensureBuffer();
+    {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), m_buffer, event->rect());
+    }
+    // The paint rule: a window without a composed screen (the first paint,
+    // a new size, a cleared buffer) asks the view to draw the screen on view
+    // again. Once: further paints before the view draws (exposures, Escape
+    // twice) would only draw the same screen again, or open the menu
+    // screen's pop-up twice.
+    if (!hasComposedScreen() && !m_redrawAsked && m_keyTarget) {
+        m_redrawAsked = true;
+        postShowKey(m_keyTarget, ShowKey::A);
+    }
+}
+
+void CFullScreenWnd::resizeEvent(QResizeEvent *event)
+{
+    ensureBuffer();
+    QWidget::resizeEvent(event);
+}
+
+void CFullScreenWnd::keyPressEvent(QKeyEvent *event)
+{
+    const int code = showKeyCode(*event);
+    if (code == ShowKey::Escape) {
+        TogglePlacement();
+    } else if (code != 0) {
+        // Keys the show has no code for (Shift, Ctrl, function keys) are
+        // not show keys and do not advance it.
+        postShowKey(m_keyTarget, code);
+    }
+    event->accept();
+}
+
+void CFullScreenWnd::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        postShowKey(m_keyTarget, ShowKey::Down); // next screen
+    } else if (event->button() == Qt::RightButton) {
+        postShowKey(m_keyTarget, ShowKey::Up); // back, or the pop-up menu in Tablet mode
+    }
+    event->accept();
+}
+
+void CFullScreenWnd::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second click of a quick pair arrives as a double click only: it is
+    // a click all the same, so that every click shows one more screen.
+    mousePressEvent(event);
+}
+
+void CFullScreenWnd::closeEvent(QCloseEvent *event)
+{
+    // Closing the window (Alt+F4) is the show's Quit: the view ends the show
+    // and destroys the window. Without a view (the Screen dialog's test) the
+    // window just goes.
+    if (m_keyTarget) {
+        postShowKey(m_keyTarget, ShowKey::Q);
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "show/ShowPlacement.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+// The display window of the show: a frameless top-level window
+// that stays on top, black, with an invisible mouse pointer. It shows the
+// screen last composed into its back buffer. Its keys and clicks go to the
+// key target as posted show keys (ShowKeys.h), so that every key is handled
+// after the current one, in order, and none is lost.
+class CFullScreenWnd : public QWidget
+{
+    Q_OBJECT
+public:
+    // keyTarget receives the posted show keys (the main view for a show,
+    // nothing for the Screen dialog's test); owner is the window it belongs
+    // to and is deleted with.
+    explicit CFullScreenWnd(QObject *keyTarget, QWidget *owner = nullptr);
+    ~CFullScreenWnd() override;
+
+    // Shows the window at (10, 10), 30 x 30, until it is placed. False when
+    // the window cannot be made.
+    bool Create();
+
+    // Moves the window between its show position and its shrunk position:
+    // when shown, to the 20 x 20 square at (10, 10);
+    // else maximized over the display that holds (left, top), or at the
+    // rectangle (left, top)-(right, bottom) in screen coordinates. Stores
+    // the arguments for TogglePlacement.
+    void Place(bool maximized, int top, int left, int bottom, int right);
+    // Escape: Place with the stored values.
+    void TogglePlacement();
+
+    bool isShown() const { return m_placement.isShown; }
+    const ShowWindowPlacement &placement() const { return m_placement; }
+
+    // The composed screen, as large as the window. The view draws into it
+    // and calls update(). A resize starts a new, black buffer. A paint that
+    // finds no composed screen posts the key A to the key target, once until
+    // the buffer is next asked for here.
+    QImage &backBuffer();
+    // Whether the buffer holds a composed screen: its pixel (0, 0) is the
+    // marker that DrawScreen leaves.
+    bool hasComposedScreen() const;
+
+    QRect clientRect() const { return QRect(QPoint(0, 0), size()); }
+    // Where the client area's corner stands on the desktop (for
+    // ShowDrawingArea).
+    QPoint clientOrigin() const { return geometry().topLeft(); }
+
+    QObject *keyTarget() const { return m_keyTarget; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void apply(const ShowWindowTarget &target, int top, int left);
+    void ensureBuffer();
+
+    QPointer<QObject> m_keyTarget;
+    ShowWindowPlacement m_placement;
+    QImage m_buffer;
+    bool m_redrawAsked = false; // an A is posted and the view has not drawn since
+};

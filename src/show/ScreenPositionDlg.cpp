@@ -1,0 +1,208 @@
+#include "show/ScreenPositionDlg.h"
+
+#include "app/Prompter.h"
+#include "app/VesperonDoc.h"
+#include "show/FullScreenWnd.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CScreenPositionDlg::CScreenPositionDlg(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Display Screen Position"));
+
+    m_fullScreen = new QRadioButton(QStringLiteral("Full Screen"), this);
+    m_customPosition = new QRadioButton(QStringLiteral("Custom Position"), this);
+    m_position = new QButtonGroup(this);
+    m_position->addButton(m_fullScreen, 0);
+    m_position->addButton(m_customPosition, 1);
+
+    const auto edit = [this](const char *name) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setMaximumWidth(80);
+        return e;
+    };
+    m_top = edit("top");
+    m_left = edit("left");
+    m_bottom = edit("bottom");
+    m_right = edit("right");
+    m_blankScreen = new QCheckBox(QStringLiteral("Blank rest of screen"), this);
+
+    m_startTest = new QPushButton(QStringLiteral("&Start Test"), this);
+    m_endTest = new QPushButton(QStringLiteral("&End Test"), this);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_ok->setDefault(true);
+    for (QPushButton *b : {m_startTest, m_endTest, m_cancel}) {
+        b->setAutoDefault(false);
+    }
+
+    auto *rectangle = new QGridLayout;
+    const auto labelled = [&](int row, int column, const QString &label, QLineEdit *e) {
+        auto *l = new QLabel(label, this);
+        l->setBuddy(e);
+        rectangle->addWidget(l, row, column * 2);
+        rectangle->addWidget(e, row, column * 2 + 1);
+    };
+    labelled(0, 0, QStringLiteral("Top"), m_top);
+    labelled(0, 1, QStringLiteral("Left"), m_left);
+    labelled(1, 0, QStringLiteral("Bottom"), m_bottom);
+    labelled(1, 1, QStringLiteral("Right"), m_right);
+
+    auto *choice = new QVBoxLayout;
+    choice->addWidget(m_fullScreen);
+    choice->addWidget(m_customPosition);
+    auto *indented = new QVBoxLayout;
+    indented->setContentsMargins(20, 0, 0, 0);
+    indented->addLayout(rectangle);
+    indented->addWidget(m_blankScreen);
+    choice->addLayout(indented);
+
+    auto *test = new QHBoxLayout;
+    test->addWidget(m_startTest);
+    test->addWidget(m_endTest);
+    test->addStretch();
+
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch();
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(choice);
+    left->addSpacing(8);
+    left->addLayout(test);
+    auto *top = new QHBoxLayout(this);
+    top->addLayout(left);
+    top->addSpacing(12);
+    top->addLayout(buttons);
+
+    connect(m_customPosition, &QRadioButton::toggled, this, &CScreenPositionDlg::updateEnabling);
+    connect(m_startTest, &QPushButton::clicked, this, &CScreenPositionDlg::OnStartTest);
+    connect(m_endTest, &QPushButton::clicked, this, &CScreenPositionDlg::OnEndTest);
+    connect(m_ok, &QPushButton::clicked, this, &CScreenPositionDlg::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &CScreenPositionDlg::reject);
+
+    setValues(m_values);
+}
+
+CScreenPositionDlg::~CScreenPositionDlg()
+{
+    OnEndTest();
+}
+
+void CScreenPositionDlg::setValues(const ScreenPositionValues &values)
+{
+    m_values = values;
+    (values.position == 0 ? m_fullScreen : m_customPosition)->setChecked(true);
+    m_top->setText(QString::number(values.top));
+    m_left->setText(QString::number(values.left));
+    m_bottom->setText(QString::number(values.bottom));
+    m_right->setText(QString::number(values.right));
+    m_blankScreen->setChecked(values.blankScreen);
+    updateEnabling();
+}
+
+void CScreenPositionDlg::updateEnabling()
+{
+    const bool custom = m_customPosition->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(m_top), static_cast<QWidget *>(m_left),
+                       static_cast<QWidget *>(m_bottom), static_cast<QWidget *>(m_right),
+                       static_cast<QWidget *>(m_blankScreen)}) {
+        w->setEnabled(custom);
+    }
+}
+
+bool CScreenPositionDlg::takeValues()
+{
+    ScreenPositionValues values;
+    values.position = m_fullScreen->isChecked() ? 0 : 1;
+    const std::pair<QLineEdit *, int *> fields[] = {
+        {m_top, &values.top},
+        {m_left, &values.left},
+        {m_bottom, &values.bottom},
+        {m_right, &values.right},
+    };
+    for (const auto &[edit, value] : fields) {
+        const QString refusal = CheckDialogInteger(edit->text(), kMin, kMax, value);
+        if (!refusal.isEmpty()) {
+            prompter().message(refusal, Prompter::Icon::Warning);
+            // The dialog stays open on the faulty field, even while the
+            // field is disabled (Full Screen): the operator can switch.
+            edit->setFocus();
+            edit->selectAll();
+            return false;
+        }
+    }
+    values.blankScreen = m_blankScreen->isChecked();
+    m_values = values;
+    return true;
+}
+
+void CScreenPositionDlg::OnStartTest()
+{
+    if (m_testing || !takeValues()) {
+        return;
+    }
+    auto *wnd = new CFullScreenWnd(nullptr, this);
+    if (!wnd->Create()) {
+        delete wnd;
+        prompter().message(QStringLiteral("What window?"), Prompter::Icon::Error);
+        return;
+    }
+    // The custom rectangle, whatever the radio buttons say.
+    wnd->Place(false, m_values.top, m_values.left, m_values.bottom, m_values.right);
+    {
+        const QRect client = wnd->clientRect();
+        QPainter painter(&wnd->backBuffer());
+        DrawScreenPositionTest(painter, client.width(), client.height());
+    }
+    wnd->update();
+    m_testWnd = wnd;
+    m_testing = true;
+    m_startTest->setEnabled(false);
+}
+
+void CScreenPositionDlg::OnEndTest()
+{
+    if (!m_testing) {
+        return;
+    }
+    delete m_testWnd.data();
+    m_testWnd = nullptr;
+    m_testing = false;
+    m_startTest->setEnabled(true);
+}
+
+void CScreenPositionDlg::accept()
+{
+    if (!takeValues()) {
+        return;
+    }
+    QDialog::accept();
+}
+
+void CScreenPositionDlg::done(int result)
+{
+    OnEndTest();
+    QDialog::done(result);
+}
+
+void RunScreenCommand(CVesperonDoc &doc, QWidget *parent)
+{
+    CScreenPositionDlg dlg(parent);
+    dlg.setValues(ReadScreenPosition(doc.configSet()));
+    if (prompter().exec(dlg) == QDialog::Accepted) {
+        WriteScreenPosition(doc.configSet(), dlg.values());
+    }
+}
