@@ -140,7 +140,28 @@ void CVesperonView::OnInitialUpdate()
 
 void CVesperonView::OnKeyDown(int key)
 {
+    // A pop-up opened while a key is handled runs its own event loop, which
+    // delivers queued keys too: those wait until the current key is done.
+    if (m_handlingKey) {
+        m_deferredKeys.push_back(key);
+        return;
+    }
+    m_handlingKey = true;
     runGuarded([&] { m_nav.OnKeyDown(key); });
+    while (!m_deferredKeys.empty()) {
+        const int next = m_deferredKeys.front();
+        m_deferredKeys.pop_front();
+        if (m_nav.showRunning || !m_stopPending) {
+            runGuarded([&] { m_nav.OnKeyDown(next); });
+        }
+    }
+    m_handlingKey = false;
+    if (m_stopPending) {
+        m_stopPending = false;
+        if (m_nav.showRunning) {
+            OnStop();
+        }
+    }
 }
 
 void CVesperonView::composeScreen(int index, DrawMode mode, const ScreenHooks &hooks)
@@ -206,7 +227,9 @@ bool CVesperonView::event(QEvent *event)
         return true;
     }
     if (event->type() == kStopEvent) {
-        if (m_nav.showRunning) {
+        if (m_handlingKey) {
+            m_stopPending = true; // after the key that is being handled
+        } else if (m_nav.showRunning) {
             OnStop();
         }
         return true;

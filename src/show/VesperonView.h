@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QScrollArea>
+#include <deque>
 #include <memory>
 
 class CVesperonDoc;
@@ -65,4 +66,7 @@ private:
     std::unique_ptr<CFullScreenWnd> m_showWindow;
     QRect m_drawingArea;
     QWidget *m_canvas;
+    bool m_handlingKey = false;
+    bool m_stopPending = false;
+    std::deque<int> m_deferredKeys;
 };

@@ -12,6 +12,8 @@
 #include "show/VesperonView.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -210,6 +212,29 @@ private slots:
         QVERIFY(p.dialogRuns >= 1);
         f.frame.OnCommand(Cmd::Stop);
         QVERIFY(!f.view().showWindow());
+    }
+
+    void keysQueuedWhileAPopUpIsOpenWaitForIt()
+    {
+        Frame f;
+        ScriptedPrompter p;
+        f.doc->currentScheduleID = 1;
+        f.frame.OnCommand(Cmd::Go);
+        QTRY_COMPARE(f.view().navigator().nextScreen, 1);
+        CVesperonView *view = &f.view();
+        // The Goto list is open while a remote sends two more keys; they
+        // count after the chosen song (the third, first shown at screen 2).
+        p.dialogs.push_back([view](QDialog &dlg) {
+            postShowKey(view, ShowKey::Down);
+            postShowKey(view, ShowKey::Down);
+            QCoreApplication::processEvents();
+            dlg.findChild<QListWidget *>()->setCurrentRow(2);
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(f.view().showWindow(), Qt::Key_G);
+        QTRY_COMPARE(p.dialogRuns, 1);
+        QTRY_COMPARE(f.view().navigator().nextScreen, 5);
+        QVERIFY(f.view().navigator().showRunning);
     }
 };
 
