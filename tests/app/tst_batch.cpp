@@ -1,52 +1,16 @@
 #include "TestLibrary.h"
+#include "VesperonProcess.h"
 #include "TestRegistry.h"
 
 #include "store/Database.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runVesperon(const QStringList &args, const QString &workingDir,
-                const QStringList &extraEnv = {})
-{
-    QProcess p;
-    p.setWorkingDirectory(workingDir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", workingDir + "/data");
-    env.insert("XDG_CONFIG_HOME", workingDir + "/config");
-    env.insert("XDG_RUNTIME_DIR", workingDir + "/runtime");
-    QDir(workingDir).mkpath("runtime");
-    QFile::setPermissions(workingDir + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.remove("VESPERON_CONNECT");
-    for (const QString &kv : extraEnv) {
-        env.insert(kv.section('=', 0, 0), kv.section('=', 1));
-    }
-    p.setProcessEnvironment(env);
-    p.start(VESPERON_BINARY, args);
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-
 // Builds an SQLite file from a file of plain SQL statements separated by ";".
 void buildFromSql(const QString &sqlFile, const QString &dbPath)
 {
@@ -81,7 +45,7 @@ private slots:
         QTemporaryDir dir;
         const QString db = dir.filePath("plain.sqlite");
         buildFromSql(QString(VESPERON_FIXTURES_DIR) + "/plain-library.sql", db);
-        const Run r = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1", "--debug-show-go"},
+        const VesperonRun r = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1", "--debug-show-go"},
                                   dir.path());
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(r.out.trimmed(), QString("DebugShowGo.txt written"));
@@ -96,7 +60,7 @@ private slots:
         // 999 takes the item's own transposition (+1 -> 13).
         QVERIFY(bytes.contains("4 Transpose\r\n\r\nFlag 0 12\r\nFlag 1 13\r\nFlag 2 13\r\n"));
 
-        const Run alt = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1",
+        const VesperonRun alt = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1",
                                      "--debug-show-go", "--alt-heading"},
                                     dir.path());
         QCOMPARE(alt.exitCode, 0);
@@ -123,7 +87,7 @@ private slots:
         ini.write(QString("[VesperonTest]\nDriver=SQLite3\nDatabase=%1\n").arg(db).toUtf8());
         ini.close();
 
-        const Run direct = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1",
+        const VesperonRun direct = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1",
                                         "--debug-show-go"},
                                        dir.path());
         QCOMPARE(direct.exitCode, 0);
@@ -132,7 +96,7 @@ private slots:
         const QByteArray expected = f.readAll();
         f.close();
 
-        const Run odbc = runVesperon({"--connect", "ODBC;DSN=VesperonTest", "--schedule", "1",
+        const VesperonRun odbc = runVesperon({"--connect", "ODBC;DSN=VesperonTest", "--schedule", "1",
                                       "--debug-show-go"},
                                      dir.path(),
                                      // unixODBC's driver manager keeps what the unloaded
@@ -146,7 +110,7 @@ private slots:
     void starterLibraryIsCreatedAndDumped()
     {
         QTemporaryDir dir;
-        const Run r = runVesperon({"--schedule", "1", "--debug-show-go"}, dir.path());
+        const VesperonRun r = runVesperon({"--schedule", "1", "--debug-show-go"}, dir.path());
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY(QFile::exists(dir.filePath("data/Quillmoor/Vesperon/Vesperon.sqlite")));
         QVERIFY(QFile::exists(dir.filePath("data/Quillmoor/Vesperon/pictures/sunrise.png")));
@@ -174,7 +138,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, errorPart);
         QTemporaryDir dir;
-        const Run r = runVesperon(args, dir.path());
+        const VesperonRun r = runVesperon(args, dir.path());
         QVERIFY(r.exitCode > 0);
         QVERIFY2(r.err.contains(errorPart), qPrintable(r.err));
         QCOMPARE(r.err.count("vesperon:"), 1);
@@ -187,7 +151,7 @@ private slots:
         // A folder in the way of the dump cannot be replaced, whoever runs it.
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("DebugShowGo.txt"));
-        const Run r = runVesperon({"--schedule", "1", "--debug-show-go"}, dir.path());
+        const VesperonRun r = runVesperon({"--schedule", "1", "--debug-show-go"}, dir.path());
         QVERIFY(r.exitCode > 0);
         QVERIFY2(r.err.contains("could not be written"), qPrintable(r.err));
         QVERIFY(!r.out.contains("DebugShowGo.txt written"));

@@ -2,6 +2,7 @@
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
+#include "VesperonProcess.h"
 
 #include "app/VesperonDoc.h"
 #include "app/Windows1252.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -47,42 +47,6 @@ struct Library
     }
 };
 
-struct Run
-{
-    int exitCode = -1;
-    QString out, err;
-};
-
-Run runVesperon(const QStringList &args, const QString &dir, const QString &shellPrefix = {})
-{
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", dir + "/data");
-    env.insert("XDG_CONFIG_HOME", dir + "/config");
-    env.insert("XDG_RUNTIME_DIR", dir + "/runtime");
-    QDir(dir).mkpath("runtime");
-    QFile::setPermissions(dir + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.remove("VESPERON_CONNECT");
-    p.setProcessEnvironment(env);
-    if (shellPrefix.isEmpty()) {
-        p.start(VESPERON_BINARY, args);
-    } else {
-        // The shell sets limits, then becomes the program.
-        p.start("/bin/sh",
-                QStringList{"-c", shellPrefix + "; exec \"$0\" \"$@\"", VESPERON_BINARY} + args);
-    }
-    Run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
 } // namespace
 
 class TestPlayerFileCommands : public QObject
@@ -203,21 +167,21 @@ private slots:
         Library l;
         const QString dir = l.lib.folder();
         const QString connect = l.lib.connectText();
-        const Run exported =
+        const VesperonRun exported =
             runVesperon({"--connect", connect, "--schedule", QString::number(l.schedule),
                          "--export-player", "out.vxp"},
                         dir);
         QVERIFY2(exported.exitCode == 0, qPrintable(exported.err));
         QCOMPARE(readBytes(dir + "/out.vxp"), Windows1252::encodeTextMode(PlayerFileText(*l.doc)));
 
-        const Run dumped = runVesperon(
+        const VesperonRun dumped = runVesperon(
             {"--connect", connect, "--import-player", "out.vxp", "--debug-show-go"}, dir);
         QVERIFY2(dumped.exitCode == 0, qPrintable(dumped.err));
         const QByteArray dump = readBytes(dir + "/DebugShowGo.txt");
         QVERIFY(dump.startsWith("3 items\r\n"));
         QVERIFY(dump.contains("Title 0 Hymn\r\n"));
 
-        const Run rendered = runVesperon({"--connect", connect, "--import-player", "out.vxp",
+        const VesperonRun rendered = runVesperon({"--connect", connect, "--import-player", "out.vxp",
                                           "--render", "png", "--size", "64x48"},
                                          dir);
         QVERIFY2(rendered.exitCode == 0, qPrintable(rendered.err));
@@ -252,7 +216,7 @@ private slots:
         QFETCH(QString, errorPart);
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath("bad.vxp"), "VXP file \r\n"));
-        const Run r = runVesperon(args, dir.path());
+        const VesperonRun r = runVesperon(args, dir.path());
         QVERIFY(r.exitCode > 0);
         QVERIFY2(r.err.contains(errorPart), qPrintable(r.err));
         QCOMPARE(r.err.count("vesperon:"), 1);
@@ -268,9 +232,9 @@ private slots:
         lib.addEntry(schedule, lib.addItem("Long", 1, "H", QString(20000, 'w')), 1);
         const QString dir = lib.folder();
         QVERIFY(writeBytes(dir + "/out.vxp", "earlier"));
-        const Run r = runVesperon({"--connect", lib.connectText(), "--schedule",
+        const VesperonRun r = runVesperon({"--connect", lib.connectText(), "--schedule",
                                    QString::number(schedule), "--export-player", "out.vxp"},
-                                  dir, "trap '' XFSZ; ulimit -f 8");
+                                  dir, {}, "trap '' XFSZ; ulimit -f 8");
         QVERIFY(r.exitCode != 0);
         QVERIFY2(r.err.contains("out.vxp"), qPrintable(r.err));
         QCOMPARE(readBytes(dir + "/out.vxp"), QByteArray("earlier"));

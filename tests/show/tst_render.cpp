@@ -1,5 +1,6 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
+#include "VesperonProcess.h"
 #include "app/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 
@@ -7,49 +8,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString stderrText;
-};
-
-Run runVesperon(const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // Large glyphs come from the cache or are drawn as outlines depending on
-    // this limit; the program draws as this process does when they agree.
-    env.insert(QStringLiteral("QT_MAX_CACHED_GLYPH_SIZE"),
-               qEnvironmentVariable("QT_MAX_CACHED_GLYPH_SIZE", QStringLiteral("64")));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(VESPERON_BINARY), arguments);
-    Run run;
-    if (!process.waitForFinished(120000)) {
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.stderrText = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-// The one line the program writes about a failure (platform notices aside).
-QStringList vesperonLines(const QString &text)
-{
-    QStringList lines;
-    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.startsWith(QLatin1String("vesperon:"))) {
-            lines << line;
-        }
-    }
-    return lines;
-}
 
 } // namespace
 
@@ -71,10 +33,11 @@ private slots:
                          2);
         QTemporaryDir out;
         const QString folder = out.filePath(QStringLiteral("screens/sunday"));
-        const Run run = runVesperon({QStringLiteral("--connect"), library.connectText(),
-                                     QStringLiteral("--schedule"), QString::number(schedule),
-                                     QStringLiteral("--render"), folder, QStringLiteral("--size"),
-                                     QStringLiteral("640x360")});
+        const VesperonRun run = runVesperon({QStringLiteral("--connect"), library.connectText(),
+                                             QStringLiteral("--schedule"), QString::number(schedule),
+                                             QStringLiteral("--render"), folder,
+                                             QStringLiteral("--size"), QStringLiteral("640x360")},
+                                            out.path());
         QCOMPARE(run.exitCode, 0);
 
         auto doc = library.openDocument();
@@ -124,12 +87,13 @@ private slots:
             blocker.close();
             folder = out.filePath(QStringLiteral("file/screens"));
         }
-        const Run run =
+        const VesperonRun run =
             runVesperon({QStringLiteral("--connect"), library.connectText(),
                          QStringLiteral("--schedule"), QString::number(schedule),
-                         QStringLiteral("--render"), folder, QStringLiteral("--size"), size});
+                         QStringLiteral("--render"), folder, QStringLiteral("--size"), size},
+                        out.path());
         QVERIFY(run.exitCode > 0);
-        QCOMPARE(vesperonLines(run.stderrText).size(), 1);
+        QCOMPARE(vesperonLines(run.err).size(), 1);
         QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("screen-000.png"))));
     }
 };
