@@ -174,7 +174,7 @@ void CVesperonView::composeScreen(int index, DrawMode mode, const ScreenHooks &h
         QPainter painter(&buffer);
         DrawScreen(painter, *m_doc, m_drawingArea, index, mode, hooks);
     }
-    m_showWindow->repaint();
+    m_showWindow->update();
 }
 
 void CVesperonView::postKey(int code)
