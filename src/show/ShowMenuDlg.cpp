@@ -3,12 +3,11 @@
 #include "show/ShowMenuChoices.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QLayout>
 
-CShowMenuDlg::CShowMenuDlg(QWidget *parent) : QDialog(parent), m_choice(ShowMenuChoice::None)
+CShowMenuDlg::CShowMenuDlg(QWidget *parent) : CShowChoiceDlg(parent)
 {
-    setWindowTitle(QStringLiteral("RClick"));
-    auto *layout = new QVBoxLayout(this);
+    QLayout *layout = this->layout();
     // Mnemonics and Enter on the first button keep it quick from a keyboard
     // or a remote; going back is what the menu stands in for.
     QPushButton *goBack =
@@ -24,16 +23,4 @@ CShowMenuDlg::CShowMenuDlg(QWidget *parent) : QDialog(parent), m_choice(ShowMenu
     layout->addWidget(cancel);
     goBack->setDefault(true);
     goBack->setFocus();
-}
-
-QPushButton *CShowMenuDlg::addChoice(const QString &text, const QString &name, int choice)
-{
-    auto *button = new QPushButton(text, this);
-    button->setObjectName(name);
-    connect(button, &QPushButton::clicked, this, [this, choice] {
-        m_choice = choice;
-        accept();
-    });
-    layout()->addWidget(button);
-    return button;
 }

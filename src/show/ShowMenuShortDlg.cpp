@@ -3,13 +3,10 @@
 #include "show/ShowMenuChoices.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 CShowMenuShortDlg::CShowMenuShortDlg(QWidget *parent)
-    : QDialog(parent), m_choice(ShortMenuChoice::None)
+    : CShowChoiceDlg(parent)
 {
-    setWindowTitle(QStringLiteral("RClick"));
-    new QVBoxLayout(this);
     // Enter goes back to the last screen: an advance too many must not end
     // the show or jump away.
     QPushButton *goBack =
@@ -18,16 +15,4 @@ CShowMenuShortDlg::CShowMenuShortDlg(QWidget *parent)
     addChoice(QStringLiteral("&Quit"), QStringLiteral("quit"), ShortMenuChoice::Quit);
     goBack->setDefault(true);
     goBack->setFocus();
-}
-
-QPushButton *CShowMenuShortDlg::addChoice(const QString &text, const QString &name, int choice)
-{
-    auto *button = new QPushButton(text, this);
-    button->setObjectName(name);
-    connect(button, &QPushButton::clicked, this, [this, choice] {
-        m_choice = choice;
-        accept();
-    });
-    layout()->addWidget(button);
-    return button;
 }
