@@ -1,13 +1,13 @@
 #include "app/DocumentCommandsUi.h"
 
 #include "app/CommandIds.h"
+#include "app/FileDialogUi.h"
 #include "app/Prompter.h"
 #include "app/VesperonDoc.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "schedules/SelectScheduleDlg.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 
 void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &c)
@@ -39,8 +39,11 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
     });
     // The document keeps nothing in files: Save As writes an empty one.
     target.on(Cmd::SaveAs, [=] {
-        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"),
-                                                          doc->title());
+        FileDialogRequest request;
+        request.title = QStringLiteral("Save As");
+        request.save = true;
+        request.proposed = doc->title();
+        const QString path = AskForFile(parent, request);
         if (path.isEmpty()) {
             return;
         }

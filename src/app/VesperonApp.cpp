@@ -2,11 +2,11 @@
 
 #include "app/AboutDlg.h"
 #include "app/CommandIds.h"
+#include "app/FileDialogUi.h"
 #include "app/Prompter.h"
 #include "app/VesperonDoc.h"
 #include "show/VesperonView.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -54,7 +54,9 @@ void CVesperonApp::OnFileNew()
 
 void CVesperonApp::OnFileOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(m_mainWindow, QStringLiteral("Open"));
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    const QString path = AskForFile(m_mainWindow, request);
     if (!path.isEmpty()) {
         OpenDocumentFile(path);
     }

@@ -11,6 +11,7 @@
 #include "show/ShowMenuShortDlg.h"
 #include "show/ShowPlacement.h"
 #include "store/ConfigSet.h"
+#include "store/DatabaseError.h"
 #include "view/MainViewPicture.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,14 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        runGuarded([&] { DrawMainViewPicture(painter, *m_doc); });
+        // No message box from inside a paint: a database failure is written
+        // where the picture would be.
+        try {
+            DrawMainViewPicture(painter, *m_doc);
+        } catch (const DatabaseError &e) {
+            painter.setPen(Qt::red);
+            painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::TextWordWrap, e.text());
+        }
     }
 
 private:
@@ -244,7 +252,7 @@ void CVesperonView::keyPressEvent(QKeyEvent *event)
         OnKeyDown(code);
     }
     // Page keys scroll the picture themselves between shows.
-    if (!m_nav.showRunning && (code == 0x21 || code == 0x22)) {
+    if (!m_nav.showRunning && (code == ShowKey::PageUp || code == ShowKey::PageDown)) {
         return;
     }
     QScrollArea::keyPressEvent(event);
