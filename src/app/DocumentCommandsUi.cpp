@@ -42,7 +42,7 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
         FileDialogRequest request;
         request.title = QStringLiteral("Save As");
         request.save = true;
-        request.proposed = doc->title();
+        request.proposed = doc->shownTitle();
         const QString path = AskForFile(parent, request);
         if (path.isEmpty()) {
             return;

@@ -247,5 +247,5 @@ void CMainFrame::OnUpdateIdle()
 
 void CMainFrame::updateTitle()
 {
-    setWindowTitle(m_doc->title() + QStringLiteral(" - Vesperon"));
+    setWindowTitle(m_doc->shownTitle() + QStringLiteral(" - Vesperon"));
 }

@@ -1,5 +1,6 @@
 #include "app/VesperonDoc.h"
 
+#include "schedules/ScheduleEntries.h"
 #include "store/ColoursSet.h"
 #include "store/ConfigSet.h"
 #include "store/Database.h"
@@ -126,6 +127,11 @@ void CVesperonDoc::setTitle(const QString &title)
         m_title = title;
         emit titleChanged(m_title);
     }
+}
+
+QString CVesperonDoc::shownTitle() const
+{
+    return TrimTrailingBlanks(m_title);
 }
 
 void CVesperonDoc::setPlayerFileSource(std::unique_ptr<CPlayerFileSource> source)

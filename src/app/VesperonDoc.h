@@ -89,6 +89,9 @@ public:
     // --- document title -----------------------------------------------------
     QString title() const { return m_title; }
     void setTitle(const QString &title);
+    // The title as the operator sees it and as a file name is proposed from
+    // it: a schedule's name keeps the list filler, which is never shown.
+    QString shownTitle() const;
 
     // --- screen list ----------------------------------------------------------
     void BuildScreenList();
