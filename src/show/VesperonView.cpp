@@ -27,11 +27,29 @@ class ViewCanvas : public QWidget
 public:
     ViewCanvas(CVesperonDoc *doc, QWidget *parent) : QWidget(parent), m_doc(doc)
     {
-        setFixedSize(1000, 1500);
+        setFixedSize(kMainViewWidth, kMainViewPageHeight);
         setAutoFillBackground(true);
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
+        // Connected before the view's own update, so that it paints at the new size.
+        connect(doc, &CVesperonDoc::viewsNeedUpdate, this, [this] { fitToPicture(); });
+        fitToPicture();
+    }
+
+    // The scroll area grows with the picture, so that the end of a long
+    // schedule's list can be scrolled to. Measured in this widget's fonts.
+    void fitToPicture()
+    {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        probe.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        probe.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QPainter painter(&probe);
+        try {
+            setFixedSize(MainViewPictureSize(painter, *m_doc));
+        } catch (const DatabaseError &) {
+            // The paint writes the failure where the picture would be.
+        }
     }
 
 protected:

@@ -3,18 +3,57 @@
 #include "app/VesperonDoc.h"
 #include "view/ScheduleListPicture.h"
 
-void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc)
+#include <algorithm>
+
+namespace {
+
+enum class Picture
+{
+    None,
+    SearchResults,
+    SongSheet,
+    Statistics,
+    ScheduleList
+};
+
+Picture chosenPicture(const CVesperonDoc &doc)
 {
     if (doc.searchResults) {
-        return; // search-results picture: not drawn yet
+        return Picture::SearchResults;
     }
     if (doc.printableItem) {
-        return; // song-sheet picture: not drawn yet
+        return Picture::SongSheet;
     }
     if (doc.statistics) {
-        return; // statistics table: not drawn yet
+        return Picture::Statistics;
     }
     if (!doc.previewItem && doc.currentScheduleID > 0) {
-        DrawScheduleList(painter, doc);
+        return Picture::ScheduleList;
     }
+    return Picture::None;
+}
+
+} // namespace
+
+void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc)
+{
+    switch (chosenPicture(doc)) {
+    case Picture::SearchResults: // not drawn yet
+    case Picture::SongSheet:     // not drawn yet
+    case Picture::Statistics:    // not drawn yet
+    case Picture::None:
+        break;
+    case Picture::ScheduleList:
+        DrawScheduleList(painter, doc);
+        break;
+    }
+}
+
+QSize MainViewPictureSize(QPainter &painter, CVesperonDoc &doc)
+{
+    int height = kMainViewPageHeight;
+    if (chosenPicture(doc) == Picture::ScheduleList) {
+        height = std::max(height, ScheduleListHeight(painter, doc));
+    }
+    return QSize(kMainViewWidth, height);
 }

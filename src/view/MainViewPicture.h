@@ -1,10 +1,23 @@
 #pragma once
 
+#include <QSize>
+
 class QPainter;
 class CVesperonDoc;
+
+// The main view's picture is 1000 units wide. A page of it is 1500 units
+// high: the search results are drawn a page at a time; the schedule list is
+// as long as the schedule and makes the picture taller when it needs to.
+inline constexpr int kMainViewWidth = 1000;
+inline constexpr int kMainViewPageHeight = 1500;
 
 // The picture the main view shows between shows, chosen from the document's
 // flags: search results, a song sheet, the statistics table, or the current
 // schedule's list; nothing while an item is previewed or no schedule is
 // chosen. The caller has filled the view white and handles scrolling.
 void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc);
+
+// The size of that picture in the fonts of the painter's device: the width,
+// and the page height or the schedule list's height when that is more.
+// Draws nothing.
+QSize MainViewPictureSize(QPainter &painter, CVesperonDoc &doc);

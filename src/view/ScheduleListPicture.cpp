@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -17,39 +18,65 @@ QString leftText(CVesperonDoc &doc, int itemId)
                            : doc.ItemHeading2(itemId);
 }
 
-} // namespace
+struct ListLine
+{
+    QString left;
+    QString title;
+    int y = 0;
+};
 
-void DrawScheduleList(QPainter &painter, CVesperonDoc &doc)
+// Where every line of the list goes, measured in the surface's print font.
+struct ListLayout
+{
+    int x = 0;
+    int w = 0; // width of the left column, gap included; 0 without one
+    std::vector<ListLine> lines;
+    int height = 0;
+};
+
+ListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)
 {
     const CConfigSet &config = doc.configSet();
-    ShowSurface surface(painter, MarkupPalette());
     surface.selectFont(config.m_Print_Font);
-    surface.setTextColour(Qt::black);
-    surface.setOpaqueBackground(true, Qt::white);
-    const int x = config.m_Margin;
+    ListLayout layout;
+    layout.x = config.m_Margin;
 
     CScheduleItemSet &entries = doc.scheduleItemSet();
     entries.Query(QStringLiteral("Schedule_ID=%1").arg(doc.currentScheduleID),
                   QStringLiteral("Item_Order"));
-
-    int w = 0;
     for (; !entries.IsEOF(); entries.MoveNext()) {
-        w = std::max(w, surface.textExtent(leftText(doc, entries.m_Item_ID)).width());
+        ListLine line;
+        line.left = leftText(doc, entries.m_Item_ID);
+        line.title = doc.ItemTitle(entries.m_Item_ID);
+        line.y = layout.height;
+        layout.w = std::max(layout.w, surface.textExtent(line.left).width());
+        layout.height += surface.textExtent(line.title).height();
+        layout.lines.push_back(std::move(line));
     }
-    if (w > 0) {
-        w += 20;
+    if (layout.w > 0) {
+        layout.w += 20;
     }
+    return layout;
+}
 
-    int y = 0;
-    if (entries.GetRecordCount() > 0) {
-        entries.MoveFirst();
-    }
-    for (; !entries.IsEOF(); entries.MoveNext()) {
-        if (w > 0) {
-            surface.drawText(x, y, leftText(doc, entries.m_Item_ID));
+} // namespace
+
+void DrawScheduleList(QPainter &painter, CVesperonDoc &doc)
+{
+    ShowSurface surface(painter, MarkupPalette());
+    const ListLayout layout = layOut(surface, doc);
+    surface.setTextColour(Qt::black);
+    surface.setOpaqueBackground(true, Qt::white);
+    for (const ListLine &line : layout.lines) {
+        if (layout.w > 0) {
+            surface.drawText(layout.x, line.y, line.left);
         }
-        const QString title = doc.ItemTitle(entries.m_Item_ID);
-        surface.drawText(x + w, y, title);
-        y += surface.textExtent(title).height();
+        surface.drawText(layout.x + layout.w, line.y, line.title);
     }
+}
+
+int ScheduleListHeight(QPainter &painter, CVesperonDoc &doc)
+{
+    ShowSurface surface(painter, MarkupPalette());
+    return layOut(surface, doc).height;
 }

@@ -9,3 +9,7 @@ class CVesperonDoc;
 // margin. The left column is left out when every left text is empty. Moves the
 // document's schedule-items record set.
 void DrawScheduleList(QPainter &painter, CVesperonDoc &doc);
+
+// The height the list takes in the fonts of the painter's device; draws
+// nothing. Moves the schedule-items record set like the drawing.
+int ScheduleListHeight(QPainter &painter, CVesperonDoc &doc);
