@@ -81,6 +81,12 @@ QString TitleOfContentEntry(const QString &entry)
     return TrimTrailingBlanks(colon < 0 ? entry : entry.left(colon));
 }
 
+QString VisibleTextOfEntry(const QString &entry)
+{
+    const qsizetype filler = entry.indexOf(ListFiller());
+    return filler < 0 ? entry : entry.left(filler);
+}
+
 QString TrimTrailingBlanks(const QString &text)
 {
     qsizetype n = text.size();

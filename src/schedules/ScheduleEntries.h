@@ -35,6 +35,10 @@ int ItemIdOfContentEntry(const QString &entry);
 // trailing blanks (a title holding ':' is cut there).
 QString TitleOfContentEntry(const QString &entry);
 
+// What the operator sees of an entry: the text before the filler (the
+// whole text when it holds no filler).
+QString VisibleTextOfEntry(const QString &entry);
+
 // The text with its trailing blanks removed.
 QString TrimTrailingBlanks(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "schedules/SelectScheduleDlg.h"
 
 #include "app/Prompter.h"
+#include "schedules/EntryListUi.h"
 #include "schedules/ScheduleSelection.h"
 
 #include <QDialogButtonBox>
@@ -17,11 +18,7 @@ CSelectScheduleDlg::CSelectScheduleDlg(CVesperonDoc &doc, ScheduleOrder order, Q
 {
     setWindowTitle(QStringLiteral("Select Schedule"));
     m_list->setObjectName(QStringLiteral("schedules"));
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setSortingEnabled(false);
-    // The ID behind the filler stays out of sight: clipped, never scrolled to.
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setTextElideMode(Qt::ElideNone);
+    PrepareEntryList(*m_list);
     m_alphabetic->setObjectName(QStringLiteral("alphabetic"));
     m_recent->setObjectName(QStringLiteral("recentAddition"));
     (order == ScheduleOrder::Alphabetic ? m_alphabetic : m_recent)->setChecked(true);
@@ -53,13 +50,12 @@ void CSelectScheduleDlg::fill(ScheduleOrder order)
 {
     m_order = order;
     m_list->clear();
-    runGuarded([&] { m_list->addItems(ScheduleEntries(m_doc, order)); });
+    runGuarded([&] { AddEntries(*m_list, ScheduleEntries(m_doc, order)); });
 }
 
 QString CSelectScheduleDlg::selectedText() const
 {
-    const QList<QListWidgetItem *> selected = m_list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    return SelectedEntryText(*m_list);
 }
 
 void RunSelectSchedule(CVesperonDoc &doc, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "app/VesperonDoc.h"
+#include "schedules/EntryListUi.h"
 #include "schedules/ScheduleEntries.h"
 #include "schedules/ScheduleSelection.h"
 #include "schedules/SelectScheduleDlg.h"
@@ -25,7 +26,7 @@ QStringList listOf(QDialog &dlg)
     QStringList texts;
     auto *list = dlg.findChild<QListWidget *>(QStringLiteral("schedules"));
     for (int i = 0; i < list->count(); ++i) {
-        texts << list->item(i)->text();
+        texts << EntryText(*list->item(i));
     }
     return texts;
 }
@@ -37,7 +38,7 @@ std::function<int(QDialog &)> choose(const QString &name, int result = QDialog::
     return [name, result](QDialog &dlg) {
         auto *list = dlg.findChild<QListWidget *>(QStringLiteral("schedules"));
         for (int i = 0; i < list->count() && !name.isEmpty(); ++i) {
-            if (list->item(i)->text().startsWith(name + filler())) {
+            if (EntryText(*list->item(i)).startsWith(name + filler())) {
                 list->setCurrentRow(i);
             }
         }
@@ -94,6 +95,7 @@ private slots:
         QCOMPARE(ItemIdOfContentEntry(entry), 42);
         QCOMPARE(IdAfterLastColon(entry), -2);
         QCOMPARE(TitleOfContentEntry(entry), QString("Psalm 23"));
+        QCOMPARE(VisibleTextOfEntry(entry), QString("Psalm 23: The Lord"));
         QCOMPARE(ItemIdOfContentEntry("only:one"), 0);
         QCOMPARE(ItemIdOfContentEntry(":"), 0);
     }
@@ -124,6 +126,27 @@ private slots:
         dlg.findChild<QRadioButton *>("recentAddition")->click();
         QCOMPARE(listOf(dlg), newestFirst);
         QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // However wide the dialog, a row shows the name and nothing of the
+    // filler and ID behind it; the code still reads the whole entry.
+    void rowsShowOnlyTheName()
+    {
+        TestLibrary lib;
+        const int easter = lib.addSchedule("Easter");
+        const int dawn = lib.addSchedule("Easter: dawn");
+        auto doc = lib.openDocument();
+        CSelectScheduleDlg dlg(*doc, ScheduleOrder::Alphabetic);
+        dlg.resize(4000, 600);
+        auto *list = dlg.findChild<QListWidget *>(QStringLiteral("schedules"));
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QString("Easter"));
+        QCOMPARE(list->item(1)->text(), QString("Easter: dawn"));
+        QCOMPARE(list->item(1)->data(Qt::ToolTipRole), QVariant());
+        list->setCurrentRow(1);
+        QCOMPARE(dlg.selectedText(), ScheduleEntry("Easter: dawn", dawn));
+        list->setCurrentRow(0);
+        QCOMPARE(dlg.selectedText(), ScheduleEntry("Easter", easter));
     }
 
     void selectScheduleCommand_data()

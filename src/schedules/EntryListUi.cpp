@@ -1,0 +1,32 @@
+#include "schedules/EntryListUi.h"
+
+#include "schedules/ScheduleEntries.h"
+
+#include <QListWidget>
+
+void PrepareEntryList(QListWidget &list)
+{
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setSortingEnabled(false);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void AddEntries(QListWidget &list, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        auto *item = new QListWidgetItem(VisibleTextOfEntry(entry));
+        item->setData(EntryRole, entry);
+        list.addItem(item);
+    }
+}
+
+QString EntryText(const QListWidgetItem &item)
+{
+    return item.data(EntryRole).toString();
+}
+
+QString SelectedEntryText(const QListWidget &list)
+{
+    const QList<QListWidgetItem *> selected = list.selectedItems();
+    return selected.isEmpty() ? QString() : EntryText(*selected.first());
+}
