@@ -3,12 +3,33 @@
 #include "schedules/ScheduleEntries.h"
 
 #include <QListWidget>
+#include <QStyledItemDelegate>
+
+namespace {
+
+class NoFocusFrameUnlessSelected : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!(option->state & QStyle::State_Selected)) {
+            option->state &= ~QStyle::State_HasFocus;
+        }
+    }
+};
+
+} // namespace
 
 void PrepareEntryList(QListWidget &list)
 {
     list.setSelectionMode(QAbstractItemView::SingleSelection);
     list.setSortingEnabled(false);
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setItemDelegate(new NoFocusFrameUnlessSelected(&list));
 }
 
 void AddEntries(QListWidget &list, const QStringList &entries)

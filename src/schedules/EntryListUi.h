@@ -13,7 +13,8 @@ class QListWidgetItem;
 // EntryRole, and the code reads it back from there.
 inline constexpr int EntryRole = Qt::UserRole;
 
-// Single selection, in the order the entries are added.
+// Single selection, and no focus frame on a row that is not selected: a
+// frame alone looks like a choice that Return would take.
 void PrepareEntryList(QListWidget &list);
 
 void AddEntries(QListWidget &list, const QStringList &entries);

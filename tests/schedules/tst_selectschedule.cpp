@@ -10,6 +10,7 @@
 #include "store/ScheduleItemSet.h"
 
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -58,6 +59,21 @@ QList<int> entryItems(CVesperonDoc &doc)
     }
     return ids;
 }
+
+// Counts the focus frames the style is asked to draw.
+class FocusFrameCounter : public QProxyStyle
+{
+public:
+    mutable int frames = 0;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameFocusRect) {
+            ++frames;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -147,6 +163,37 @@ private slots:
         QCOMPARE(dlg.selectedText(), ScheduleEntry("Easter: dawn", dawn));
         list->setCurrentRow(0);
         QCOMPARE(dlg.selectedText(), ScheduleEntry("Easter", easter));
+    }
+
+    // Focus on the list makes its first row current without selecting it; no
+    // focus frame may then suggest a choice that OK would take.
+    void noFocusFrameWithoutASelection()
+    {
+        TestLibrary lib;
+        lib.addSchedule("First");
+        lib.addSchedule("Second");
+        auto doc = lib.openDocument();
+        FocusFrameCounter style; // outlives the dialog that uses it
+        CSelectScheduleDlg dlg(*doc, ScheduleOrder::Alphabetic);
+        auto *list = dlg.findChild<QListWidget *>(QStringLiteral("schedules"));
+        list->setStyle(&style);
+        dlg.show();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        list->setFocus();
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                                QItemSelectionModel::NoUpdate);
+        QVERIFY(list->hasFocus());
+        QVERIFY(list->selectedItems().isEmpty());
+
+        list->viewport()->grab();
+        QCOMPARE(style.frames, 0);
+        QVERIFY(dlg.selectedText().isEmpty());
+
+        // The selected row keeps the frame that shows where the keys act.
+        list->setCurrentRow(1);
+        list->viewport()->grab();
+        QVERIFY(style.frames > 0);
     }
 
     void selectScheduleCommand_data()
