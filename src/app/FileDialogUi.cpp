@@ -22,21 +22,23 @@ QString AskForFile(QWidget *parent, const FileDialogRequest &request)
     if (!request.proposed.isEmpty()) {
         dialog.selectFile(request.proposed);
     }
-    if (prompter().exec(dialog) != QDialog::Accepted) {
-        return QString();
+    // Declining to replace a file goes back to the dialog for another name.
+    for (;;) {
+        if (prompter().exec(dialog) != QDialog::Accepted) {
+            return QString();
+        }
+        QString path = dialog.selectedFiles().value(0);
+        if (path.isEmpty() || QFileInfo(path).isDir()) {
+            return QString();
+        }
+        if (request.save && !request.suffix.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+            path += QLatin1Char('.') + request.suffix;
+        }
+        if (!request.save || !QFileInfo::exists(path) ||
+            prompter().question(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                    .arg(QDir::toNativeSeparators(QFileInfo(path).fileName())),
+                                Prompter::Answer::No) == Prompter::Answer::Yes) {
+            return path;
+        }
     }
-    QString path = dialog.selectedFiles().value(0);
-    if (path.isEmpty() || QFileInfo(path).isDir()) {
-        return QString();
-    }
-    if (request.save && !request.suffix.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        path += QLatin1Char('.') + request.suffix;
-    }
-    if (request.save && QFileInfo::exists(path) &&
-        prompter().question(QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                .arg(QDir::toNativeSeparators(QFileInfo(path).fileName())),
-                            Prompter::Answer::No) != Prompter::Answer::Yes) {
-        return QString();
-    }
-    return path;
 }

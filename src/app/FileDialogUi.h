@@ -16,6 +16,6 @@ struct FileDialogRequest
 };
 
 // Asks for a file. When saving over an existing file, asks "... already
-// exists. Do you want to replace it?" (default No) and gives an empty result
-// unless the answer is Yes.
+// exists. Do you want to replace it?" (default No); any answer but Yes opens
+// the dialog again, so that another name can be chosen or the save cancelled.
 QString AskForFile(QWidget *parent, const FileDialogRequest &request);
