@@ -30,11 +30,20 @@ TestLibrary::TestLibrary(Content content)
     f.close();
     m_db = std::make_unique<CDatabase>();
     m_db->open(connectText());
-    Schema::create(*m_db);
-    if (content == Content::Minimal) {
-        insertMinimalContent(*m_db);
-    } else if (content == Content::Starter) {
-        StarterLibrary::populate(*m_db, m_dir.filePath(QStringLiteral("pictures")));
+    // One commit for the whole library: a commit per statement waits for the
+    // disk each time, which slows every test on a slow disk.
+    m_db->beginTransaction();
+    try {
+        Schema::create(*m_db);
+        if (content == Content::Minimal) {
+            insertMinimalContent(*m_db);
+        } else if (content == Content::Starter) {
+            StarterLibrary::populate(*m_db, m_dir.filePath(QStringLiteral("pictures")));
+        }
+        m_db->commit();
+    } catch (...) {
+        m_db->rollback();
+        throw;
     }
 }
 
