@@ -1,3 +1,4 @@
+#include "TestOutputFiles.h"
 #include "TestRegistry.h"
 
 #include <QApplication>
@@ -11,8 +12,9 @@ std::vector<testing_support::TestFactory> &testing_support::registeredTests()
 }
 
 // Runs every registered test class. Arguments are passed on to each class, so
-// "-v2" or "-o file" work as usual; a class name given as the first argument
-// runs only that class.
+// "-v2" works as usual; when several classes run, each "-o" file gets the
+// class name in its name. A class name given as the first argument runs only
+// that class, with the arguments as given.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
@@ -27,13 +29,15 @@ int main(int argc, char **argv)
     if (args.size() > 1 && !args.at(1).startsWith('-')) {
         only = args.takeAt(1);
     }
+    const bool severalClasses = only.isEmpty() && testing_support::registeredTests().size() > 1;
     int failures = 0;
     for (const auto &factory : testing_support::registeredTests()) {
         std::unique_ptr<QObject> test = factory();
-        if (!only.isEmpty() && only != test->metaObject()->className()) {
+        const QString name = QString::fromLatin1(test->metaObject()->className());
+        if (!only.isEmpty() && only != name) {
             continue;
         }
-        failures += QTest::qExec(test.get(), args);
+        failures += QTest::qExec(test.get(), severalClasses ? ArgumentsForClass(args, name) : args);
     }
     return failures == 0 ? 0 : 1;
 }
