@@ -1,5 +1,7 @@
 #include "app/CommandRouter.h"
 
+#include "app/Prompter.h"
+
 void CommandTarget::on(int id, Handler handler, Rule rule)
 {
     m_handlers[id] = std::move(handler);
@@ -36,7 +38,9 @@ bool CommandRouter::run(int id) const
 {
     for (const CommandTarget *t : m_targets) {
         if (t->handles(id)) {
-            t->run(id);
+            // The one guard of every command: a database failure abandons
+            // the command, its text is shown, and the program goes on.
+            runGuarded([&] { t->run(id); });
             return true;
         }
     }

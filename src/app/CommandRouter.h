@@ -33,7 +33,8 @@ private:
 };
 
 // Offers a command to its targets in order (view, document, frame,
-// application); the first that handles it runs it. The enabling state comes
+// application); the first that handles it runs it, guarded: a failure is
+// shown once and abandons the command. The enabling state comes
 // from the first rule found in the same order; without a rule a command is
 // enabled when some target handles it and disabled otherwise.
 class CommandRouter

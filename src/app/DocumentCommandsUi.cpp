@@ -16,7 +16,7 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
     QWidget *parent = c.parent;
     auto notRunning = [c] { return CommandState{!c.showRunning(), {}}; };
 
-    target.on(Cmd::SelectSchedule, [=] { runGuarded([&] { RunSelectSchedule(*doc, parent); }); },
+    target.on(Cmd::SelectSchedule, [=] { RunSelectSchedule(*doc, parent); },
               notRunning);
     target.on(Cmd::AltH2, [=] { doc->OnAltH2(); },
               [=] { return CommandState{true, doc->useAltHeading2}; });
@@ -26,17 +26,14 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
                   emit doc->viewsNeedUpdate();
               },
               [=] { return CommandState{true, doc->displayFile}; });
-    target.on(Cmd::DebugShowGo, [=] { runGuarded([&] { doc->OnDebugShowGo(); }); });
-    target.on(Cmd::ExportPlayer, [=] { runGuarded([&] { OnExportPlayer(*doc, parent); }); },
+    target.on(Cmd::DebugShowGo, [=] { doc->OnDebugShowGo(); });
+    target.on(Cmd::ExportPlayer, [=] { OnExportPlayer(*doc, parent); },
               [=] {
                   return CommandState{doc->previewItem ||
                                           (!c.showRunning() && doc->currentScheduleID > 0),
                                       {}};
               });
-    target.on(Cmd::ImportPlayer, [=] {
-        runGuarded([&] { OnImportPlayer(*doc, parent); });
-        emit doc->viewsNeedUpdate();
-    });
+    target.on(Cmd::ImportPlayer, [=] { OnImportPlayer(*doc, parent); });
     // The document keeps nothing in files: Save As writes an empty one.
     target.on(Cmd::SaveAs, [=] {
         FileDialogRequest request;

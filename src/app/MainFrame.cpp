@@ -10,6 +10,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -243,6 +244,17 @@ void CMainFrame::OnUpdateIdle()
     if (m_vpdPane->text() != m_doc->currentVPDName) {
         m_vpdPane->setText(m_doc->currentVPDName);
     }
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    // Ending the program ends the show first: the display window must not
+    // stay on the projector, and the program must not run on without its
+    // main window.
+    if (m_view->navigator().showRunning) {
+        m_view->OnStop();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::updateTitle()

@@ -36,6 +36,9 @@ public:
     // Asks the enabling rules for every command, as when the program is idle.
     void OnUpdateIdle();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildActions();
     void buildMenus();

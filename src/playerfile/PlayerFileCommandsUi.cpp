@@ -7,7 +7,6 @@
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"
 
-
 using namespace PlayerFileFormat;
 
 namespace {
@@ -25,24 +24,26 @@ FileDialogRequest playerFileRequest(bool save, const QString &proposed)
 
 void OnExportPlayer(CVesperonDoc &doc, QWidget *parent)
 {
-    runGuarded([&] {
-        const QString path =
-            AskForFile(parent, playerFileRequest(true, doc.currentScheduleName.trimmed()));
-        if (path.isEmpty()) {
-            return;
-        }
-        ExportPlayerFile(doc, path);
-    });
+    const QString path =
+        AskForFile(parent, playerFileRequest(true, doc.currentScheduleName.trimmed()));
+    if (path.isEmpty()) {
+        return;
+    }
+    ExportPlayerFile(doc, path);
 }
 
 void OnImportPlayer(CVesperonDoc &doc, QWidget *parent)
 {
-    runGuarded([&] {
-        const QString path =
-            AskForFile(parent, playerFileRequest(false, doc.currentScheduleName.trimmed()));
-        if (!path.isEmpty()) {
-            ImportPlayerFile(doc, path);
-        }
-        emit doc.viewsNeedUpdate();
-    });
+    // The view is drawn again whatever happens: a failed import may have
+    // left player-file mode.
+    struct Refresh
+    {
+        CVesperonDoc &doc;
+        ~Refresh() { emit doc.viewsNeedUpdate(); }
+    } refresh{doc};
+    const QString path =
+        AskForFile(parent, playerFileRequest(false, doc.currentScheduleName.trimmed()));
+    if (!path.isEmpty()) {
+        ImportPlayerFile(doc, path);
+    }
 }

@@ -4,6 +4,7 @@
 #include "show/ShowKeys.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -100,7 +101,10 @@ void CFullScreenWnd::apply(const ShowWindowTarget &target, int top, int left)
 
 void CFullScreenWnd::ensureBuffer()
 {
-    if (m_buffer.size() != size()) {
+    // The buffer keeps the size of the show position: shrunk out of the way,
+    // the window still holds the screen on view, and it is painted as it was
+    // when the window comes back, without drawing it again.
+    if (m_buffer.isNull() || (m_placement.isShown && m_buffer.size() != size())) {
         m_buffer = QImage(size(), QImage::Format_RGB32);
         m_buffer.fill(Qt::black);
     }
@@ -124,16 +128,21 @@ void CFullScreenWnd::paintEvent(QPaintEvent *event)
     ensureBuffer();
     {
         QPainter painter(this);
-        painter.drawImage(event->rect(), m_buffer, event->rect());
+        if (m_buffer.size() == size()) {
+            painter.drawImage(event->rect(), m_buffer, event->rect());
+        } else {
+            // Shrunk: the corner of the screen on view.
+            painter.fillRect(event->rect(), Qt::black);
+            painter.drawImage(QPoint(0, 0), m_buffer);
+        }
     }
-    // The paint rule: a window without a composed screen (the first paint,
-    // a new size, a cleared buffer) asks the view to draw the screen on view
-    // again. Once: further paints before the view draws (exposures, Escape
-    // twice) would only draw the same screen again, or open the menu
-    // screen's pop-up twice.
-    if (!hasComposedScreen() && !m_redrawAsked && m_keyTarget) {
+    // The paint rule: a window at its show position without a composed
+    // screen (the first paint, a new size, a cleared buffer) asks the view
+    // to draw again what is on view. Once: further paints before the view
+    // draws would only ask for the same screen again.
+    if (m_placement.isShown && !hasComposedScreen() && !m_redrawAsked && m_keyTarget) {
         m_redrawAsked = true;
-        postShowKey(m_keyTarget, ShowKey::A);
+        QCoreApplication::postEvent(m_keyTarget, new ShowRedrawEvent);
     }
 }
 
@@ -149,11 +158,20 @@ void CFullScreenWnd::keyPressEvent(QKeyEvent *event)
     if (code == ShowKey::Escape) {
         TogglePlacement();
     } else if (code != 0) {
-        // Keys the show has no code for (Shift, Ctrl, function keys) are
-        // not show keys and do not advance it.
+        // Shift, Ctrl and the like alone are not show keys.
         postShowKey(m_keyTarget, code);
     }
     event->accept();
+}
+
+bool CFullScreenWnd::event(QEvent *event)
+{
+    // Tab is a show key here, not a move to another control.
+    if (event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void CFullScreenWnd::mousePressEvent(QMouseEvent *event)
@@ -184,4 +202,15 @@ void CFullScreenWnd::closeEvent(QCloseEvent *event)
         return;
     }
     QWidget::closeEvent(event);
+}
+
+QWidget *ShowPopupParent(QWidget *displayWindow, QWidget *mainWindow)
+{
+    if (!displayWindow) {
+        return mainWindow;
+    }
+    if (!mainWindow || displayWindow->screen() == mainWindow->screen()) {
+        return displayWindow;
+    }
+    return mainWindow;
 }

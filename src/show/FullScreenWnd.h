@@ -37,11 +37,14 @@ public:
     bool isShown() const { return m_placement.isShown; }
     const ShowWindowPlacement &placement() const { return m_placement; }
 
-    // The composed screen, as large as the window. The view draws into it
-    // and calls update(). A resize starts a new, black buffer. A paint that
-    // finds no composed screen posts the key A to the key target, once until
-    // the buffer is next asked for here.
+    // The composed screen, as large as the window at its show position. The
+    // view draws into it and calls update(). A new show size starts a new,
+    // black buffer; shrinking keeps it. A paint at the show position that
+    // finds no composed screen posts a ShowRedrawEvent to the key target,
+    // once until the buffer is next asked for here.
     QImage &backBuffer();
+    // The picture on the display, as last composed; read only.
+    const QImage &composedScreen() const { return m_buffer; }
     // Whether the buffer holds a composed screen: its pixel (0, 0) is the
     // marker that DrawScreen leaves.
     bool hasComposedScreen() const;
@@ -60,6 +63,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void apply(const ShowWindowTarget &target, int top, int left);
@@ -70,3 +74,8 @@ private:
     QImage m_buffer;
     bool m_redrawAsked = false; // an A is posted and the view has not drawn since
 };
+
+// The window the show's pop-ups (Goto, the menus) open over: the display
+// window when it shares a screen with the main window, else the main window,
+// so that the operator sees them and the congregation does not.
+QWidget *ShowPopupParent(QWidget *displayWindow, QWidget *mainWindow);

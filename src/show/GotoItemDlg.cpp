@@ -15,7 +15,7 @@ CGotoItemDlg::CGotoItemDlg(CVesperonDoc &doc, QWidget *parent)
     m_list->setObjectName(QStringLiteral("items"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSortingEnabled(false);
-    m_list->addItems(doc.screens().scheduleitemnames);
+    m_list->addItems(doc.screens().songTitles);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -86,6 +86,7 @@ void ScreenList::clear()
 {
     items.clear();
     scheduleitemnames.clear();
+    songTitles.clear();
     for (auto *a : {&scheduleflags, &schedulecount, &schedulecountof, &FRcol, &FGcol, &FBcol,
                     &F2Rcol, &F2Gcol, &F2Bcol, &BRcol, &BGcol, &BBcol, &Transpose, &PreferFlats}) {
         a->clear();

@@ -9,10 +9,10 @@
 // Screen-record literals. Fields are separated by the backspace character.
 namespace ScreenRecords {
 inline constexpr QChar kSeparator = QChar(8);
-QString endOfSource();     // "99\b**end - Press Q to quit**\b\b\b"
-QString notFound();        // "99\b**Not Found**\b\b\b"
-QString endScreen();       // "99\b**end - Press Q to quit or advance for menu**\b\b\b"
-QString menuScreen();      // "100\b**menu**\b\b\b"
+QString endOfSource(); // "99\b**end - Press Q to quit**\b\b\b"
+QString notFound();    // "99\b**Not Found**\b\b\b"
+QString endScreen();   // "99\b**end - Press Q to quit or advance for menu**\b\b\b"
+QString menuScreen();  // "100\b**menu**\b\b\b"
 QString whole(int type, const QString &h1, const QString &h2, const QString &f1, const QString &f2);
 QString piece(int type, const QString &heading, const QString &text);
 
@@ -34,6 +34,9 @@ struct ScreenList
 {
     QStringList items;             // the screen records; end screen, then menu screen last
     QStringList scheduleitemnames; // titles, one per change of title
+    // One title per song of the show, in order ("**Not Found**" for a missing
+    // item): the Goto list, whose n-th line leads to FirstScreenOfSong(n).
+    QStringList songTitles;
     std::vector<std::uint8_t> scheduleflags; // bit 0: more follow; bit 1: not the first
     std::vector<std::uint8_t> schedulecount;
     std::vector<std::uint8_t> schedulecountof;

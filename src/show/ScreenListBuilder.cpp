@@ -52,8 +52,8 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
     if (!previewItem) {
         // The next piece of an item being cut comes from the row already read.
         const QString filter = QStringLiteral("ID=%1").arg(entry.m_Item_ID);
-        const bool samePiece = !pendingText.isEmpty() && item.IsOpen() && !item.IsEOF() &&
-                               item.m_strFilter == filter;
+        const bool samePiece =
+            !pendingText.isEmpty() && item.IsOpen() && !item.IsEOF() && item.m_strFilter == filter;
         if (!samePiece) {
             item.Query(filter, item.m_strSort);
         }
@@ -88,7 +88,8 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
         } else {
             ++pieceCount;
         }
-        const qsizetype cut = pendingText.size() > 2 ? pendingText.indexOf(QLatin1Char('&'), 2) : -1;
+        const qsizetype cut =
+            pendingText.size() > 2 ? pendingText.indexOf(QLatin1Char('&'), 2) : -1;
         if (cut < 0) {
             result = ScreenRecords::piece(type, pendingHeading, pendingText);
             pendingText.clear();
@@ -187,11 +188,15 @@ void CVesperonDoc::BuildScreenList()
         s.Transpose.push_back(std::uint8_t(next.transpose + 12));
         s.PreferFlats.push_back(next.preferFlats ? 1 : 0);
 
-        const std::uint8_t f = std::uint8_t((pendingText.isEmpty() ? 0 : 1) + (pieceCount > 0 ? 2 : 0));
+        const std::uint8_t f =
+            std::uint8_t((pendingText.isEmpty() ? 0 : 1) + (pieceCount > 0 ? 2 : 0));
         s.scheduleflags.push_back(f);
         if (f >= 2) {
             ++c;
         } else {
+            s.songTitles.append(next.record.startsWith(QLatin1String("99"))
+                                    ? ScreenRecords::split(next.record).sH1
+                                    : title);
             s.schedulecountof.insert(s.schedulecountof.end(), c, c);
             c = 1;
         }

@@ -2,12 +2,11 @@
 
 #include "show/ShowMenuChoices.h"
 
-#include <QPushButton>
 #include <QLayout>
+#include <QPushButton>
 
 CShowMenuDlg::CShowMenuDlg(QWidget *parent) : CShowChoiceDlg(parent)
 {
-    QLayout *layout = this->layout();
     // Mnemonics and Enter on the first button keep it quick from a keyboard
     // or a remote; going back is what the menu stands in for.
     QPushButton *goBack =
@@ -17,10 +16,7 @@ CShowMenuDlg::CShowMenuDlg(QWidget *parent) : CShowChoiceDlg(parent)
     addChoice(QStringLiteral("Key &up"), QStringLiteral("keyUp"), ShowMenuChoice::KeyUp);
     addChoice(QStringLiteral("Key &down"), QStringLiteral("keyDown"), ShowMenuChoice::KeyDown);
     addChoice(QStringLiteral("&Quit"), QStringLiteral("quit"), ShowMenuChoice::Quit);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
+    QPushButton *cancel = addButton(QStringLiteral("Cancel"), QStringLiteral("cancel"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(cancel);
-    goBack->setDefault(true);
-    goBack->setFocus();
+    setDefaultChoice(goBack);
 }

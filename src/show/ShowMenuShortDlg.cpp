@@ -4,8 +4,7 @@
 
 #include <QPushButton>
 
-CShowMenuShortDlg::CShowMenuShortDlg(QWidget *parent)
-    : CShowChoiceDlg(parent)
+CShowMenuShortDlg::CShowMenuShortDlg(QWidget *parent) : CShowChoiceDlg(parent)
 {
     // Enter goes back to the last screen: an advance too many must not end
     // the show or jump away.
@@ -13,6 +12,5 @@ CShowMenuShortDlg::CShowMenuShortDlg(QWidget *parent)
         addChoice(QStringLiteral("Go &Back"), QStringLiteral("goBack"), ShortMenuChoice::GoBack);
     addChoice(QStringLiteral("Go &Home"), QStringLiteral("goHome"), ShortMenuChoice::GoHome);
     addChoice(QStringLiteral("&Quit"), QStringLiteral("quit"), ShortMenuChoice::Quit);
-    goBack->setDefault(true);
-    goBack->setFocus();
+    setDefaultChoice(goBack);
 }

@@ -93,40 +93,46 @@ CVesperonView::~CVesperonView() = default;
 void CVesperonView::buildCommands()
 {
     auto notRunning = [this] { return CommandState{!m_nav.showRunning, {}}; };
-    m_commands.on(Cmd::Go, [this] { OnGo(); },
-                  [this] {
-                      const int id = m_doc->currentScheduleID;
-                      return CommandState{
-                          m_doc->previewItem || (!m_nav.showRunning && (id > 0 || id == -1)), {}};
-                  });
-    m_commands.on(Cmd::Stop, [this] { OnStop(); },
-                  [this] { return CommandState{m_nav.showRunning, {}}; });
+    m_commands.on(
+        Cmd::Go, [this] { OnGo(); },
+        [this] {
+            const int id = m_doc->currentScheduleID;
+            return CommandState{m_doc->previewItem || (!m_nav.showRunning && (id > 0 || id == -1)),
+                                {}};
+        });
+    m_commands.on(
+        Cmd::Stop, [this] { OnStop(); },
+        [this] {
+            return CommandState{m_nav.showRunning, {}};
+        });
     m_commands.on(Cmd::Keyboard, [this] { OnKeyboard(); });
     m_commands.on(Cmd::Refresh, [this] { OnRefresh(); });
-    m_commands.on(Cmd::Screen, [this] { OnScreen(); }, notRunning);
+    m_commands.on(
+        Cmd::Screen, [this] { OnScreen(); }, notRunning);
 }
 
 void CVesperonView::OnGo()
 {
-    runGuarded([&] {
-        auto wnd = std::make_unique<CFullScreenWnd>(this);
-        if (!wnd->Create()) {
-            prompter().message(QStringLiteral("What window?"));
-            return;
-        }
-        m_showWindow = std::move(wnd);
+    auto wnd = std::make_unique<CFullScreenWnd>(this);
+    if (!wnd->Create()) {
+        prompter().message(QStringLiteral("What window?"));
+        return;
+    }
+    m_showWindow = std::move(wnd);
+    m_lastComposed.reset();
+    try {
         const CConfigSet &config = m_doc->configSet();
         const bool fullScreen = config.m_Full_Screen != 0;
         const bool blank = config.m_BlankScreen != 0;
         m_showWindow->Place(ShowWindowMaximized(fullScreen, blank), config.m_Top, config.m_Left,
                             config.m_Bottom, config.m_Right);
-        m_drawingArea = ShowDrawingArea(config, m_showWindow->clientRect(),
-                                        m_showWindow->clientOrigin());
+        m_drawingArea =
+            ShowDrawingArea(config, m_showWindow->clientRect(), m_showWindow->clientOrigin());
         m_nav.Start();
-    });
-    if (m_showWindow && !m_nav.showRunning) {
-        // Building the list failed: no show without its screens.
-        m_showWindow.reset();
+    } catch (...) {
+        // No show without its screens.
+        OnStop();
+        throw;
     }
 }
 
@@ -192,15 +198,41 @@ void CVesperonView::OnKeyDown(int key)
 
 void CVesperonView::composeScreen(int index, DrawMode mode, const ScreenHooks &hooks)
 {
+    m_lastComposed = ComposedScreen{index, mode};
+    compose(index, mode, hooks);
+}
+
+void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
+{
     if (!m_showWindow) {
         return;
     }
     QImage &buffer = m_showWindow->backBuffer();
     {
         QPainter painter(&buffer);
+        // Drawing only inside a rectangle of the display ("Blank rest of
+        // screen"): what stood around it before (the last "Next: " line, a
+        // heading placed from the top) goes, and a blackout covers it all.
+        if (!m_drawingArea.contains(buffer.rect())) {
+            painter.fillRect(buffer.rect(), Qt::black);
+        }
         DrawScreen(painter, *m_doc, m_drawingArea, index, mode, hooks);
     }
     m_showWindow->update();
+}
+
+void CVesperonView::redrawShowWindow()
+{
+    if (!m_nav.showRunning) {
+        return;
+    }
+    if (!m_lastComposed) {
+        OnKeyDown(ShowKey::A); // the show's first screen
+        return;
+    }
+    // What the congregation saw last, drawn only: a blackout stays black and
+    // the menu screen does not open its pop-up again.
+    runGuarded([&] { compose(m_lastComposed->index, m_lastComposed->mode, {}); });
 }
 
 void CVesperonView::postKey(int code)
@@ -220,21 +252,26 @@ void CVesperonView::toggleDisplayWindow()
     }
 }
 
+QWidget *CVesperonView::popupParent()
+{
+    return ShowPopupParent(m_showWindow.get(), window());
+}
+
 int CVesperonView::runGotoDialog()
 {
-    CGotoItemDlg dlg(*m_doc, m_showWindow.get());
+    CGotoItemDlg dlg(*m_doc, popupParent());
     return prompter().exec(dlg) == QDialog::Accepted ? dlg.itemNumber() : 0;
 }
 
 int CVesperonView::runShowMenu()
 {
-    CShowMenuDlg dlg(m_showWindow.get());
+    CShowMenuDlg dlg(popupParent());
     return prompter().exec(dlg) == QDialog::Accepted ? dlg.choice() : 0;
 }
 
 int CVesperonView::runShortShowMenu()
 {
-    CShowMenuShortDlg dlg(m_showWindow.get());
+    CShowMenuShortDlg dlg(popupParent());
     return prompter().exec(dlg) == QDialog::Accepted ? dlg.choice() : 0;
 }
 
@@ -252,6 +289,15 @@ bool CVesperonView::event(QEvent *event)
         OnKeyDown(static_cast<ShowKeyEvent *>(event)->code());
         return true;
     }
+    if (event->type() == ShowRedrawEvent::eventType()) {
+        redrawShowWindow();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && m_nav.showRunning) {
+        // Tab too is a show key while a show runs, not a move to the toolbar.
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
     if (event->type() == kStopEvent) {
         if (m_handlingKey) {
             m_stopPending = true; // after the key that is being handled
@@ -265,12 +311,16 @@ bool CVesperonView::event(QEvent *event)
 
 void CVesperonView::keyPressEvent(QKeyEvent *event)
 {
+    const bool showRunning = m_nav.showRunning;
     const int code = showKeyCode(*event);
     if (code != 0) {
         OnKeyDown(code);
     }
-    // Page keys scroll the picture themselves between shows.
-    if (!m_nav.showRunning && (code == ShowKey::PageUp || code == ShowKey::PageDown)) {
+    // While a show runs its keys go to the show only: the picture behind it
+    // must not scroll away. Between shows the page keys scroll the picture
+    // themselves.
+    if (showRunning || code == ShowKey::PageUp || code == ShowKey::PageDown) {
+        event->accept();
         return;
     }
     QScrollArea::keyPressEvent(event);

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <deque>
 #include <memory>
+#include <optional>
 
 class CVesperonDoc;
 class CFullScreenWnd;
@@ -58,13 +59,23 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    struct ComposedScreen
+    {
+        int index;
+        DrawMode mode;
+    };
+
     void buildCommands();
+    void compose(int index, DrawMode mode, const ScreenHooks &hooks);
+    void redrawShowWindow();
+    QWidget *popupParent();
 
     CVesperonDoc *m_doc;
     CShowNavigator m_nav;
     CommandTarget m_commands;
     std::unique_ptr<CFullScreenWnd> m_showWindow;
     QRect m_drawingArea;
+    std::optional<ComposedScreen> m_lastComposed; // what the display window shows
     QWidget *m_canvas;
     bool m_handlingKey = false;
     bool m_stopPending = false;

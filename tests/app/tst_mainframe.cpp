@@ -14,13 +14,26 @@
 #include <QAction>
 #include <QDialog>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
+#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 
 namespace {
+// The recent-file list lives in the settings, which tests share: each frame
+// starts without one.
+bool forgetRecentFiles()
+{
+    QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"))
+        .remove(QStringLiteral("Recent File List"));
+    return true;
+}
+
 struct Frame
 {
+    bool clean = forgetRecentFiles();
     TestLibrary lib{TestLibrary::Content::Starter};
     std::unique_ptr<CVesperonDoc> doc = lib.openDocument();
     CVesperonApp app{doc.get()};
@@ -50,12 +63,13 @@ private slots:
         for (QAction *a : f.frame.menuBar()->actions()) {
             titles << a->text();
         }
-        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Show", "&Tools", "St&ats", "&Help"}));
+        QCOMPARE(titles,
+                 (QStringList{"&File", "&Edit", "&View", "&Show", "&Tools", "St&ats", "&Help"}));
         QMenu *file = f.frame.menuBar()->actions().at(0)->menu();
         QCOMPARE(menuTexts(file),
                  (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Export for player",
-                              "&Import player", "-", "&Print...", "Print Pre&view", "P&rint Setup...",
-                              "-", "Recent File", "-", "E&xit"}));
+                              "&Import player", "-", "&Print...", "Print Pre&view",
+                              "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(f.frame.action(Cmd::New)->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(f.frame.action(Cmd::Undo)->shortcuts().size(), 2);
         QCOMPARE(f.frame.action(Cmd::Go)->toolTip(), QString("Start show"));
@@ -71,16 +85,17 @@ private slots:
         QTest::addColumn<QList<int>>("disabled");
         const QList<int> never{Cmd::Undo, Cmd::Cut, Cmd::Paste, Cmd::Upgrade};
         QTest::newRow("at start")
-            << "start"
-            << QList<int>{Cmd::SelectSchedule, Cmd::Screen, Cmd::New, Cmd::ImportPlayer, Cmd::Keyboard,
-                          Cmd::Refresh, Cmd::AltH2, Cmd::DisplayFile, Cmd::DebugShowGo}
-            << QList<int>{Cmd::Go, Cmd::Stop, Cmd::ExportPlayer, Cmd::Save, Cmd::Copy,
-                          Cmd::SearchMore} + never;
+            << "start" << QList<int>{Cmd::SelectSchedule, Cmd::Screen,      Cmd::New,
+                                     Cmd::ImportPlayer,   Cmd::Keyboard,    Cmd::Refresh,
+                                     Cmd::AltH2,          Cmd::DisplayFile, Cmd::DebugShowGo}
+            << QList<int>{Cmd::Go,   Cmd::Stop, Cmd::ExportPlayer,
+                          Cmd::Save, Cmd::Copy, Cmd::SearchMore} +
+                   never;
         QTest::newRow("schedule selected")
             << "schedule" << QList<int>{Cmd::Go, Cmd::ExportPlayer, Cmd::SelectSchedule}
             << QList<int>{Cmd::Stop} + never;
-        QTest::newRow("player file") << "player" << QList<int>{Cmd::Go}
-                                     << QList<int>{Cmd::ExportPlayer, Cmd::Stop} + never;
+        QTest::newRow("player file")
+            << "player" << QList<int>{Cmd::Go} << QList<int>{Cmd::ExportPlayer, Cmd::Stop} + never;
         QTest::newRow("show running")
             << "running" << QList<int>{Cmd::Stop}
             << QList<int>{Cmd::Go, Cmd::SelectSchedule, Cmd::Screen, Cmd::ExportPlayer} + never;
@@ -152,7 +167,8 @@ private slots:
         ScriptedPrompter p;
         f.frame.OnCommand(Cmd::Keyboard);
         QCOMPARE(p.messages.size(), 1);
-        QVERIFY(p.messages.first().startsWith("Special keys for show:\n\nA - Again (show same slide)\n"));
+        QVERIFY(p.messages.first().startsWith(
+            "Special keys for show:\n\nA - Again (show same slide)\n"));
         QVERIFY(p.messages.first().endsWith("G - go to item selected from pop-up list"));
     }
 
@@ -177,6 +193,54 @@ private slots:
         QTest::keyClick(wnd, Qt::Key_Q);
         QTRY_VERIFY(!f.view().navigator().showRunning);
         QVERIFY(!f.view().showWindow());
+    }
+
+    // Ending the program ends the show: the display window does not stay on
+    // the projector with the process behind it.
+    void exitEndsTheShow_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("File > Exit") << true;
+        QTest::newRow("window closed (Alt+F4)") << false;
+    }
+    void exitEndsTheShow()
+    {
+        QFETCH(bool, fromMenu);
+        Frame f;
+        f.frame.show();
+        f.doc->currentScheduleID = 1;
+        f.frame.OnCommand(Cmd::Go);
+        QTRY_COMPARE(f.view().navigator().nextScreen, 1);
+        QPointer<CFullScreenWnd> wnd = f.view().showWindow();
+        QVERIFY(wnd && wnd->isVisible());
+        if (fromMenu) {
+            f.frame.OnCommand(Cmd::Exit);
+        } else {
+            QVERIFY(f.frame.close());
+        }
+        QVERIFY(!f.frame.isVisible());
+        QVERIFY(!f.view().navigator().showRunning);
+        QVERIFY(!wnd);
+    }
+
+    // A database failure in any command is shown once, abandons the
+    // command, and the program goes on.
+    void aFailingCommandIsShownOnce()
+    {
+        Frame f;
+        ScriptedPrompter p;
+        p.dialogs.push_back([](QDialog &dlg) {
+            dlg.findChild<QLineEdit *>(QStringLiteral("top"))->setText(QStringLiteral("123"));
+            dlg.accept();
+            return dlg.result();
+        });
+        f.lib.exec(QStringLiteral("ALTER TABLE config RENAME TO config_gone"));
+        f.frame.OnCommand(Cmd::Screen); // writes the screen position to config
+        QCOMPARE(p.dialogRuns, 1);
+        QCOMPARE(p.messages.size(), 1);
+        QVERIFY(p.messages.first().contains(QLatin1String("config")));
+        f.frame.OnCommand(Cmd::Keyboard);
+        QCOMPARE(p.messages.size(), 2);
     }
 
     void oddSchedulesRunToTheirMenu_data()

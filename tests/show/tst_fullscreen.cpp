@@ -26,7 +26,11 @@
 
 namespace {
 
-// Stands in for the view: records the show keys posted to it, in order.
+// Recorded for a ShowRedrawEvent: the window asks for its picture again.
+constexpr int kRedraw = -1;
+
+// Stands in for the view: records the show keys posted to it, in order, and
+// the window's requests to draw again.
 class KeyRecorder : public QObject
 {
 public:
@@ -38,12 +42,16 @@ public:
             codes.push_back(static_cast<ShowKeyEvent *>(e)->code());
             return true;
         }
+        if (e->type() == ShowRedrawEvent::eventType()) {
+            codes.push_back(kRedraw);
+            return true;
+        }
         return QObject::event(e);
     }
     // Delivers what has been posted so far.
     std::vector<int> take()
     {
-        QCoreApplication::sendPostedEvents(this, ShowKeyEvent::eventType());
+        QCoreApplication::sendPostedEvents(this, 0);
         std::vector<int> taken;
         taken.swap(codes);
         return taken;
@@ -194,10 +202,13 @@ private slots:
         QVERIFY(wnd.isShown());
         QCOMPARE(wnd.isFullScreen(), maximized);
 
-        // Escape itself is not passed on; the restored window asks once for
-        // the screen on view again.
+        // Escape itself is not passed on; the restored window shows the
+        // screen it showed before without asking the view for it again.
         wnd.repaint();
-        QCOMPARE(view.take(), std::vector<int>({ShowKey::A}));
+        QCOMPARE(view.take(), std::vector<int>());
+        QVERIFY(wnd.hasComposedScreen());
+        QCOMPARE(wnd.grab().toImage().pixel(10, 10) & 0xFFFFFFu,
+                 QColor(Qt::darkBlue).rgb() & 0xFFFFFFu);
     }
 
     void keysAndClicksArePostedInOrder()
@@ -222,12 +233,14 @@ private slots:
         QTest::keyClick(&wnd, Qt::Key_5);
         QTest::keyClick(&wnd, Qt::Key_Shift); // not a show key
         QTest::keyClick(&wnd, Qt::Key_PageDown);
+        QTest::keyClick(&wnd, Qt::Key_Tab); // a key like others, no focus move
+        QTest::keyClick(&wnd, Qt::Key_F5);
         QTest::mouseClick(&wnd, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(&wnd, Qt::RightButton, {}, QPoint(5, 5));
         QTest::mouseClick(&wnd, Qt::MiddleButton, {}, QPoint(5, 5));
         expected.insert(expected.end(),
                         {ShowKey::B, ShowKey::J, ShowKey::Keypad0 + 5, ShowKey::Digit0 + 5,
-                         ShowKey::PageDown, ShowKey::Down, ShowKey::Up});
+                         ShowKey::PageDown, 0x09, ShowKey::F1 + 4, ShowKey::Down, ShowKey::Up});
 
         // Posted, not handled yet: the view handles them after the current key.
         QVERIFY(view.codes.empty());
@@ -265,11 +278,9 @@ private slots:
         QVERIFY(wnd.Create());
         wnd.Place(false, 100, 50, 400, 650);
         QVERIFY(QTest::qWaitForWindowExposed(&wnd));
-        // The first paint asks for screen 0.
+        // The first paint asks for the screen (the view draws screen 0).
         QCoreApplication::processEvents();
-        const std::vector<int> first = view.take();
-        QVERIFY(!first.empty());
-        QVERIFY(std::all_of(first.begin(), first.end(), [](int k) { return k == ShowKey::A; }));
+        QCOMPARE(view.take(), std::vector<int>({kRedraw}));
 
         // A composed screen is painted as it is.
         compose(wnd, Qt::darkRed);
@@ -283,12 +294,28 @@ private slots:
         wnd.backBuffer().fill(Qt::black);
         wnd.repaint();
         wnd.repaint();
-        QCOMPARE(view.take(), std::vector<int>({ShowKey::A}));
+        QCOMPARE(view.take(), std::vector<int>({kRedraw}));
         wnd.backBuffer();
         wnd.repaint();
-        QCOMPARE(view.take(), std::vector<int>({ShowKey::A}));
+        QCOMPARE(view.take(), std::vector<int>({kRedraw}));
 
-        // A new size starts a new buffer, and asks again.
+        // Shrunk out of the way, it keeps the picture and asks for nothing;
+        // what is composed meanwhile is there when it comes back.
+        compose(wnd, Qt::darkGreen);
+        wnd.repaint();
+        view.take();
+        wnd.TogglePlacement();
+        QVERIFY(!wnd.isShown());
+        wnd.repaint();
+        compose(wnd, Qt::darkCyan);
+        QCOMPARE(wnd.backBuffer().size(), QSize(600, 300));
+        wnd.TogglePlacement();
+        wnd.repaint();
+        QCOMPARE(view.take(), std::vector<int>());
+        QCOMPARE(wnd.grab().toImage().pixel(10, 10) & 0xFFFFFFu,
+                 QColor(Qt::darkCyan).rgb() & 0xFFFFFFu);
+
+        // A new size at the show position starts a new buffer, and asks again.
         compose(wnd);
         wnd.repaint();
         view.take();
@@ -296,7 +323,7 @@ private slots:
         wnd.repaint();
         wnd.resize(320, 200);
         wnd.repaint();
-        QCOMPARE(view.take(), std::vector<int>({ShowKey::A}));
+        QCOMPARE(view.take(), std::vector<int>({kRedraw}));
         QCOMPARE(wnd.backBuffer().size(), QSize(320, 200));
         QVERIFY(!wnd.hasComposedScreen());
     }
@@ -389,12 +416,14 @@ private slots:
         QCOMPARE(countPixels(image, QRect(w / 2 - 20, h / 2 + 20, 10, 10), 0xFFFFFF), 0);
 
         // Escape in the test window shrinks it so the dialog can be reached;
-        // the drawing is not repeated when it comes back.
+        // when it comes back it shows the test drawing again.
         QTest::keyClick(test, Qt::Key_Escape);
         QCOMPARE(test->geometry(), QRect(10, 10, 20, 20));
+        test->repaint();
         QTest::keyClick(test, Qt::Key_Escape);
         QCOMPARE(test->geometry(), kCustom);
-        QCOMPARE(test->backBuffer().pixel(0, 0) & 0xFFFFFFu, 0u);
+        QCOMPARE(test->backBuffer(), image);
+        QCOMPARE(test->grab().toImage().convertToFormat(image.format()), image);
 
         QTest::mouseClick(dlg.endTestButton(), Qt::LeftButton);
         QCOMPARE(destroyed, 1);
@@ -614,6 +643,21 @@ private slots:
             QCOMPARE(ShowDrawingArea(false, true, 100, 900, 500, 1500, wnd.clientRect(),
                                      wnd.clientOrigin()),
                      QRect(100, 100, 600, 400));
+        }
+        // The show's pop-ups open over the main window, not on the projector;
+        // on the main window's own display, over the display window.
+        {
+            QWidget mainWindow;
+            mainWindow.setGeometry(100, 100, 400, 300);
+            mainWindow.show();
+            CFullScreenWnd onProjector(nullptr);
+            QVERIFY(onProjector.Create());
+            onProjector.Place(true, 100, 900, 500, 1500);
+            QCOMPARE(ShowPopupParent(&onProjector, &mainWindow), &mainWindow);
+            CFullScreenWnd onMain(nullptr);
+            QVERIFY(onMain.Create());
+            onMain.Place(false, 100, 50, 400, 650);
+            QCOMPARE(ShowPopupParent(&onMain, &mainWindow), &onMain);
         }
         // A custom rectangle on the projector: the whole client area.
         {

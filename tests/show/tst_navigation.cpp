@@ -54,14 +54,22 @@ public:
 int keyCode(QChar c)
 {
     switch (c.unicode()) {
-    case 'v': return ShowKey::Down;
-    case '^': return ShowKey::Up;
-    case '>': return ShowKey::PageDown;
-    case '<': return ShowKey::PageUp;
-    case 'h': return ShowKey::Home;
-    case 'l': return ShowKey::Left;
-    case 'r': return ShowKey::Right;
-    case 'e': return ShowKey::Escape;
+    case 'v':
+        return ShowKey::Down;
+    case '^':
+        return ShowKey::Up;
+    case '>':
+        return ShowKey::PageDown;
+    case '<':
+        return ShowKey::PageUp;
+    case 'h':
+        return ShowKey::Home;
+    case 'l':
+        return ShowKey::Left;
+    case 'r':
+        return ShowKey::Right;
+    case 'e':
+        return ShowKey::Escape;
     default:
         if (c.isDigit()) {
             return ShowKey::Digit0 + c.digitValue();
@@ -90,7 +98,8 @@ struct ShowFixture
         lib.addEntry(s, three, 2, 0);
         lib.addEntry(s, two, 3);
         lib.addEntry(s, single, 4);
-        lib.exec(QString("UPDATE config SET Kensington=%1, TabletMode=%2").arg(kensington).arg(tablet));
+        lib.exec(
+            QString("UPDATE config SET Kensington=%1, TabletMode=%2").arg(kensington).arg(tablet));
         doc = lib.openDocument();
         doc->currentScheduleID = s;
         host.doc = doc.get();
@@ -145,14 +154,12 @@ private slots:
         QTest::newRow("page down with kensington advances") << "vv>" << true << 3;
         QTest::newRow("home") << "vvvh" << false << 0;
         QTest::newRow("jump to song 3") << "j003" << false << 4;
-        QTest::newRow("jump 000 and 001 both first")
-            << "vvj000" << false << 0;
+        QTest::newRow("jump 000 and 001 both first") << "vvj000" << false << 0;
         QTest::newRow("jump survives other keys") << "j0v03" << false << 4;
         QTest::newRow("jump past the last song") << "j009" << false << 8;
         QTest::newRow("keypad digits advance outside jump mode") << "5" << false << 1;
         QTest::newRow("again") << "vva" << false << 2;
-        QTest::newRow("advance past the end shows the menu again")
-            << "vvvvvvvvvvv" << false << 11;
+        QTest::newRow("advance past the end shows the menu again") << "vvvvvvvvvvv" << false << 11;
     }
     void keys()
     {
@@ -247,6 +254,91 @@ private slots:
         QCOMPARE(f.onView(), 4);
         f.keys("g"); // cancelled: nothing drawn
         QCOMPARE(f.onView(), 4);
+    }
+
+    // A line of the Goto list leads to its own song, whatever the titles:
+    // a missing item is a song of its own, and a title repeated in a row is
+    // two songs.
+    void gotoLeadsToItsOwnSong_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("shown"); // first heading of the screen shown
+        QTest::newRow("welcome") << 1 << "welcome";
+        QTest::newRow("missing item") << 2 << "**Not Found**";
+        QTest::newRow("after the missing item") << 3 << "grace";
+        QTest::newRow("the repeat") << 4 << "grace";
+        QTest::newRow("after the repeat") << 5 << "blessing";
+    }
+    void gotoLeadsToItsOwnSong()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, shown);
+        TestLibrary lib;
+        const int welcome = lib.addItem("Welcome", 1, "welcome", "");
+        const int grace = lib.addItem("Amazing Grace", 4, "grace", "a\n&\nb");
+        const int blessing = lib.addItem("Blessing", 1, "blessing", "");
+        const int s = lib.addSchedule("S");
+        lib.addEntry(s, welcome, 1);
+        lib.addEntry(s, 4242, 2);
+        lib.addEntry(s, grace, 3);
+        lib.addEntry(s, grace, 4);
+        lib.addEntry(s, blessing, 5);
+        auto doc = lib.openDocument();
+        doc->currentScheduleID = s;
+        RecordingHost host;
+        host.doc = doc.get();
+        CShowNavigator nav(*doc, host);
+        nav.Start();
+        QCOMPARE(doc->screens().songTitles,
+                 (QStringList{"Welcome", "**Not Found**", "Amazing Grace", "Amazing Grace",
+                              "Blessing"}));
+        host.gotoAnswers = {line};
+        nav.OnKeyDown(ShowKey::G);
+        const int onView = nav.nextScreen - 1;
+        QCOMPARE(ScreenRecords::split(doc->screens().ScreenAt(onView)).sH1, shown);
+        QCOMPARE(onView, doc->screens().FirstScreenOfSong(line));
+        QCOMPARE(doc->screens().ScreenFlags(onView) & 2, 0); // the start of a song
+        if (line == 4) {
+            QCOMPARE(onView, 4); // the repeat, not the first "Amazing Grace" at 2
+        }
+    }
+
+    // Every key advances but for the keys with rules of their own, and Shift,
+    // Ctrl and the like alone are no keys at all.
+    void keyCodes_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code"); // 0: not a show key
+        QTest::newRow("period") << int(Qt::Key_Period) << 0 << 0xBE;
+        QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << 0xBC;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << 0x09;
+        QTest::newRow("F5") << int(Qt::Key_F5) << 0 << 0x74;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << 0x08;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << 0x2E;
+        QTest::newRow("insert") << int(Qt::Key_Insert) << 0 << 0x2D;
+        QTest::newRow("keypad period") << int(Qt::Key_Period) << int(Qt::KeypadModifier) << 0x6E;
+        QTest::newRow("shifted 1") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << 0x31;
+        QTest::newRow("letter of another alphabet") << int(Qt::Key_Eacute) << 0 << ShowKey::Other;
+        QTest::newRow("keypad 7") << int(Qt::Key_7) << int(Qt::KeypadModifier) << 0x67;
+        QTest::newRow("letter without a rule") << int(Qt::Key_X) << 0 << 0x58;
+        QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 0;
+        QTest::newRow("control alone") << int(Qt::Key_Control) << 0 << 0;
+        QTest::newRow("caps lock") << int(Qt::Key_CapsLock) << 0 << 0;
+    }
+    void keyCodes()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(int, modifiers);
+        QFETCH(int, code);
+        QCOMPARE(showKeyCode(qtKey, Qt::KeyboardModifiers(modifiers)), code);
+        if (code == 0) {
+            return;
+        }
+        ShowFixture f;
+        f.keys("v"); // screen 1 on view
+        f.nav->OnKeyDown(code);
+        QCOMPARE(f.onView(), 2);
     }
 
     void quitAndEscape()

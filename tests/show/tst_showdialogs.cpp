@@ -84,6 +84,59 @@ private slots:
         QCOMPARE(shortMenu.choice(), ShortMenuChoice::GoBack);
     }
 
+    // A remote held down or pressed again while a pop-up is open: its keys
+    // take the default, Go Back, and never walk to Quit or Go Home. The
+    // other choices come by their access key, with or without Alt.
+    void remoteKeysTakeTheDefault_data()
+    {
+        QTest::addColumn<bool>("shortMenu");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("choice");
+        const QList<int> held{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return};
+        for (bool shortMenu : {false, true}) {
+            const char *menu = shortMenu ? "short " : "";
+            const int back = shortMenu ? ShortMenuChoice::GoBack : ShowMenuChoice::GoBack;
+            const int quit = shortMenu ? ShortMenuChoice::Quit : ShowMenuChoice::Quit;
+            const int home = shortMenu ? ShortMenuChoice::GoHome : ShowMenuChoice::GoHome;
+            QTest::addRow("%sdown held, then enter", menu) << shortMenu << held << 0 << back;
+            QTest::addRow("%stab, then enter", menu)
+                << shortMenu << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << 0 << back;
+            for (int key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_PageDown,
+                            Qt::Key_PageUp, Qt::Key_Space, Qt::Key_Enter}) {
+                QTest::addRow("%skey %x", menu, key) << shortMenu << QList<int>{key} << 0 << back;
+            }
+            QTest::addRow("%sQ", menu) << shortMenu << QList<int>{Qt::Key_Q} << 0 << quit;
+            QTest::addRow("%sAlt+H", menu)
+                << shortMenu << QList<int>{Qt::Key_H} << int(Qt::AltModifier) << home;
+            QTest::addRow("%sEscape", menu) << shortMenu << QList<int>{Qt::Key_Escape} << 0 << 0;
+        }
+        QTest::newRow("U is Key up")
+            << false << QList<int>{Qt::Key_U} << 0 << ShowMenuChoice::KeyUp;
+    }
+    void remoteKeysTakeTheDefault()
+    {
+        QFETCH(bool, shortMenu);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, modifiers);
+        QFETCH(int, choice);
+        CShowMenuDlg menu;
+        CShowMenuShortDlg shortMenu_;
+        CShowChoiceDlg &dlg = shortMenu ? static_cast<CShowChoiceDlg &>(shortMenu_) : menu;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        for (int key : keys) {
+            if (!dlg.isVisible()) {
+                break;
+            }
+            QTest::keyClick(&dlg, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        // An access key with Alt clicks its button as a shortcut does, a
+        // moment later.
+        QTRY_COMPARE(dlg.choice(), choice);
+        QTRY_VERIFY(!dlg.isVisible());
+    }
+
     void gotoList_data()
     {
         QTest::addColumn<int>("row"); // -1: nothing selected
@@ -102,7 +155,7 @@ private slots:
         TestLibrary lib;
         auto doc = lib.openDocument();
         // Not sorted: the titles stay in show order.
-        doc->screens().scheduleitemnames = QStringList{"Welcome", "Amazing Grace", "Blessing"};
+        doc->screens().songTitles = QStringList{"Welcome", "Amazing Grace", "Blessing"};
         CGotoItemDlg dlg(*doc);
         QCOMPARE(dlg.windowTitle(), QString("Goto Item"));
         auto *list = dlg.findChild<QListWidget *>("items");

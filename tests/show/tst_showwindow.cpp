@@ -1,0 +1,211 @@
+#include "ScriptedPrompter.h"
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+
+#include "app/VesperonDoc.h"
+#include "show/FullScreenWnd.h"
+#include "show/ScreenComposer.h"
+#include "show/ShowKeys.h"
+#include "show/VesperonView.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+// The running show as the congregation sees it: the view composing into the
+// display window, driven by keys.
+namespace {
+
+struct ViewFixture
+{
+    TestLibrary lib;
+    std::unique_ptr<CVesperonDoc> doc;
+    std::unique_ptr<CVesperonView> view;
+
+    // Songs: "Five" (layout 5, with its "Next: " line at the corner), "Three"
+    // (layout 3, three screens), "One" (layout 1).
+    explicit ViewFixture(const QString &configUpdate = QString())
+    {
+        const int five = lib.addItem("Five", 5, "Left", "verse\nline", 1, "Right");
+        const int three = lib.addItem("Three", 3, "", "a\n&\nb\n&\nc");
+        const int one = lib.addItem("One", 1, "one", "");
+        const int s = lib.addSchedule("S");
+        lib.addEntry(s, five, 1);
+        lib.addEntry(s, three, 2);
+        lib.addEntry(s, one, 3);
+        if (!configUpdate.isEmpty()) {
+            lib.exec(configUpdate);
+        }
+        doc = lib.openDocument();
+        doc->currentScheduleID = s;
+        view = std::make_unique<CVesperonView>(doc.get());
+    }
+    CShowNavigator &nav() { return view->navigator(); }
+    CFullScreenWnd *window() { return view->showWindow(); }
+    QImage shown() { return window()->composedScreen().copy(); }
+    void key(int code) { view->OnKeyDown(code); }
+    // Escape in the display window, twice: shrunk out of the way and back.
+    void shrinkAndRestore()
+    {
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QVERIFY(!window()->isShown());
+        window()->repaint();
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QVERIFY(window()->isShown());
+        window()->repaint();
+        QCoreApplication::processEvents();
+    }
+    // The window loses its picture (a new size, an expose of an erased
+    // window): it asks for it again.
+    void losePicture()
+    {
+        const QSize size = window()->size();
+        window()->resize(size.width() - 1, size.height());
+        window()->repaint();
+        window()->resize(size);
+        window()->repaint();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+constexpr QRgb kBlack = 0xFF000000u;
+
+int pixelsOtherThan(const QImage &image, const QRect &box, QRgb rgb, const QRect &except = {})
+{
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!except.contains(x, y) && (image.pixel(x, y) & 0xFFFFFFu) != (rgb & 0xFFFFFFu)) {
+                ++n;
+            }
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+class TestShowWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    // With "Blank rest of screen" only the rectangle shows a screen; around
+    // it the display is black but for the current screen's corner texts,
+    // and B blanks the whole window.
+    void blankRestOfScreenKeepsTheRestBlack()
+    {
+        ViewFixture f("UPDATE config SET [Full Screen]=0, BlankScreen=1, [Top]=100, [Left]=200, "
+                      "Bottom=500, [Right]=700");
+        f.view->OnGo();
+        QVERIFY(f.window());
+        QTRY_COMPARE(f.nav().nextScreen, 1);
+        const QRect area = f.view->drawingArea();
+        QCOMPARE(area, QRect(200, 100, 500, 400));
+        const QImage first = f.shown();
+        const QRect all = first.rect();
+        const QRect marker(0, 0, 1, 1);
+        // Screen 0 (layout 5) has its "Next: " line at the corner.
+        QVERIFY(pixelsOtherThan(first, QRect(0, 0, 200, 60), kBlack, marker) > 0);
+
+        f.key(ShowKey::Down); // layout 3: nothing outside the rectangle
+        const QImage second = f.shown();
+        // (The continuation arrow ends on the area's bottom edge, one pixel
+        // below it.)
+        QCOMPARE(pixelsOtherThan(second, all, kBlack, area.adjusted(0, 0, 1, 1).united(marker)), 0);
+
+        f.key(ShowKey::Down);
+        f.key(ShowKey::B);
+        const QImage blank = f.shown();
+        const QRgb navy = qRgb(0, 0, 128); // the fixture's background
+        QCOMPARE(pixelsOtherThan(blank, area, navy), 0);
+        QCOMPARE(pixelsOtherThan(blank, all, kBlack, area.united(marker)), 0);
+    }
+
+    // A repaint shows what the congregation saw last: black stays black,
+    // and the show does not move.
+    void repaintKeepsTheBlackout()
+    {
+        ViewFixture f;
+        f.view->OnGo();
+        QTRY_COMPARE(f.nav().nextScreen, 1);
+        f.key(ShowKey::Down);
+        f.key(ShowKey::Down);
+        const QImage verse = f.shown();
+        f.key(ShowKey::B);
+        const QImage blackout = f.shown();
+        QVERIFY(blackout != verse);
+        const int next = f.nav().nextScreen;
+
+        f.shrinkAndRestore();
+        QCOMPARE(f.shown(), blackout);
+        QCOMPARE(f.window()->grab().toImage().pixel(400, 300) & 0xFFFFFFu,
+                 blackout.pixel(400, 300) & 0xFFFFFFu);
+        f.losePicture();
+        QTRY_VERIFY(f.window()->hasComposedScreen());
+        QCOMPARE(f.shown(), blackout);
+        QCOMPARE(f.nav().nextScreen, next);
+        QVERIFY(f.nav().blackedOut);
+
+        f.key(ShowKey::B); // the verse comes back
+        QCOMPARE(f.shown(), verse);
+        f.losePicture();
+        QTRY_VERIFY(f.window()->hasComposedScreen());
+        QCOMPARE(f.shown(), verse);
+        QCOMPARE(f.nav().nextScreen, next + 1);
+    }
+
+    // The menu screen's pop-up opens when the show arrives there, not when
+    // the window is painted again.
+    void repaintDoesNotReopenTheMenu()
+    {
+        ScriptedPrompter p; // the pop-up closes without a choice
+        ViewFixture f;
+        f.view->OnGo();
+        QTRY_COMPARE(f.nav().nextScreen, 1);
+        const int menu = f.doc->screens().lastScreen;
+        while (f.nav().nextScreen <= menu) {
+            f.key(ShowKey::Down);
+        }
+        QCOMPARE(p.dialogRuns, 1);
+        f.shrinkAndRestore();
+        f.losePicture();
+        QTRY_VERIFY(f.window()->hasComposedScreen());
+        QCOMPARE(p.dialogRuns, 1);
+        QCOMPARE(f.nav().nextScreen, menu + 1);
+        // Advancing arrives at the menu again: it opens again.
+        f.key(ShowKey::Down);
+        QCOMPARE(p.dialogRuns, 2);
+    }
+
+    // Keys typed into the main window drive the show and nothing else: the
+    // picture behind it stays where it was.
+    void mainWindowKeysGoToTheShowOnly()
+    {
+        ScriptedPrompter p;
+        ViewFixture f;
+        f.view->resize(300, 200);
+        f.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+        f.view->lineHeight = 20;
+        QScrollBar *bar = f.view->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        f.view->OnGo();
+        QTRY_COMPARE(f.nav().nextScreen, 1);
+        // Screen 1, then past the three screens of "Three" to "One", then the
+        // end screen.
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Tab}) {
+            QTest::keyClick(f.view.get(), key);
+        }
+        QCOMPARE(f.nav().nextScreen, 6);
+        QTest::keyClick(f.view.get(), Qt::Key_Q);
+        QTRY_VERIFY(!f.nav().showRunning);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(bar->maximum() > 0, true);
+        // Between shows the page keys scroll the picture.
+        QTest::keyClick(f.view.get(), Qt::Key_PageDown);
+        QVERIFY(bar->value() > 0);
+    }
+};
+
+VESPERON_TEST(TestShowWindow);
+#include "tst_showwindow.moc"
