@@ -6,6 +6,7 @@
 #include "app/DocumentCommandsUi.h"
 #include "app/VesperonApp.h"
 #include "app/VesperonDoc.h"
+#include "schedules/ScheduleEntries.h"
 #include "show/VesperonView.h"
 
 #include <QAbstractEventDispatcher>
@@ -162,7 +163,9 @@ void CMainFrame::rebuildRecentFiles()
     }
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files.at(i);
-        auto *a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), this);
+        // A name saved from a schedule's may end in the list filler.
+        const QString name = TrimTrailingBlanks(QFileInfo(path).fileName());
+        auto *a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), this);
         a->setStatusTip(QStringLiteral("Open this document"));
         connect(a, &QAction::triggered, this, [this, path] { m_app->OpenDocumentFile(path); });
         m_fileMenu->insertAction(before, a);

@@ -60,9 +60,7 @@ QString CSelectScheduleDlg::selectedText() const
 
 void RunSelectSchedule(CVesperonDoc &doc, QWidget *parent)
 {
-    runGuarded([&] {
-        CSelectScheduleDlg dlg(doc, ScheduleOrder::RecentAddition, parent);
-        const bool accepted = prompter().exec(dlg) == QDialog::Accepted;
-        ApplyScheduleSelection(doc, accepted, dlg.selectedText());
-    });
+    CSelectScheduleDlg dlg(doc, ScheduleOrder::RecentAddition, parent);
+    const bool accepted = prompter().exec(dlg) == QDialog::Accepted;
+    ApplyScheduleSelection(doc, accepted, dlg.selectedText());
 }

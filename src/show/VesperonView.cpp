@@ -19,8 +19,6 @@
 #include <QPainter>
 #include <QScrollBar>
 
-namespace {
-
 // The picture between shows, drawn at its full size inside the scroll area.
 class ViewCanvas : public QWidget
 {
@@ -32,8 +30,6 @@ public:
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::white);
         setPalette(p);
-        // Connected before the view's own update, so that it paints at the new size.
-        connect(doc, &CVesperonDoc::viewsNeedUpdate, this, [this] { fitToPicture(); });
         fitToPicture();
     }
 
@@ -70,6 +66,8 @@ protected:
 private:
     CVesperonDoc *m_doc;
 };
+
+namespace {
 
 // The Stop command, queued behind the keys already posted.
 const QEvent::Type kStopEvent = QEvent::Type(QEvent::registerEventType());
@@ -154,6 +152,8 @@ void CVesperonView::OnKeyboard()
 
 void CVesperonView::OnRefresh()
 {
+    // Measured again: the library may have changed behind the picture.
+    m_canvas->fitToPicture();
     m_canvas->update();
     viewport()->update();
 }

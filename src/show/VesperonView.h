@@ -11,9 +11,11 @@
 
 class CVesperonDoc;
 class CFullScreenWnd;
+class ViewCanvas;
 
-// The main view: between shows a scrolling picture of 1000 x 1500 units (the
-// current schedule's list and, later, search results and statistics); during
+// The main view: between shows a scrolling picture 1000 units wide and as
+// tall as it needs (the current schedule's list and, later, search results
+// and statistics, which page by 1500 units); during
 // a show it holds the show's state and handles every key, drawing screens
 // into the display window.
 class CVesperonView : public QScrollArea, public ShowHost
@@ -76,7 +78,7 @@ private:
     std::unique_ptr<CFullScreenWnd> m_showWindow;
     QRect m_drawingArea;
     std::optional<ComposedScreen> m_lastComposed; // what the display window shows
-    QWidget *m_canvas;
+    ViewCanvas *m_canvas;
     bool m_handlingKey = false;
     bool m_stopPending = false;
     std::deque<int> m_deferredKeys;

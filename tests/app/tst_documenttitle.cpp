@@ -10,6 +10,7 @@
 #include "schedules/ScheduleSelection.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +67,34 @@ private slots:
         }
         QVERIFY2(fileMenu.contains("&1 Sunday Morning"), qPrintable(fileMenu.join('|')));
         QCOMPARE(frame.windowTitle(), QString("Sunday Morning - Vesperon"));
+    }
+
+    // A file saved before under the padded name is listed without the gap,
+    // and opening it still finds the file.
+    void recentFileSavedWithTheFillerIsListedWithoutIt()
+    {
+        TestLibrary lib;
+        const QString padded = lib.folder() + "/Sunday Morning" + QString(101, ' ');
+        QFile file(padded);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"))
+            .setValue(QStringLiteral("Recent File List/File1"), padded);
+        auto doc = lib.openDocument();
+        CVesperonApp app(doc.get());
+        CMainFrame frame(doc.get(), &app);
+        QAction *recent = nullptr;
+        for (QAction *a : frame.menuBar()->actions().at(0)->menu()->actions()) {
+            if (a->text().startsWith("&1 ")) {
+                recent = a;
+            }
+        }
+        QVERIFY(recent);
+        QCOMPARE(recent->text(), QString("&1 Sunday Morning"));
+        ScriptedPrompter prompter;
+        recent->trigger();
+        QCOMPARE(prompter.messages, QStringList());
+        QCOMPARE(app.recentFiles().value(0), padded);
     }
 };
 
