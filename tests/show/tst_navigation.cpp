@@ -53,23 +53,17 @@ public:
 
 int keyCode(QChar c)
 {
+    // clang-format off
     switch (c.unicode()) {
-    case 'v':
-        return ShowKey::Down;
-    case '^':
-        return ShowKey::Up;
-    case '>':
-        return ShowKey::PageDown;
-    case '<':
-        return ShowKey::PageUp;
-    case 'h':
-        return ShowKey::Home;
-    case 'l':
-        return ShowKey::Left;
-    case 'r':
-        return ShowKey::Right;
-    case 'e':
-        return ShowKey::Escape;
+    case 'v': return ShowKey::Down;
+    case '^': return ShowKey::Up;
+    case '>': return ShowKey::PageDown;
+    case '<': return ShowKey::PageUp;
+    case 'h': return ShowKey::Home;
+    case 'l': return ShowKey::Left;
+    case 'r': return ShowKey::Right;
+    case 'e': return ShowKey::Escape;
+    // clang-format on
     default:
         if (c.isDigit()) {
             return ShowKey::Digit0 + c.digitValue();
