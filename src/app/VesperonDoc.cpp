@@ -191,3 +191,28 @@ QString CVesperonDoc::ScheduleName(int scheduleId)
     s.Query(QStringLiteral("[ID]=%1").arg(scheduleId), s.m_strSort);
     return s.IsEOF() ? kUnknown : s.m_Name;
 }
+
+void CVesperonDoc::StartPieces(const QString &text, const QString &heading)
+{
+    pendingText = text;
+    pendingFrom = 0;
+    pendingHeading = heading;
+    pieceCount = 0;
+}
+
+QString CVesperonDoc::TakePiece()
+{
+    // Searching on from the last cut, never copying what is left, keeps
+    // cutting an item of any length linear.
+    const qsizetype from = qBound<qsizetype>(0, pendingFrom, pendingText.size());
+    const qsizetype cut =
+        pendingText.size() - from > 2 ? pendingText.indexOf(QLatin1Char('&'), from + 2) : -1;
+    if (cut < 0) {
+        QString piece = pendingText.mid(from);
+        pendingText.clear();
+        pendingFrom = 0;
+        return piece;
+    }
+    pendingFrom = cut;
+    return pendingText.mid(from, cut - from);
+}

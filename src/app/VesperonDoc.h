@@ -151,10 +151,18 @@ public:
     QImage gpPicture; // the single loaded picture; null when none
 
     // State of an item being cut into pieces at "&", shared with the
-    // player-file reader.
+    // player-file reader. pendingText holds the whole text while pieces are
+    // left (empty when none are); the next piece begins at pendingFrom.
     QString pendingText;
+    qsizetype pendingFrom = 0;
     QString pendingHeading;
     int pieceCount = 0;
+
+    // Starts cutting text: pieces are then taken with TakePiece.
+    void StartPieces(const QString &text, const QString &heading);
+    // The next piece: up to the next "&" at or after the third character of
+    // what is left, or all that is left (which empties pendingText).
+    QString TakePiece();
 
 signals:
     void titleChanged(const QString &title);

@@ -215,22 +215,12 @@ SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
     const int type = m_type;
     if (isCutLayout(type)) {
         if (doc.pendingText.isEmpty()) {
-            doc.pendingText = m_text1;
-            doc.pendingHeading = type == 4 ? m_heading1 : type == 8 ? m_heading2 : QString();
-            doc.pieceCount = 0;
+            doc.StartPieces(m_text1,
+                            type == 4 ? m_heading1 : type == 8 ? m_heading2 : QString());
         } else {
             ++doc.pieceCount;
         }
-        QString &pending = doc.pendingText;
-        const qsizetype cut = pending.size() > 2 ? pending.indexOf(QLatin1Char('&'), 2) : -1;
-        if (cut < 0) {
-            r.record = ScreenRecords::piece(type, doc.pendingHeading, pending);
-            pending.clear();
-        } else {
-            r.record = ScreenRecords::piece(type, doc.pendingHeading, pending.left(cut));
-            // Dropping the front of a string is cheap: the rest is not copied.
-            pending.remove(0, cut);
-        }
+        r.record = ScreenRecords::piece(type, doc.pendingHeading, doc.TakePiece());
         return charged(r);
     }
     r.record = ScreenRecords::whole(type, m_heading1, m_heading2, m_text1, m_text2);

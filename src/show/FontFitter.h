@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <vector>
 
 class ShowSurface;
 
@@ -19,3 +20,9 @@ struct FontLimits
 // size. A block that fits at no size ends at the first size below zero.
 QSize FitText(ShowSurface &surface, const QString &text, bool heading, const FontLimits &limits,
               const QSize &boxSize, int semitones, bool preferFlats);
+
+// For each line of a block (lines end at CR; the character after a CR is
+// skipped), whether it is measured with a chord row: the text from the
+// line's start on has a "{", and StripMarkup (that text, with chords) has a
+// CR. In time linear in the text.
+std::vector<bool> BlockChordRows(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "app/VesperonDoc.h"
 #include "show/ShowSurface.h"
+#include "store/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -22,6 +23,10 @@ void report(const char *condition)
 constexpr double kHimetricPerInch = 2540.0;
 constexpr double kPictureDpi = 96.0;
 
+// 64 million pixels (a quarter of a gigabyte decoded) is far beyond what a
+// projector shows.
+constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
+
 } // namespace
 
 bool LoadPicture(CVesperonDoc &doc, const QString &path)
@@ -29,8 +34,12 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
     if (path.isEmpty()) {
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of a bounded size: a path in the library or in a
+    // received player file may name a FIFO (which would block the show) or
+    // a device such as /dev/zero (which never ends).
+    QFile file;
+    if (!RegularFile::openForReading(file, path)) {
+        doc.gpPicture = QImage();
         return false;
     }
     const qint64 fileSize = file.size();
@@ -51,6 +60,12 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    // A small file may still claim a huge picture: refuse it before decoding.
+    const QSize declared = reader.size();
+    if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxPicturePixels) {
+        report("picture too large");
+        return false;
+    }
     QImage image = reader.read();
     if (image.isNull()) {
         report("SUCCEEDED(hr) && gpPicture");

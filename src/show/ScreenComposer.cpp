@@ -200,12 +200,29 @@ private:
 
     void line(int x, int y, const QString &text)
     {
-        DrawMarkedLine(m_surface, x, y, 0, text, 0, false);
+        if (visible(x, y, 0)) {
+            DrawMarkedLine(m_surface, x, y, 0, text, 0, false);
+        }
     }
 
     void chordLine(int x, int y, int chordRow, const QString &text)
     {
-        DrawMarkedLine(m_surface, x, y, chordRow, text, m_transpose, m_flats);
+        if (visible(x, y, chordRow)) {
+            DrawMarkedLine(m_surface, x, y, chordRow, text, m_transpose, m_flats);
+        }
+    }
+
+    // Whether a line drawn at (x, y) can show anything on the device: a
+    // block too tall for the screen, even at the smallest font, is drawn
+    // only where it can be seen.
+    bool visible(int x, int y, int chordRow)
+    {
+        if (!m_surface.painter().transform().isIdentity()) {
+            return true; // device and line coordinates differ
+        }
+        const QPaintDevice *device = m_surface.device();
+        const int height = chordRow + m_surface.fontHeight();
+        return x < device->width() && y < device->height() && y + height > 0;
     }
 
     static QString blankIfEmpty(const QString &text)

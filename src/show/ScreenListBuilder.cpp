@@ -82,23 +82,15 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
     const int type = item.m_Type;
     if (type == 3 || type == 4 || type == 7 || type == 8) {
         if (pendingText.isEmpty()) {
-            pendingText = item.m_Field1;
-            pendingHeading = type == 4 ? item.m_Heading1 : type == 8 ? item.m_Heading2 : QString();
-            pieceCount = 0;
+            StartPieces(item.m_Field1,
+                        type == 4 ? item.m_Heading1 : type == 8 ? item.m_Heading2 : QString());
         } else {
             ++pieceCount;
         }
-        const qsizetype cut =
-            pendingText.size() > 2 ? pendingText.indexOf(QLatin1Char('&'), 2) : -1;
-        if (cut < 0) {
-            result = ScreenRecords::piece(type, pendingHeading, pendingText);
-            pendingText.clear();
-            transpose = entryTranspose;
-            finishEntry();
-        } else {
-            result = ScreenRecords::piece(type, pendingHeading, pendingText.left(cut));
-            pendingText = pendingText.mid(cut);
-            transpose = entryTranspose;
+        result = ScreenRecords::piece(type, pendingHeading, TakePiece());
+        transpose = entryTranspose;
+        if (pendingText.isEmpty()) {
+            finishEntry(); // the last piece
         }
         return result;
     }
@@ -119,6 +111,7 @@ void CVesperonDoc::BuildScreenList()
     std::uint8_t c = 0;
     bool goOn = true;
     pendingText.clear();
+    pendingFrom = 0;
     pieceCount = 0;
 
     CScheduleItemSet &entries = *m_pScheduleItemSet;

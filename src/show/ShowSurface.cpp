@@ -50,6 +50,11 @@ ShowSurface::ShowSurface(QPainter &painter, const MarkupPalette &palette)
 
 ShowSurface::~ShowSurface() = default;
 
+const QPaintDevice *ShowSurface::device() const
+{
+    return m_painter.device();
+}
+
 int ShowSurface::selectFont(int tenthsOfPoint)
 {
     const int previous = m_size;

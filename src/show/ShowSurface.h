@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class QPaintDevice;
 class QPainter;
 
 // The colours a marked line may switch between: the screen's first and
@@ -37,6 +38,7 @@ public:
     ShowSurface &operator=(const ShowSurface &) = delete;
 
     QPainter &painter() { return m_painter; }
+    const QPaintDevice *device() const;
     const MarkupPalette &palette() const { return m_palette; }
 
     // Selects Arial at size tenths of a point; sizes of 0 and below give the

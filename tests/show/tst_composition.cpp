@@ -3,11 +3,14 @@
 #include "app/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +43,35 @@ std::optional<QRect> boxOf(const QImage &image, const QColor &colour, QRect with
         return std::nullopt;
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A PNG file whose header claims a picture of w x h pixels; no picture
+// data follows.
+QByteArray pngClaiming(quint32 w, quint32 h)
+{
+    auto crc32 = [](const QByteArray &bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char ch : bytes) {
+            crc ^= quint8(ch);
+            for (int k = 0; k < 8; ++k) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        return ~crc;
+    };
+    auto be32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i) {
+            b[i] = char((v >> (24 - 8 * i)) & 0xFF);
+        }
+        return b;
+    };
+    const QByteArray ihdr =
+        QByteArray("IHDR") + be32(w) + be32(h) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray idat("IDAT");
+    const QByteArray iend("IEND");
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc32(ihdr)) + be32(0) +
+           idat + be32(crc32(idat)) + be32(0) + iend + be32(crc32(iend));
 }
 
 bool isColour(const QImage &image, int x, int y, const QColor &colour)
@@ -337,6 +369,53 @@ private slots:
         QCOMPARE(label->topLeft(), QPoint(100, 100));
         QVERIFY(label->height() < 30);
         QVERIFY(boxOf(image, kBlack, *label));
+    }
+
+    // A picture path comes from the library or a received player file: what
+    // it names must not hang the show, fill the memory or be read whole.
+    void pathsThatNameNoPictureFileShowThePath_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("endless device") << "/dev/zero";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("file of 300 MB") << "large";
+        QTest::newRow("header claiming 20000 x 20000 pixels") << "claim";
+    }
+    void pathsThatNameNoPictureFileShowThePath()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path = kind;
+        if (kind == "fifo") {
+            path = dir.filePath("pipe.png");
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == "folder") {
+            path = dir.filePath("folder.png");
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "large") {
+            path = dir.filePath("large.png");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(300LL * 1024 * 1024)); // sparse: no disk used
+        } else if (kind == "claim") {
+            path = dir.filePath("claim.png");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(pngClaiming(20000, 20000));
+        }
+        Show show;
+        show.add(50, path, QString(), QString(), QString(), 4);
+        CVesperonDoc &doc = show.open();
+        doc.gpPicture = QImage(4, 4, QImage::Format_RGB32);
+        if (kind == "claim") {
+            QTest::ignoreMessage(QtWarningMsg, "VesperonDoc: picture too large");
+        }
+        const QImage image = show.draw(0, DrawMode::Screen, {}, QRect(100, 100, 600, 400));
+        QVERIFY(doc.gpPicture.isNull());
+        const auto label = boxOf(image, kWhite);
+        QVERIFY(label);
+        QCOMPARE(label->topLeft(), QPoint(100, 100));
     }
 
     void fileThatIsNoPictureEmptiesTheSlot()

@@ -218,6 +218,56 @@ private slots:
                  FitText(c.surface, text.chopped(2), false, limits, box, 0, false));
     }
 
+    // Which lines of a block are measured with a chord row, worked out for
+    // all lines at once, against the rule itself: the rest of the block from
+    // the line on has a "{" and keeps a CR through StripMarkup. Random
+    // blocks of markup, markers across lines among them.
+    void chordRowsOfEveryLineFollowTheRule()
+    {
+        const QStringList pieces{"[", "]", "{", "}", "|", "\r\n", "a", "[1]", "{G}", "\r\n"};
+        quint32 seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        for (int round = 0; round < 3000; ++round) {
+            QString text;
+            const int length = int(next() % 24);
+            for (int i = 0; i < length; ++i) {
+                text += pieces.at(int(next() % pieces.size()));
+            }
+            std::vector<bool> expected;
+            for (qsizetype from = 0; from < text.size();) {
+                const QString rest = text.mid(from);
+                expected.push_back(rest.contains(u'{') && StripMarkup(rest, true).contains(u'\r'));
+                const qsizetype cr = text.indexOf(u'\r', from);
+                if (cr < 0) {
+                    break;
+                }
+                from = cr + 2;
+            }
+            QVERIFY2(BlockChordRows(text) == expected, qPrintable(text));
+        }
+    }
+
+    // A block far too tall for any size ends at the first size below zero,
+    // and reports its whole extent there.
+    void blockTooTallForAnySizeIsMeasuredWhole()
+    {
+        Canvas c;
+        QString text;
+        for (int i = 0; i < 3000; ++i) {
+            text += QStringLiteral("{G}line %1\r\n").arg(i);
+        }
+        const QSize fitted =
+            FitText(c.surface, text, false, FontLimits{600, 300}, QSize(800, 600), 0, false);
+        QCOMPARE(c.surface.fontSize(), -10);
+        QSize one;
+        DrawMarkedLine(c.surface, 0, 0, c.surface.fontHeight(), QStringLiteral("{G}line 1"), 0,
+                       false, &one);
+        QCOMPARE(fitted.height(), 3000 * one.height());
+    }
+
     void fittingStartsAtTheLimitAndEndsBelowZero()
     {
         Canvas c;
