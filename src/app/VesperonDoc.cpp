@@ -58,6 +58,7 @@ void CVesperonDoc::OnNewDocument(const QString &connectText)
 
         currentScheduleID = 0;
         gpPicture = QImage();
+        gpPicturePath.clear();
         previewItem = false;
         searchResults = false;
         printableItem = false;

@@ -64,6 +64,7 @@ public:
     CDatabase &database() { return *m_db; }
     CColoursSet &coloursSet() { return *m_pColoursSet; }
     CConfigSet &configSet() { return *m_pConfigSet; }
+    const CConfigSet &configSet() const { return *m_pConfigSet; }
     CItemsSet &itemsSet() { return *m_pItemsSet; }             // main items set
     CItemsSet &lookupItemsSet() { return *m_pLookupItemsSet; } // for lookups only
     CScheduleItemSet &scheduleItemSet() { return *m_pScheduleItemSet; }
@@ -148,7 +149,8 @@ public:
     QStringList statScheduleNames;
     int statRows = 0;
 
-    QImage gpPicture; // the single loaded picture; null when none
+    QImage gpPicture;      // the single loaded picture; null when none
+    QString gpPicturePath; // the file it was loaded from
 
     // State of an item being cut into pieces at "&", shared with the
     // player-file reader. pendingText holds the whole text while pieces are

@@ -39,8 +39,7 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
     // a device such as /dev/zero (which never ends).
     QFile file;
     if (!RegularFile::openForReading(file, path)) {
-        doc.gpPicture = QImage();
-        return false;
+        return false; // as for a file that does not exist
     }
     const qint64 fileSize = file.size();
     if (fileSize < 0) {
@@ -56,6 +55,7 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
         return false;
     }
     doc.gpPicture = QImage();
+    doc.gpPicturePath.clear();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -72,13 +72,15 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
         return false;
     }
     doc.gpPicture = std::move(image);
+    doc.gpPicturePath = path;
     return true;
 }
 
-void DrawPicture(ShowSurface &surface, CVesperonDoc &doc, const QString &path, const QRect &area)
+void DrawPicture(ShowSurface &surface, const CVesperonDoc &doc, const QString &path,
+                 const QRect &area)
 {
     QPainter &painter = surface.painter();
-    if (LoadPicture(doc, path)) {
+    if (!path.isEmpty() && doc.gpPicturePath == path && !doc.gpPicture.isNull()) {
         const QImage &picture = doc.gpPicture;
         QPaintDevice *device = painter.device();
         const double hw = std::round(picture.width() * kHimetricPerInch / kPictureDpi);

@@ -10,10 +10,14 @@ class ShowSurface;
 // replacing the picture held before. Any format the image readers know is
 // accepted. Returns false when the file cannot be opened (the slot is then
 // left as it was) or is no picture it can read (the slot is then empty).
+// Only regular files of a bounded size and pictures of a bounded number of
+// pixels are read.
 bool LoadPicture(CVesperonDoc &doc, const QString &path);
 
-// A picture screen: the picture at path, loaded afresh, scaled to fill the
-// area in one direction with its proportions kept and its top-left corner
-// at the area's; when it cannot be loaded, the path in small black-on-white
-// text there instead.
-void DrawPicture(ShowSurface &surface, CVesperonDoc &doc, const QString &path, const QRect &area);
+// A picture screen: the picture that the slot holds for path (loaded by the
+// code that moves the show, before drawing), scaled to fill the area in one
+// direction with its proportions kept and its top-left corner at the
+// area's; when the slot holds no picture of path, the path in small
+// black-on-white text there instead. Changes nothing.
+void DrawPicture(ShowSurface &surface, const CVesperonDoc &doc, const QString &path,
+                 const QRect &area);

@@ -57,6 +57,7 @@ bool RenderScreens(CVesperonDoc &doc, const QString &folder, const QSize &size, 
         image.fill(Qt::black);
         {
             QPainter painter(&image);
+            PrepareScreen(doc, i, DrawMode::Screen);
             DrawScreen(painter, doc, image.rect(), i, DrawMode::Screen, noHooks);
         }
         const QString name = QStringLiteral("screen-%1.png").arg(i, digits, 10, QLatin1Char('0'));

@@ -47,7 +47,7 @@ struct ChordLineExtent
 class Composer
 {
 public:
-    Composer(QPainter &painter, CVesperonDoc &doc, const QRect &area, int nextScreen,
+    Composer(QPainter &painter, const CVesperonDoc &doc, const QRect &area, int nextScreen,
              const MarkupPalette &palette)
         : m_doc(doc), m_surface(painter, palette), m_screen(nextScreen), L(area.left()),
           T(area.top()), R(area.left() + area.width()), B(area.top() + area.height()), W(R - L),
@@ -292,7 +292,7 @@ private:
                                QLatin1Char(' ') + next.sH2);
     }
 
-    CVesperonDoc &m_doc;
+    const CVesperonDoc &m_doc;
     ShowSurface m_surface;
     int m_screen;
     const int L, T, R, B, W, H;
@@ -364,7 +364,18 @@ QString NextPreviewName(const QString &record)
     return QString();
 }
 
-void DrawScreen(QPainter &painter, CVesperonDoc &doc, const QRect &area, int nextScreen,
+void PrepareScreen(CVesperonDoc &doc, int nextScreen, DrawMode mode)
+{
+    if (mode == DrawMode::Blackout) {
+        return;
+    }
+    const ScreenRecords::Fields fields = ScreenRecords::split(doc.screens().ScreenAt(nextScreen));
+    if (fields.nType == 50) {
+        LoadPicture(doc, fields.sH1);
+    }
+}
+
+void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, int nextScreen,
                 DrawMode mode, const ScreenHooks &hooks)
 {
     painter.save();
@@ -409,7 +420,6 @@ void DrawScreen(QPainter &painter, CVesperonDoc &doc, const QRect &area, int nex
         break;
     case 99:
         if (doc.previewItem) {
-            doc.previewItem = false;
             if (hooks.previewEnded) {
                 hooks.previewEnded();
             }

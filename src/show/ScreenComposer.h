@@ -13,8 +13,8 @@ struct ScreenHooks
     // The menu screen has been filled: show the short pop-up menu and act on
     // its choice.
     std::function<void()> menuScreen;
-    // A previewed item reached its end screen: post the Stop command. The
-    // document's preview flag is already switched off when this runs.
+    // A previewed item reached its end screen: switch the preview off and
+    // post the Stop command.
     std::function<void()> previewEnded;
 };
 
@@ -31,8 +31,13 @@ enum class DrawMode
 // colour only. Outside the area nothing is touched except the top-left
 // corner of the device, where the "Next: " preview, the end-screen text and
 // the error text stand, and the pixel at (0, 0) that marks a drawn screen.
-void DrawScreen(QPainter &painter, CVesperonDoc &doc, const QRect &area, int nextScreen,
+void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, int nextScreen,
                 DrawMode mode, const ScreenHooks &hooks = {});
+
+// What drawing screen nextScreen needs in the document (a picture screen's
+// picture, loaded into its slot). Drawing changes nothing, so the code that
+// moves the show to a screen calls this first.
+void PrepareScreen(CVesperonDoc &doc, int nextScreen, DrawMode mode);
 
 // The name the "Next: " preview gives the screen record that follows.
 QString NextPreviewName(const QString &record);

@@ -35,7 +35,11 @@ void CShowNavigator::drawMode(DrawMode mode)
     m_menuScreenPending = false;
     ScreenHooks hooks;
     hooks.menuScreen = [this] { m_menuScreenPending = true; };
-    hooks.previewEnded = [this] { m_host.postStop(); };
+    hooks.previewEnded = [this] {
+        m_doc.previewItem = false;
+        m_host.postStop();
+    };
+    PrepareScreen(m_doc, nextScreen, mode);
     m_host.composeScreen(nextScreen, mode, hooks);
     // The menu screen's pop-up runs once its fill is on view, with
     // nextScreen still the index being drawn.

@@ -109,6 +109,7 @@ struct Show
         image.setDotsPerMeterY(3780);
         image.fill(Qt::black);
         QPainter painter(&image);
+        PrepareScreen(*doc, screen, mode); // as the show does when it moves there
         DrawScreen(painter, *doc, area, screen, mode, hooks);
         painter.end();
         return image;
@@ -314,7 +315,7 @@ private slots:
         doc.previewItem = true;
         image = show.draw(end, DrawMode::Screen, {nullptr, [&] { ++stopped; }});
         QCOMPARE(stopped, 1);
-        QVERIFY(!doc.previewItem);
+        QVERIFY(doc.previewItem); // drawing changes nothing: the hook's owner does
         QVERIFY(!boxOf(image, kBlack));
     }
 
@@ -412,7 +413,9 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, "VesperonDoc: picture too large");
         }
         const QImage image = show.draw(0, DrawMode::Screen, {}, QRect(100, 100, 600, 400));
-        QVERIFY(doc.gpPicture.isNull());
+        // Not read at all, as for a missing file; a picture refused after
+        // reading its header empties the slot, as any unreadable picture.
+        QCOMPARE(doc.gpPicture.isNull(), kind == "claim");
         const auto label = boxOf(image, kWhite);
         QVERIFY(label);
         QCOMPARE(label->topLeft(), QPoint(100, 100));

@@ -5,6 +5,7 @@
 #include "show/ScreenList.h"
 #include "show/ShowKeys.h"
 #include "show/ShowNavigator.h"
+#include "store/ItemsSet.h"
 
 #include <QTest>
 #include <deque>
@@ -30,6 +31,9 @@ public:
         const int type = ScreenRecords::split(doc->screens().ScreenAt(index)).nType;
         if (mode != DrawMode::Blackout && type == 100 && hooks.menuScreen) {
             hooks.menuScreen();
+        }
+        if (mode != DrawMode::Blackout && type == 99 && doc->previewItem && hooks.previewEnded) {
+            hooks.previewEnded();
         }
     }
     void postKey(int code) override { posted.push_back(code); }
@@ -333,6 +337,28 @@ private slots:
         f.keys("v"); // screen 1 on view
         f.nav->OnKeyDown(code);
         QCOMPARE(f.onView(), 2);
+    }
+
+    // A previewed item ends by itself after its last screen: the show stops
+    // and the preview is over.
+    void previewEndsAfterItsLastScreen()
+    {
+        TestLibrary lib;
+        lib.addItem("Song", 3, "", "a\n&\nb");
+        auto doc = lib.openDocument();
+        doc->itemsSet().Query(QString(), QString());
+        doc->previewItem = true;
+        RecordingHost host;
+        host.doc = doc.get();
+        CShowNavigator nav(*doc, host);
+        nav.Start();
+        nav.OnKeyDown(ShowKey::A);
+        nav.OnKeyDown(ShowKey::Down);
+        QVERIFY(doc->previewItem);
+        QCOMPARE(host.stops, 0);
+        nav.OnKeyDown(ShowKey::Down); // the end screen
+        QVERIFY(!doc->previewItem);
+        QCOMPARE(host.stops, 1);
     }
 
     void quitAndEscape()
