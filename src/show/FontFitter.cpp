@@ -220,7 +220,7 @@ QSize searchFit(ShowSurface &surface, const QString &input, int startSize, const
             if (text.isEmpty()) {
                 extent = surface.textExtent(QStringLiteral(" "));
             } else {
-                DrawMarkedLine(surface, 0, 0, 0, text, semitones, preferFlats, &extent);
+                extent = MeasureMarkedLine(surface, 0, text, semitones, preferFlats);
             }
             maxW = qMax(maxW, extent.width());
             totalH = extent.height();
@@ -241,7 +241,7 @@ QSize searchFit(ShowSurface &surface, const QString &input, int startSize, const
                     // Every text measures the font's line height, so the
                     // chord row is one line high when there is one.
                     const int c = line.hasChordRow ? surface.fontHeight() : 0;
-                    DrawMarkedLine(surface, 0, 0, c, line.text, semitones, preferFlats, &extent);
+                    extent = MeasureMarkedLine(surface, c, line.text, semitones, preferFlats);
                 }
                 maxW = qMax(maxW, extent.width());
                 totalH += extent.height();

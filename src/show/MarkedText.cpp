@@ -4,6 +4,7 @@
 #include "show/ShowSurface.h"
 
 #include <QPainter>
+#include <vector>
 
 namespace {
 
@@ -61,140 +62,180 @@ qsizetype findOrNone(const QString &s, QChar c, bool search)
 
 } // namespace
 
-void DrawMarkedLine(ShowSurface &surface, int x, int y, int chordRow, const QString &line,
-                    int semitones, bool preferFlats, QSize *size)
+namespace {
+
+// One line laid out: what stands where, relative to the line's left edge
+// and top, in which colour. Measuring needs only the extent; drawing paints
+// the runs and lines.
+struct MarkedLineLayout
 {
-    const bool drawing = size == nullptr;
-    QPainter &painter = surface.painter();
+    // In drawing order: a run of text, a barline or the dotted connector.
+    struct Piece
+    {
+        enum class Kind
+        {
+            Text,
+            Barline,
+            Connector
+        } kind;
+        QPoint at; // the text's top-left corner, or where a line starts
+        QPoint to; // where a line ends
+        QString text;
+        QColor colour; // of the text
+    };
+    std::vector<Piece> pieces;
+    QColor colourAfter; // the text colour the line leaves behind
+    QSize extent;
+};
+
+MarkedLineLayout layOutMarkedLine(ShowSurface &surface, int chordRow, const QString &line,
+                                  int semitones, bool preferFlats)
+{
+    MarkedLineLayout layout;
     const MarkupPalette &palette = surface.palette();
-    const QPen barPen(palette.barline, 2, Qt::SolidLine, Qt::FlatCap);
-    const QPen connectorPen(palette.foreground1, 1, Qt::DotLine);
-    QPen previousPen;
-    if (drawing) {
-        previousPen = painter.pen();
-        painter.setPen(barPen);
-    }
-    QColor restoreColour = surface.textColour();
+    QColor textColour = surface.textColour();
+    QColor restoreColour = textColour;
 
     QString rest = replaceChordSymbols(line, semitones, preferFlats);
-    int c = chordRow;
-    int h = 0;
-    qsizetype b = rest.indexOf(u'[');
-    qsizetype k = -1;
-    qsizetype p = -1;
-    if (c > 0) {
-        k = rest.indexOf(u'{');
-        p = rest.indexOf(u'|');
-        h = surface.textExtent(rest).height();
-        if (k < 0) {
-            c = 0;
-            p = -1;
+    int chordRowHeight = chordRow;
+    int lineHeight = 0;
+    qsizetype marker = rest.indexOf(u'[');
+    qsizetype chord = -1;
+    qsizetype barline = -1;
+    if (chordRowHeight > 0) {
+        chord = rest.indexOf(u'{');
+        barline = rest.indexOf(u'|');
+        lineHeight = surface.textExtent(rest).height();
+        if (chord < 0) {
+            chordRowHeight = 0;
+            barline = -1;
         }
     }
 
-    int nextChordX = 0;
-    int maxHeight = 0;
-    auto textRun = [&](const QString &text) {
-        const QSize extent = surface.textExtent(text);
-        if (drawing) {
-            surface.drawText(x, y + c, text);
-        }
-        x += extent.width();
-        maxHeight = qMax(maxHeight, extent.height());
+    int x = 0;
+    int nextChordX = 0; // where the next chord may start without overlapping
+    int tallest = 0;
+    auto words = [&](const QString &text, const QSize &extent) {
+        layout.pieces.push_back(
+            {MarkedLineLayout::Piece::Kind::Text, QPoint(x, chordRowHeight), {}, text, textColour});
+        tallest = qMax(tallest, extent.height());
     };
 
-    while (b >= 0 || k >= 0 || p >= 0) {
-        if (b >= 0 && (k < 0 || b < k) && (p < 0 || b < p)) {
-            const qsizetype close = rest.indexOf(u']', b);
-            const qsizetype e = close < 0 ? b : close;
-            textRun(rest.left(b));
-            if (drawing) {
-                const int n = markerNumber(rest, b);
-                const QColor colours[6] = {restoreColour,       palette.foreground1,
-                                           palette.foreground2, palette.foreground3,
-                                           palette.foreground4, palette.chord};
-                if (n == 0) {
-                    surface.setTextColour(restoreColour);
-                } else if (n <= 5) {
-                    restoreColour = surface.setTextColour(colours[n]);
-                }
-            }
-            rest = rest.mid(e + 1);
-        } else if (k >= 0 && (p < 0 || k < p)) {
-            const qsizetype close = rest.indexOf(u'}', k);
-            const qsizetype e = close < 0 ? k + 1 : close;
-            const QString before = rest.left(k);
+    while (marker >= 0 || chord >= 0 || barline >= 0) {
+        if (marker >= 0 && (chord < 0 || marker < chord) && (barline < 0 || marker < barline)) {
+            const qsizetype close = rest.indexOf(u']', marker);
+            const qsizetype markerEnd = close < 0 ? marker : close;
+            const QString before = rest.left(marker);
             const QSize extent = surface.textExtent(before);
-            maxHeight = qMax(maxHeight, extent.height());
-            if (drawing) {
-                surface.drawText(x, y + c, before);
+            words(before, extent);
+            x += extent.width();
+            const int n = markerNumber(rest, marker);
+            const QColor colours[6] = {restoreColour,       palette.foreground1,
+                                       palette.foreground2, palette.foreground3,
+                                       palette.foreground4, palette.chord};
+            if (n == 0) {
+                textColour = restoreColour;
+            } else if (n <= 5) {
+                restoreColour = textColour;
+                textColour = colours[n];
             }
-            QChar charBefore = charAt(rest, k - 1);
-            if (charBefore == u'|' && k > 1) {
-                charBefore = rest.at(k - 2);
+            rest = rest.mid(markerEnd + 1);
+        } else if (chord >= 0 && (barline < 0 || chord < barline)) {
+            const qsizetype close = rest.indexOf(u'}', chord);
+            const qsizetype chordEnd = close < 0 ? chord + 1 : close;
+            const QString before = rest.left(chord);
+            const QSize extent = surface.textExtent(before);
+            words(before, extent);
+            QChar charBefore = charAt(rest, chord - 1);
+            if (charBefore == u'|' && chord > 1) {
+                charBefore = rest.at(chord - 2);
             }
-            QChar charAfter = charAt(rest, e + 1);
-            if (charAfter == u'|' && e + 2 < rest.size()) {
-                charAfter = rest.at(e + 2);
+            QChar charAfter = charAt(rest, chordEnd + 1);
+            if (charAfter == u'|' && chordEnd + 2 < rest.size()) {
+                charAfter = rest.at(chordEnd + 2);
             }
             x += extent.width();
             if (x < nextChordX) {
-                if (drawing && isAsciiLetter(charBefore) && isAsciiLetter(charAfter)) {
-                    painter.setPen(connectorPen);
-                    painter.drawLine(x, y + c + h / 2, nextChordX, y + c + h / 2);
-                    painter.setPen(barPen);
+                // The chord would overlap the one before: the word is
+                // stretched, and a dotted line fills the gap inside a word.
+                if (isAsciiLetter(charBefore) && isAsciiLetter(charAfter)) {
+                    const int middle = chordRowHeight + lineHeight / 2;
+                    layout.pieces.push_back({MarkedLineLayout::Piece::Kind::Connector,
+                                             QPoint(x, middle),
+                                             QPoint(nextChordX, middle),
+                                             {},
+                                             {}});
                 }
                 x = nextChordX;
             }
-            QColor kept;
-            if (drawing) {
-                kept = surface.setTextColour(palette.chord);
-            }
-            const QString chord =
-                TransposeChords(rest.mid(k + 1, e - k - 1), semitones, preferFlats);
-            if (drawing) {
-                surface.drawText(x, y, chord);
-            }
-            const QSize chordExtent = surface.textExtent(chord);
-            maxHeight = qMax(maxHeight, chordExtent.height());
+            const QString chordText =
+                TransposeChords(rest.mid(chord + 1, chordEnd - chord - 1), semitones, preferFlats);
+            layout.pieces.push_back(
+                {MarkedLineLayout::Piece::Kind::Text, QPoint(x, 0), {}, chordText, palette.chord});
+            const QSize chordExtent = surface.textExtent(chordText);
+            tallest = qMax(tallest, chordExtent.height());
             nextChordX = x + chordExtent.width() + 5;
-            if (drawing) {
-                surface.setTextColour(kept);
-            }
-            rest = rest.mid(e + 1);
+            rest = rest.mid(chordEnd + 1);
         } else {
-            const QString before = rest.left(p);
+            const QString before = rest.left(barline);
             const QSize extent =
                 surface.textExtent(rest.size() == 1 ? QStringLiteral(" ") : before);
-            if (drawing) {
-                surface.drawText(x, y + c, before);
-            }
+            words(before, extent);
             x += extent.width();
-            maxHeight = qMax(maxHeight, extent.height());
-            if (drawing) {
-                painter.drawLine(x, y, x, y + c + h);
-            }
-            rest = rest.mid(p + 1);
+            layout.pieces.push_back({MarkedLineLayout::Piece::Kind::Barline,
+                                     QPoint(x, 0),
+                                     QPoint(x, chordRowHeight + lineHeight),
+                                     {},
+                                     {}});
+            rest = rest.mid(barline + 1);
         }
-        b = rest.indexOf(u'[');
-        k = findOrNone(rest, u'{', c > 0);
-        p = findOrNone(rest, u'|', c > 0);
+        marker = rest.indexOf(u'[');
+        chord = findOrNone(rest, u'{', chordRowHeight > 0);
+        barline = findOrNone(rest, u'|', chordRowHeight > 0);
     }
 
     int restWidth = 0;
     if (!rest.isEmpty()) {
         const QSize extent = surface.textExtent(rest);
-        if (drawing) {
-            surface.drawText(x, y + c, rest);
-        }
+        words(rest, extent);
         restWidth = extent.width();
-        maxHeight = qMax(maxHeight, extent.height());
     }
-    if (drawing) {
-        painter.setPen(previousPen);
-    } else {
-        *size = QSize(qMax(x, nextChordX) + restWidth, maxHeight + c);
+    layout.colourAfter = textColour;
+    layout.extent = QSize(qMax(x, nextChordX) + restWidth, tallest + chordRowHeight);
+    return layout;
+}
+
+} // namespace
+
+QSize MeasureMarkedLine(ShowSurface &surface, int chordRow, const QString &line, int semitones,
+                        bool preferFlats)
+{
+    return layOutMarkedLine(surface, chordRow, line, semitones, preferFlats).extent;
+}
+
+void DrawMarkedLine(ShowSurface &surface, int x, int y, int chordRow, const QString &line,
+                    int semitones, bool preferFlats)
+{
+    const MarkedLineLayout layout =
+        layOutMarkedLine(surface, chordRow, line, semitones, preferFlats);
+    QPainter &painter = surface.painter();
+    const MarkupPalette &palette = surface.palette();
+    const QPen previousPen = painter.pen();
+    const QPen barPen(palette.barline, 2, Qt::SolidLine, Qt::FlatCap);
+    const QPen connectorPen(palette.foreground1, 1, Qt::DotLine);
+    const QPoint origin(x, y);
+    for (const MarkedLineLayout::Piece &piece : layout.pieces) {
+        if (piece.kind == MarkedLineLayout::Piece::Kind::Text) {
+            surface.setTextColour(piece.colour);
+            surface.drawText(x + piece.at.x(), y + piece.at.y(), piece.text);
+        } else {
+            painter.setPen(piece.kind == MarkedLineLayout::Piece::Kind::Barline ? barPen
+                                                                                : connectorPen);
+            painter.drawLine(origin + piece.at, origin + piece.to);
+        }
     }
+    painter.setPen(previousPen);
+    surface.setTextColour(layout.colourAfter);
 }
 
 QString StripMarkup(const QString &text, bool withChords)

@@ -15,9 +15,13 @@ class ShowSurface;
 // Draws one line with its left edge at x. With a chord row c > 0, chords
 // stand with their top at y and the words at y + c; with c = 0 braces and
 // barlines are ordinary characters. Chords are transposed by semitones.
-// With size given nothing is drawn and the line's extent is returned there.
+// Colour markers change the surface's text colour, which the line leaves
+// as its last marker set it.
 void DrawMarkedLine(ShowSurface &surface, int x, int y, int chordRow, const QString &line,
-                    int semitones, bool preferFlats, QSize *size = nullptr);
+                    int semitones, bool preferFlats);
+// The extent the same line takes, drawing nothing.
+QSize MeasureMarkedLine(ShowSurface &surface, int chordRow, const QString &line, int semitones,
+                        bool preferFlats);
 
 // The text without its markup, for measuring. With chords, a text holding
 // chords comes back as its chord texts, one line per line with chords, then

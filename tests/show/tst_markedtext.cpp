@@ -184,8 +184,8 @@ private slots:
     {
         Canvas c;
         QSize measured;
-        DrawMarkedLine(c.surface, 0, 0, 0, QString::fromUtf8("Sing \u00ACG\u00AC now"), 2, false,
-                       &measured);
+        measured =
+            MeasureMarkedLine(c.surface, 0, QString::fromUtf8("Sing \u00ACG\u00AC now"), 2, false);
         const int expected = c.width(QStringLiteral("Sing ")) + c.width(QStringLiteral("A")) +
                              c.width(QStringLiteral(" now"));
         QCOMPARE(measured.width(), expected);
@@ -208,9 +208,8 @@ private slots:
         // One point larger does not fit.
         c.surface.selectFont(chosen + 10);
         QSize larger;
-        DrawMarkedLine(c.surface, 0, 0, 0,
-                       QStringLiteral("Praise God from whom all blessings flow"), 0, false,
-                       &larger);
+        larger = MeasureMarkedLine(
+            c.surface, 0, QStringLiteral("Praise God from whom all blessings flow"), 0, false);
         QVERIFY(larger.width() > box.width());
 
         // The closing CR LF is not an extra line.
@@ -263,8 +262,8 @@ private slots:
             FitText(c.surface, text, false, FontLimits{600, 300}, QSize(800, 600), 0, false);
         QCOMPARE(c.surface.fontSize(), -10);
         QSize one;
-        DrawMarkedLine(c.surface, 0, 0, c.surface.fontHeight(), QStringLiteral("{G}line 1"), 0,
-                       false, &one);
+        one = MeasureMarkedLine(c.surface, c.surface.fontHeight(), QStringLiteral("{G}line 1"), 0,
+                                false);
         QCOMPARE(fitted.height(), 3000 * one.height());
     }
 
