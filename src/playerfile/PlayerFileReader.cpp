@@ -2,6 +2,7 @@
 
 #include "app/Windows1252.h"
 #include "playerfile/PlayerFileFormat.h"
+#include "store/ItemCodes.h"
 
 using namespace PlayerFileFormat;
 
@@ -9,11 +10,6 @@ namespace {
 
 // Each record also costs the screen list its arrays and bookkeeping.
 constexpr qint64 kRecordOverhead = 64;
-
-bool isCutLayout(int type)
-{
-    return type == 3 || type == 4 || type == 7 || type == 8;
-}
 
 // The decimal number right after key (blanks and a sign allowed, 0 without
 // digits), as C's atoi reads it; beyond nine digits the value stays at
@@ -177,7 +173,7 @@ SourcedScreenRecord CPlayerFileReader::charged(SourcedScreenRecord r)
 SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
 {
     // Text left over without a song being cut (not from this reader): drop it.
-    if (!doc.pendingText.isEmpty() && !isCutLayout(m_type)) {
+    if (!doc.pendingText.isEmpty() && !IsCutLayout(m_type)) {
         doc.pendingText.clear();
     }
     if (m_charsHandedOut > kMaxCharsPerPass) {
@@ -213,10 +209,11 @@ SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
 
     SourcedScreenRecord r = m_song;
     const int type = m_type;
-    if (isCutLayout(type)) {
+    if (IsCutLayout(type)) {
         if (doc.pendingText.isEmpty()) {
-            doc.StartPieces(m_text1,
-                            type == 4 ? m_heading1 : type == 8 ? m_heading2 : QString());
+            doc.StartPieces(m_text1, type == LayoutCode(Layout::SingleScreenTitle)     ? m_heading1
+                                     : type == LayoutCode(Layout::ChordsTopRightTitle) ? m_heading2
+                                                                                 : QString());
         } else {
             ++doc.pieceCount;
         }

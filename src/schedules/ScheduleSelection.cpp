@@ -8,8 +8,7 @@ void ApplyScheduleSelection(CVesperonDoc &doc, bool accepted, const QString &ent
 {
     if (accepted) {
         doc.currentScheduleID = IdAfterLastColon(entryText);
-        doc.scheduleItemSet().Query(QStringLiteral("Schedule_ID=%1").arg(doc.currentScheduleID),
-                                    QStringLiteral("Item_Order"));
+        QueryScheduleEntries(doc.scheduleItemSet(), doc.currentScheduleID);
         doc.currentScheduleName = NameBeforeLastColon(entryText);
         doc.setTitle(doc.currentScheduleName);
         doc.pendingText.clear();

@@ -6,6 +6,7 @@
 #include "show/Picture.h"
 #include "show/ShowSurface.h"
 #include "store/ConfigSet.h"
+#include "store/ItemCodes.h"
 
 #include <QPainter>
 
@@ -262,7 +263,7 @@ private:
     void arrows()
     {
         const int flags = m_doc.screens().ScreenFlags(m_screen);
-        if ((flags & 3) == 0) {
+        if ((flags & (ScreenFlag::MoreFollow | ScreenFlag::NotFirst)) == 0) {
             return;
         }
         QPainter &p = m_surface.painter();
@@ -270,11 +271,11 @@ private:
         const int r = R;
         const int b = B;
         p.drawLine(r - 10, b - 50, r - 10, b);
-        if (flags & 1) {
+        if (flags & ScreenFlag::MoreFollow) {
             p.drawLine(r - 10, b, r, b - 20);
             p.drawLine(r - 10, b, r - 20, b - 20);
         }
-        if (flags & 2) {
+        if (flags & ScreenFlag::NotFirst) {
             p.drawLine(r - 10, b - 50, r, b - 30);
             p.drawLine(r - 10, b - 50, r - 20, b - 30);
         }
@@ -370,7 +371,7 @@ void PrepareScreen(CVesperonDoc &doc, int nextScreen, DrawMode mode)
         return;
     }
     const ScreenRecords::Fields fields = ScreenRecords::split(doc.screens().ScreenAt(nextScreen));
-    if (fields.nType == 50) {
+    if (fields.nType == LayoutCode(Layout::Picture)) {
         LoadPicture(doc, fields.sH1);
     }
 }
@@ -394,31 +395,31 @@ void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, i
     composer.beginText();
     switch (code) {
     case 0:
-    case 2:
+    case LayoutCode(Layout::SingleLineTwo):
         break;
-    case 1:
+    case LayoutCode(Layout::SingleLineOne):
         composer.layout1(fields);
         break;
-    case 3:
+    case LayoutCode(Layout::SingleScreenNoTitle):
         composer.layout3(fields);
         break;
-    case 4:
+    case LayoutCode(Layout::SingleScreenTitle):
         composer.layout4(fields);
         break;
-    case 5:
+    case LayoutCode(Layout::SingleScreenTitleTwo):
         composer.layout5(fields);
         break;
-    case 6:
+    case LayoutCode(Layout::DoubleScreenTitle):
         composer.layout6(fields);
         break;
-    case 7:
-    case 8:
+    case LayoutCode(Layout::ChordsNoTitle):
+    case LayoutCode(Layout::ChordsTopRightTitle):
         composer.layout7(fields, code);
         break;
-    case 50:
+    case LayoutCode(Layout::Picture):
         DrawPicture(composer.surface(), doc, fields.sH1, composer.area());
         break;
-    case 99:
+    case ScreenRecords::kEndCode:
         if (doc.previewItem) {
             if (hooks.previewEnded) {
                 hooks.previewEnded();
@@ -427,7 +428,7 @@ void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, i
             composer.cornerText(fields.sH1);
         }
         break;
-    case 100:
+    case ScreenRecords::kMenuCode:
         if (hooks.menuScreen) {
             hooks.menuScreen();
         }

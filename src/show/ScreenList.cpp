@@ -21,6 +21,11 @@ std::uint32_t rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 }
 } // namespace
 
+bool ScreenRecords::isEndRecord(const QString &record)
+{
+    return record.startsWith(QLatin1String("99"));
+}
+
 QString ScreenRecords::endOfSource()
 {
     return QStringLiteral("99\b**end - Press Q to quit**\b\b\b");
@@ -101,9 +106,18 @@ QString ScreenList::ScreenAt(int i) const
     return items.at(qBound(0, i, int(items.size()) - 1));
 }
 
-int ScreenList::ScreenFlags(int i) const { return clampedAt(scheduleflags, i); }
-int ScreenList::ScreenNumberInSong(int i) const { return clampedAt(schedulecount, i); }
-int ScreenList::ScreensInSong(int i) const { return clampedAt(schedulecountof, i); }
+int ScreenList::ScreenFlags(int i) const
+{
+    return clampedAt(scheduleflags, i);
+}
+int ScreenList::ScreenNumberInSong(int i) const
+{
+    return clampedAt(schedulecount, i);
+}
+int ScreenList::ScreensInSong(int i) const
+{
+    return clampedAt(schedulecountof, i);
+}
 
 std::uint32_t ScreenList::ForegroundColour(int i) const
 {
@@ -124,11 +138,14 @@ int ScreenList::TransposeAt(int i) const
     return Transpose.empty() ? 0 : int(clampedAt(Transpose, i)) - 12;
 }
 
-bool ScreenList::PreferFlatsAt(int i) const { return clampedAt(PreferFlats, i) != 0; }
+bool ScreenList::PreferFlatsAt(int i) const
+{
+    return clampedAt(PreferFlats, i) != 0;
+}
 
 int ScreenList::SongEnd(int i) const
 {
-    while (i < lastScreen && (ScreenFlags(i) & 1)) {
+    while (i < lastScreen && (ScreenFlags(i) & ScreenFlag::MoreFollow)) {
         ++i;
     }
     return i;
@@ -136,7 +153,7 @@ int ScreenList::SongEnd(int i) const
 
 int ScreenList::SongStart(int i) const
 {
-    while (i > 0 && (ScreenFlags(i) & 2)) {
+    while (i > 0 && (ScreenFlags(i) & ScreenFlag::NotFirst)) {
         --i;
     }
     return i;
@@ -146,7 +163,7 @@ int ScreenList::FirstScreenOfSong(int n) const
 {
     int i = 0;
     while (i < lastScreen && n > 1) {
-        while ((ScreenFlags(i) & 1) && i < lastScreen) {
+        while ((ScreenFlags(i) & ScreenFlag::MoreFollow) && i < lastScreen) {
             ++i;
         }
         ++i;
@@ -171,11 +188,11 @@ void ScreenList::TransposeSong(int i, int delta)
         }
         Transpose[size_t(k)] = std::uint8_t(v + s);
     };
-    while (i > 0 && (ScreenFlags(i) & 2)) {
+    while (i > 0 && (ScreenFlags(i) & ScreenFlag::NotFirst)) {
         --i;
     }
     change(i);
-    while ((ScreenFlags(i) & 1) && i < lastScreen) {
+    while ((ScreenFlags(i) & ScreenFlag::MoreFollow) && i < lastScreen) {
         ++i;
         if (i < lastScreen) {
             change(i);

@@ -14,6 +14,12 @@ QString notFound();    // "99\b**Not Found**\b\b\b"
 QString endScreen();   // "99\b**end - Press Q to quit or advance for menu**\b\b\b"
 QString menuScreen();  // "100\b**menu**\b\b\b"
 QString whole(int type, const QString &h1, const QString &h2, const QString &f1, const QString &f2);
+// The layout codes of the records the list adds itself.
+inline constexpr int kEndCode = 99;   // the end screen and "**Not Found**"
+inline constexpr int kMenuCode = 100; // the menu screen
+// Whether a record is an end record (the end screen, "**Not Found**", or a
+// record maker's "nothing more to read").
+bool isEndRecord(const QString &record);
 QString piece(int type, const QString &heading, const QString &text);
 
 struct Fields
@@ -30,6 +36,12 @@ Fields split(const QString &record);
 // The show's screen list: one record per screen plus parallel per-screen
 // arrays. Built by the document (BuildScreenList); read by the show only
 // through the accessors, which clamp their index into the array they read.
+// The bits of a screen's flags.
+namespace ScreenFlag {
+inline constexpr int MoreFollow = 1; // more screens of the same song follow
+inline constexpr int NotFirst = 2;   // the screen is not the first of its song
+} // namespace ScreenFlag
+
 struct ScreenList
 {
     QStringList items;             // the screen records; end screen, then menu screen last
@@ -37,7 +49,7 @@ struct ScreenList
     // One title per song of the show, in order ("**Not Found**" for a missing
     // item): the Goto list, whose n-th line leads to FirstScreenOfSong(n).
     QStringList songTitles;
-    std::vector<std::uint8_t> scheduleflags; // bit 0: more follow; bit 1: not the first
+    std::vector<std::uint8_t> scheduleflags; // ScreenFlag bits
     std::vector<std::uint8_t> schedulecount;
     std::vector<std::uint8_t> schedulecountof;
     std::vector<std::uint8_t> FRcol, FGcol, FBcol;

@@ -4,6 +4,7 @@
 
 #include "store/ColoursSet.h"
 #include "store/ConfigSet.h"
+#include "store/ItemCodes.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
 
@@ -80,10 +81,12 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
     const int entryTranspose = previewItem ? item.m_Transpose : entry.m_Transpose;
 
     const int type = item.m_Type;
-    if (type == 3 || type == 4 || type == 7 || type == 8) {
+    if (IsCutLayout(type)) {
         if (pendingText.isEmpty()) {
             StartPieces(item.m_Field1,
-                        type == 4 ? item.m_Heading1 : type == 8 ? item.m_Heading2 : QString());
+                        type == LayoutCode(Layout::SingleScreenTitle)     ? item.m_Heading1
+                        : type == LayoutCode(Layout::ChordsTopRightTitle) ? item.m_Heading2
+                                                                          : QString());
         } else {
             ++pieceCount;
         }
@@ -127,8 +130,7 @@ void CVesperonDoc::BuildScreenList()
         }
         s.songCount = 0;
     } else {
-        entries.Query(QStringLiteral("Schedule_ID=%1").arg(currentScheduleID),
-                      QStringLiteral("Item_Order"));
+        QueryScheduleEntries(entries, currentScheduleID);
     }
     const QHash<int, Rgb> palette = readPalette(*m_pColoursSet);
     const CConfigSet &config = *m_pConfigSet;
@@ -146,13 +148,13 @@ void CVesperonDoc::BuildScreenList()
             title = next.title;
         } else {
             next.record = ScreenRecordFromItem(next.transpose, title);
-            const bool found = !next.record.startsWith(QLatin1String("99"));
+            const bool found = !ScreenRecords::isEndRecord(next.record);
             if (found) {
                 next.foreground = item.m_Foreground;
                 next.foreground2 = item.m_Foreground2;
                 next.background = item.m_Background;
                 next.preferFlats = item.m_PreferFlats != 0;
-                if (!previewItem && next.transpose == 999) {
+                if (!previewItem && next.transpose == kNoTranspose) {
                     next.transpose = item.m_Transpose;
                 }
             } else {
@@ -165,7 +167,7 @@ void CVesperonDoc::BuildScreenList()
                 next.preferFlats = false;
             }
         }
-        if ((previewItem || fromFile) && next.record.startsWith(QLatin1String("99"))) {
+        if ((previewItem || fromFile) && ScreenRecords::isEndRecord(next.record)) {
             goOn = false;
             break;
         }
@@ -181,13 +183,13 @@ void CVesperonDoc::BuildScreenList()
         s.Transpose.push_back(std::uint8_t(next.transpose + 12));
         s.PreferFlats.push_back(next.preferFlats ? 1 : 0);
 
-        const std::uint8_t f =
-            std::uint8_t((pendingText.isEmpty() ? 0 : 1) + (pieceCount > 0 ? 2 : 0));
+        const std::uint8_t f = std::uint8_t((pendingText.isEmpty() ? 0 : ScreenFlag::MoreFollow) +
+                                            (pieceCount > 0 ? ScreenFlag::NotFirst : 0));
         s.scheduleflags.push_back(f);
-        if (f >= 2) {
+        if (f & ScreenFlag::NotFirst) {
             ++c;
         } else {
-            s.songTitles.append(next.record.startsWith(QLatin1String("99"))
+            s.songTitles.append(ScreenRecords::isEndRecord(next.record)
                                     ? ScreenRecords::split(next.record).sH1
                                     : title);
             s.schedulecountof.insert(s.schedulecountof.end(), c, c);

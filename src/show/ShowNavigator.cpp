@@ -187,7 +187,7 @@ void CShowNavigator::OnKeyDown(int key)
     if (key == ShowKey::Home) {
         nextScreen = 0;
     } else if (key == ShowKey::PageDown && !m_doc.kensington) {
-        if (nextScreen > 0 && (list.ScreenFlags(nextScreen - 1) & 1)) {
+        if (nextScreen > 0 && (list.ScreenFlags(nextScreen - 1) & ScreenFlag::MoreFollow)) {
             nextScreen = list.SongEnd(nextScreen - 1) + 1;
         }
     } else if (key == ShowKey::PageUp && !m_doc.kensington) {

@@ -10,3 +10,8 @@ CScheduleItemSet::CScheduleItemSet(CDatabase *db)
     bindShort("Transpose", &m_Transpose);
     setNumberedKey("ID");
 }
+
+void QueryScheduleEntries(CScheduleItemSet &entries, int scheduleId)
+{
+    entries.Query(QStringLiteral("Schedule_ID=%1").arg(scheduleId), QStringLiteral("Item_Order"));
+}

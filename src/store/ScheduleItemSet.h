@@ -14,3 +14,7 @@ public:
     int m_Item_Order = {};
     int m_Transpose = {};
 };
+
+// The entries of schedule scheduleId in their order: filters and sorts
+// entries and queries them.
+void QueryScheduleEntries(CScheduleItemSet &entries, int scheduleId);

@@ -42,8 +42,7 @@ ListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)
     layout.x = config.m_Margin;
 
     CScheduleItemSet &entries = doc.scheduleItemSet();
-    entries.Query(QStringLiteral("Schedule_ID=%1").arg(doc.currentScheduleID),
-                  QStringLiteral("Item_Order"));
+    QueryScheduleEntries(entries, doc.currentScheduleID);
     for (; !entries.IsEOF(); entries.MoveNext()) {
         ListLine line;
         line.left = leftText(doc, entries.m_Item_ID);
