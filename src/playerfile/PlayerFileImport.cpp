@@ -3,6 +3,7 @@
 #include "app/Prompter.h"
 #include "app/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
+#include "store/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +11,11 @@
 
 bool ImportPlayerFile(CVesperonDoc &doc, const QString &path)
 {
-    auto file = std::make_unique<QFile>(path);
-    if (QFileInfo(path).isDir() || !file->open(QIODevice::ReadOnly)) {
-        const QString reason =
-            QFileInfo(path).isDir() ? QStringLiteral("It is a folder.") : file->errorString();
+    // A received file may name a pipe (the open would wait for ever), a
+    // device that never ends, or something far too large.
+    auto file = std::make_unique<QFile>();
+    QString reason;
+    if (!RegularFile::openForReading(*file, path, &reason)) {
         prompter().message(QStringLiteral("The player file \"%1\" could not be opened:\n%2")
                                .arg(QDir::toNativeSeparators(path), reason),
                            Prompter::Icon::Error);

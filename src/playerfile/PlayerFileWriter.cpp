@@ -5,12 +5,36 @@
 #include "app/Windows1252.h"
 #include "playerfile/PlayerFileFormat.h"
 #include "store/ItemsSet.h"
+#include "store/RegularFile.h"
 #include "store/ScheduleItemSet.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 using namespace PlayerFileFormat;
+
+namespace {
+
+// Marker lines begin with a backspace, which no text can show; taken out of
+// every field, no text can end a song early or make up one of its own.
+QString field(const QString &text)
+{
+    QString s = text;
+    s.remove(QLatin1Char('\b'));
+    return s;
+}
+
+// The title is exactly one line: line breaks in it would push the attribute
+// line down.
+QString titleLine(const QString &title)
+{
+    QString s = field(title);
+    s.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return s;
+}
+
+} // namespace
 
 QString PlayerFileText(CVesperonDoc &doc)
 {
@@ -22,7 +46,7 @@ QString PlayerFileText(CVesperonDoc &doc)
                   QStringLiteral("Item_Order"));
     for (; !entries.IsEOF(); entries.MoveNext()) {
         out += kNewSong + lf;
-        out += doc.ItemTitle(entries.m_Item_ID) + lf;
+        out += titleLine(doc.ItemTitle(entries.m_Item_ID)) + lf;
         item.Query(QStringLiteral("ID=%1").arg(entries.m_Item_ID), item.m_strSort);
         if (item.IsEOF()) {
             // Stays on the line of the end-of-song marker: readers take it
@@ -39,11 +63,11 @@ QString PlayerFileText(CVesperonDoc &doc)
                        .arg(item.m_Foreground2)
                        .arg(item.m_Background)
                        .arg(item.m_PreferFlats ? QLatin1Char('Y') : QLatin1Char('N'));
-            out += kHeading1 + lf + item.m_Heading1 + lf;
-            out +=
-                kHeading2 + lf + (doc.useAltHeading2 ? item.m_Heading2_alt : item.m_Heading2) + lf;
-            out += kField1 + lf + item.m_Field1 + lf;
-            out += kField2 + lf + item.m_Field2 + lf;
+            out += kHeading1 + lf + field(item.m_Heading1) + lf;
+            out += kHeading2 + lf +
+                   field(doc.useAltHeading2 ? item.m_Heading2_alt : item.m_Heading2) + lf;
+            out += kField1 + lf + field(item.m_Field1) + lf;
+            out += kField2 + lf + field(item.m_Field2) + lf;
         }
         out += kEndOfSong + lf;
     }
@@ -55,20 +79,11 @@ bool ExportPlayerFile(CVesperonDoc &doc, const QString &path)
 {
     // Read everything first: a database failure then leaves no file behind.
     const QByteArray bytes = Windows1252::encodeTextMode(PlayerFileText(doc));
-    const QString shown = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        prompter().message(QStringLiteral("The player file \"%1\" could not be created:\n%2")
-                               .arg(shown, file.errorString()),
+    QString why;
+    if (!RegularFile::replaceWith(path, bytes, &why)) {
+        prompter().message(QStringLiteral("The player file \"%1\" could not be written:\n%2")
+                               .arg(QDir::toNativeSeparators(path), why),
                            Prompter::Icon::Error);
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        prompter().message(
-            QStringLiteral("The player file \"%1\" could not be written:\n%2").arg(shown, reason),
-            Prompter::Icon::Error);
         return false;
     }
     return true;

@@ -2,17 +2,59 @@
 
 #include "app/VesperonDoc.h"
 #include "show/ScreenComposer.h"
+#include "store/RegularFile.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 constexpr int kMaxSide = 16384;
 constexpr int kDotsPerMeterAt96Dpi = 3780; // fonts in points size as on a 96 dpi display
+
+// Makes folder and its parents; false with the system's reason.
+bool makeFolder(const QString &folder, QString &why)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), ec);
+    if (ec) {
+        why = QString::fromStdString(ec.message());
+        return false;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        why = QStringLiteral("Something other than a folder has that name");
+        return false;
+    }
+    return true;
+}
+
+// Takes out the screens of an earlier render that this one did not write
+// (a longer schedule, or names padded to more digits).
+bool removeStaleScreens(const QDir &dir, const QSet<QString> &written, QString &error)
+{
+    static const QRegularExpression screenName(QStringLiteral("^screen-[0-9]{3,}\\.png$"));
+    const QStringList names = dir.entryList({QStringLiteral("screen-*.png")}, QDir::Files);
+    for (const QString &name : names) {
+        if (written.contains(name) || !screenName.match(name).hasMatch()) {
+            continue;
+        }
+        QFile stale(dir.filePath(name));
+        if (!stale.remove()) {
+            error = QStringLiteral("Cannot remove \"%1\" of an earlier render: %2.")
+                        .arg(stale.fileName(), stale.errorString());
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 bool ParseRenderSize(const QString &text, QSize &size)
@@ -34,8 +76,8 @@ bool ParseRenderSize(const QString &text, QSize &size)
 bool RenderScreens(CVesperonDoc &doc, const QString &folder, const QSize &size, QString &error)
 {
     QDir dir(folder);
-    if (!QDir().mkpath(folder) || !QFileInfo(dir.absolutePath()).isDir()) {
-        error = QStringLiteral("Cannot create the folder \"%1\".").arg(folder);
+    if (QString why; !makeFolder(folder, why)) {
+        error = QStringLiteral("Cannot create the folder \"%1\": %2.").arg(folder, why);
         return false;
     }
     doc.BuildScreenList();
@@ -53,6 +95,7 @@ bool RenderScreens(CVesperonDoc &doc, const QString &folder, const QSize &size, 
     image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
     const ScreenHooks noHooks{[] {}, [] {}};
+    QSet<QString> written;
     for (int i = 0; i < count; ++i) {
         image.fill(Qt::black);
         {
@@ -61,12 +104,21 @@ bool RenderScreens(CVesperonDoc &doc, const QString &folder, const QSize &size, 
             DrawScreen(painter, doc, image.rect(), i, DrawMode::Screen, noHooks);
         }
         const QString name = QStringLiteral("screen-%1.png").arg(i, digits, 10, QLatin1Char('0'));
-        QImageWriter writer(dir.filePath(name), "png");
+        // Encoded in memory, then written whole under a temporary name: a
+        // full disk leaves no cut-off picture and keeps an earlier one.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        QString why;
         if (!writer.write(image)) {
-            error = QStringLiteral("Cannot write \"%1\": %2.")
-                        .arg(dir.filePath(name), writer.errorString());
-            return false;
+            why = writer.errorString();
+        } else if (RegularFile::replaceWith(dir.filePath(name), png, &why)) {
+            written.insert(name);
+            continue;
         }
+        error = QStringLiteral("Cannot write \"%1\": %2").arg(dir.filePath(name), why);
+        return false;
     }
-    return true;
+    return removeStaleScreens(dir, written, error);
 }

@@ -4,8 +4,8 @@
 #include "app/Prompter.h"
 #include "app/Windows1252.h"
 #include "show/ScreenList.h"
+#include "store/RegularFile.h"
 
-#include <QSaveFile>
 #include <utility>
 
 QString screenListDumpText(const ScreenList &list)
@@ -57,17 +57,10 @@ QString screenListDumpText(const ScreenList &list)
 
 bool CVesperonDoc::WriteDebugShowGo(const QString &path)
 {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = Windows1252::encodeTextMode(screenListDumpText(m_screens));
-        ok = file.write(bytes) == bytes.size();
-        ok = ok && file.commit();
-    }
-    if (!ok) {
+    const QByteArray bytes = Windows1252::encodeTextMode(screenListDumpText(m_screens));
+    if (QString why; !RegularFile::replaceWith(path, bytes, &why)) {
         // Report the failure instead of claiming the dump was written.
-        prompter().message(QStringLiteral("DebugShowGo.txt could not be written: %1")
-                               .arg(file.errorString()),
+        prompter().message(QStringLiteral("DebugShowGo.txt could not be written: %1").arg(why),
                            Prompter::Icon::Error);
         return false;
     }

@@ -1,7 +1,9 @@
 #include "store/RegularFile.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -71,4 +73,36 @@ bool RegularFile::mayReplace(const QString &path, QString *why)
     const QString reason = notRegular(info);
     tell(why, reason);
     return reason.isEmpty();
+}
+
+bool RegularFile::replaceWith(const QString &path, const QByteArray &bytes, QString *why)
+{
+    if (!mayReplace(path, why)) {
+        return false;
+    }
+    // Unbuffered: a buffered QSaveFile loses an error of its last flush and
+    // commits a file cut short. Written directly, a short write shows here,
+    // and writing on brings the system's reason (no space, file too large).
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        tell(why, file.errorString());
+        return false;
+    }
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            tell(why, file.error() == QFileDevice::NoError
+                          ? QStringLiteral("Nothing more could be written.")
+                          : file.errorString());
+            file.cancelWriting();
+            return false;
+        }
+        done += n;
+    }
+    if (!file.commit()) {
+        tell(why, file.errorString());
+        return false;
+    }
+    return true;
 }

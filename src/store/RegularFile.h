@@ -24,4 +24,11 @@ bool openForReading(QFile &file, const QString &path, QString *why = nullptr,
 // (through any links). Otherwise false, with the reason in why.
 bool mayReplace(const QString &path, QString *why = nullptr);
 
+// Writes bytes to path when mayReplace allows it, through a temporary file
+// beside it that takes the name only once it is complete: a full disk, a size
+// limit or a crash leaves whatever path held before. A link to a file is
+// written through. Otherwise false, with the reason in why (the system's own
+// where it gave one).
+bool replaceWith(const QString &path, const QByteArray &bytes, QString *why = nullptr);
+
 } // namespace RegularFile
