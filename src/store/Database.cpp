@@ -64,8 +64,19 @@ void CDatabase::open(const QString &connectText)
         }
         // An explicit path must name an existing library: never create an
         // empty one by mistake (the embedded default is created elsewhere).
-        if (!QFileInfo(rest).isFile()) {
+        // Only a regular file will do: a pipe would block the open.
+        const QFileInfo file(rest);
+        if (!file.exists()) {
             throw DatabaseError(QStringLiteral("The library file \"%1\" does not exist.").arg(rest));
+        }
+        if (file.isDir()) {
+            throw DatabaseError(
+                QStringLiteral("\"%1\" is a folder, not a library file.").arg(rest));
+        }
+        if (!file.isFile()) {
+            throw DatabaseError(QStringLiteral("\"%1\" is not a regular file (a device, a pipe "
+                                               "or a socket), not a library file.")
+                                    .arg(rest));
         }
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
             throw DatabaseError(QStringLiteral("The SQLite database driver (QSQLITE) is not installed."));
@@ -83,10 +94,33 @@ void CDatabase::open(const QString &connectText)
         throw DatabaseError(reason);
     }
     if (isSqlite()) {
-        // Fail at once rather than read a file that is not a database.
-        QSqlQuery q(m_db);
-        throwIfFailed(q.exec(QStringLiteral("PRAGMA schema_version")), q);
+        checkSqliteReadable(rest);
     }
+}
+
+void CDatabase::checkSqliteReadable(const QString &path)
+{
+    // Reading the schema fails at once on a file that is no database or whose
+    // schema is damaged; without this, the tables would merely seem missing.
+    QSqlError error;
+    {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next()) {
+            return;
+        }
+        error = q.lastError();
+    }
+    close();
+    // SQLite's result codes, extended codes keeping the primary one in the
+    // low byte: SQLITE_CORRUPT 11, SQLITE_NOTADB 26.
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == 11 || code == 26) {
+        throw DatabaseError(QStringLiteral("The library file \"%1\" is damaged or is not a "
+                                           "library database (%2). Restore it from a backup "
+                                           "copy.")
+                                .arg(path, errorText(error)));
+    }
+    throw DatabaseError(errorText(error));
 }
 
 void CDatabase::close()

@@ -33,6 +33,9 @@ public:
     void rollback();
 
 private:
+    // Throws DatabaseError, saying so when the SQLite file at path is damaged.
+    void checkSqliteReadable(const QString &path);
+
     QString m_name;
     QString m_connectText;
     QSqlDatabase m_db;
