@@ -3,7 +3,7 @@
 // (layout 5), at Normal Font 400 (the benchmark library's configuration).
 #include "BenchLibrary.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 #include "show/ShowSurface.h"
 

@@ -2,7 +2,7 @@
 // stepping through the starter schedule.
 #include "TestLibrary.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/ShowKeys.h"
 #include "show/ShowNavigator.h"
 

@@ -3,7 +3,7 @@
 // document on that library.
 #include "BenchLibrary.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

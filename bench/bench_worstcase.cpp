@@ -4,7 +4,7 @@
 #include "BenchLibrary.h"
 #include "TestLibrary.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 
 #include <QGuiApplication>

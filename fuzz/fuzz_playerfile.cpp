@@ -2,9 +2,9 @@
 // screen-list builder does: rewind, then take records until one begins with
 // "99", sharing the document's cutting state. No library is needed for that,
 // which keeps each run fast.
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
-#include "show/ScreenList.h"
+#include "document/ScreenList.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
-#include "app/Prompter.h"
-#include "app/QtPrompterUi.h"
-#include "app/VesperonDoc.h"
+#include "document/Prompter.h"
+#include "document/QtPrompterUi.h"
+#include "document/VesperonDoc.h"
 #include "store/DatabaseError.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "app/BatchJobs.h"
 
 #include "app/CommandLine.h"
-#include "app/Prompter.h"
-#include "app/VesperonDoc.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"
 #include "show/RenderJob.h"

@@ -1,6 +1,6 @@
 #include "app/CommandIconsUi.h"
 
-#include "app/CommandIds.h"
+#include "document/CommandIds.h"
 
 #include <QApplication>
 #include <QPainter>

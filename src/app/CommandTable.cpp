@@ -1,6 +1,6 @@
 #include "app/CommandTable.h"
 
-#include "app/CommandIds.h"
+#include "document/CommandIds.h"
 
 const std::vector<CommandInfo> &commandTable()
 {

@@ -1,9 +1,9 @@
 #include "app/DocumentCommandsUi.h"
 
-#include "app/CommandIds.h"
-#include "app/FileDialogUi.h"
-#include "app/Prompter.h"
-#include "app/VesperonDoc.h"
+#include "document/CommandIds.h"
+#include "document/FileDialogUi.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "schedules/SelectScheduleDlg.h"
 

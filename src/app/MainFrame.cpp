@@ -1,13 +1,13 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandIconsUi.h"
-#include "app/CommandIds.h"
+#include "document/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DocumentCommandsUi.h"
 #include "app/VesperonApp.h"
-#include "app/VesperonDoc.h"
-#include "schedules/ScheduleEntries.h"
-#include "show/VesperonView.h"
+#include "document/VesperonDoc.h"
+#include "document/ScheduleEntries.h"
+#include "view/VesperonView.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "app/VesperonApp.h"
 
 #include "app/AboutDlg.h"
-#include "app/CommandIds.h"
-#include "app/FileDialogUi.h"
-#include "app/Prompter.h"
-#include "app/VesperonDoc.h"
-#include "show/VesperonView.h"
+#include "document/CommandIds.h"
+#include "document/FileDialogUi.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "view/VesperonView.h"
 
 #include <QFileInfo>
 #include <QPageSetupDialog>

@@ -1,8 +1,8 @@
 #include "playerfile/PlayerFileCommandsUi.h"
 
-#include "app/FileDialogUi.h"
-#include "app/Prompter.h"
-#include "app/VesperonDoc.h"
+#include "document/FileDialogUi.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileFormat.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"

@@ -1,7 +1,7 @@
 #include "playerfile/PlayerFileImport.h"
 
-#include "app/Prompter.h"
-#include "app/VesperonDoc.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
 #include "store/RegularFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 
 #include <QIODevice>
 #include <QString>

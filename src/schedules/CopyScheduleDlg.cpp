@@ -1,6 +1,6 @@
 #include "schedules/CopyScheduleDlg.h"
 
-#include "app/Prompter.h"
+#include "document/Prompter.h"
 #include "schedules/ScheduleClipboard.h"
 
 #include <QCheckBox>

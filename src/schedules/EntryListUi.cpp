@@ -1,6 +1,6 @@
 #include "schedules/EntryListUi.h"
 
-#include "schedules/ScheduleEntries.h"
+#include "document/ScheduleEntries.h"
 
 #include <QListWidget>
 #include <QStyledItemDelegate>

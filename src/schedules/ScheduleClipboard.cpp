@@ -1,8 +1,8 @@
 #include "schedules/ScheduleClipboard.h"
 
-#include "app/VesperonDoc.h"
-#include "app/Windows1252.h"
-#include "schedules/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
+#include "document/Windows1252.h"
+#include "document/ScheduleEntries.h"
 
 QString ScheduleClipboardText(CVesperonDoc &doc, const QStringList &entries, bool namesOnly)
 {

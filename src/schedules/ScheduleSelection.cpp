@@ -1,7 +1,7 @@
 #include "schedules/ScheduleSelection.h"
 
-#include "app/VesperonDoc.h"
-#include "schedules/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
+#include "document/ScheduleEntries.h"
 #include "store/ScheduleItemSet.h"
 
 void ApplyScheduleSelection(CVesperonDoc &doc, bool accepted, const QString &entryText)

@@ -1,6 +1,6 @@
 #include "schedules/SelectScheduleDlg.h"
 
-#include "app/Prompter.h"
+#include "document/Prompter.h"
 #include "schedules/EntryListUi.h"
 #include "schedules/ScheduleSelection.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedules/ScheduleEntries.h"
+#include "document/ScheduleEntries.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "show/GotoItemDlg.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/ShowMenuChoices.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "show/Picture.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/ShowSurface.h"
 #include "store/RegularFile.h"
 

@@ -1,6 +1,6 @@
 #include "show/RenderJob.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 #include "store/RegularFile.h"
 

@@ -1,6 +1,6 @@
 #include "show/ScreenComposer.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/FontFitter.h"
 #include "show/MarkedText.h"
 #include "show/Picture.h"

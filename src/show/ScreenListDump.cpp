@@ -1,9 +1,9 @@
 #include "show/ScreenListDump.h"
 
-#include "app/VesperonDoc.h"
-#include "app/Prompter.h"
-#include "app/Windows1252.h"
-#include "show/ScreenList.h"
+#include "document/VesperonDoc.h"
+#include "document/Prompter.h"
+#include "document/Windows1252.h"
+#include "document/ScreenList.h"
 #include "store/RegularFile.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "show/ScreenPositionDlg.h"
 
-#include "app/Prompter.h"
-#include "app/VesperonDoc.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
 #include "show/FullScreenWnd.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "show/ShowNavigator.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/ShowKeys.h"
 #include "show/ShowMenuChoices.h"
 

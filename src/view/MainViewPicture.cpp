@@ -1,6 +1,6 @@
 #include "view/MainViewPicture.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "view/ScheduleListPicture.h"
 
 #include <algorithm>

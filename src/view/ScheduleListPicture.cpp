@@ -1,7 +1,7 @@
 #include "view/ScheduleListPicture.h"
 
-#include "app/VesperonDoc.h"
-#include "schedules/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
+#include "document/ScheduleEntries.h"
 #include "show/ShowSurface.h"
 #include "store/ConfigSet.h"
 #include "store/ScheduleItemSet.h"

@@ -5,7 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "store/ConfigSet.h"
 #include "store/DatabaseError.h"
 #include "store/ItemsSet.h"

@@ -2,11 +2,11 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/CommandIds.h"
+#include "document/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
-#include "app/VesperonDoc.h"
-#include "schedules/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
+#include "document/ScheduleEntries.h"
 #include "schedules/ScheduleSelection.h"
 
 #include <QAction>

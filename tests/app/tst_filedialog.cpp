@@ -1,7 +1,7 @@
 #include "ScriptedPrompter.h"
 #include "TestRegistry.h"
 
-#include "app/FileDialogUi.h"
+#include "document/FileDialogUi.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -2,14 +2,14 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/CommandIds.h"
+#include "document/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/FullScreenWnd.h"
 #include "show/ScreenComposer.h"
 #include "show/ShowKeys.h"
-#include "show/VesperonView.h"
+#include "view/VesperonView.h"
 
 #include <QAction>
 #include <QDialog>

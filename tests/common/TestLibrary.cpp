@@ -1,6 +1,6 @@
 #include "TestLibrary.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "store/Database.h"
 #include "store/Schema.h"
 #include "store/StarterLibrary.h"

@@ -3,7 +3,7 @@
 // Helpers shared by the player-file tests (the test folder builds only its
 // tst_*.cpp files, so these are inline).
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
 
 #include <QByteArray>

@@ -4,8 +4,8 @@
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
 
-#include "app/VesperonDoc.h"
-#include "app/Windows1252.h"
+#include "document/VesperonDoc.h"
+#include "document/Windows1252.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "playerfile/PlayerFileWriter.h"
 

@@ -3,9 +3,9 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileWriter.h"
-#include "show/ScreenList.h"
+#include "document/ScreenList.h"
 
 #include <QTest>
 

@@ -3,10 +3,10 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
 #include "playerfile/PlayerFileWriter.h"
-#include "show/ScreenList.h"
+#include "document/ScreenList.h"
 
 #include <QRandomGenerator>
 #include <QTest>

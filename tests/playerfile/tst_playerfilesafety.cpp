@@ -4,10 +4,10 @@
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"
-#include "show/ScreenList.h"
+#include "document/ScreenList.h"
 #include "store/RegularFile.h"
 
 #include <QDir>

@@ -2,10 +2,10 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "schedules/CopyScheduleDlg.h"
 #include "schedules/ScheduleClipboard.h"
-#include "schedules/ScheduleEntries.h"
+#include "document/ScheduleEntries.h"
 #include "schedules/ScheduleNameDlg.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "schedules/EntryListUi.h"
-#include "schedules/ScheduleEntries.h"
+#include "document/ScheduleEntries.h"
 #include "schedules/ScheduleSelection.h"
 #include "schedules/SelectScheduleDlg.h"
 #include "store/ScheduleItemSet.h"

@@ -1,6 +1,6 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 
 #include <QDir>

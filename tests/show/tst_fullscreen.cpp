@@ -2,7 +2,7 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/FullScreenWnd.h"
 #include "show/ScreenComposer.h"
 #include "show/ScreenPositionDlg.h"

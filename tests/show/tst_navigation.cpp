@@ -1,8 +1,8 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
-#include "show/ScreenList.h"
+#include "document/VesperonDoc.h"
+#include "document/ScreenList.h"
 #include "show/ShowKeys.h"
 #include "show/ShowNavigator.h"
 #include "store/ItemsSet.h"

@@ -1,7 +1,7 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "ScriptedPrompter.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
-#include "show/ScreenList.h"
+#include "document/VesperonDoc.h"
+#include "document/ScreenList.h"
 #include "show/ScreenListDump.h"
 #include "store/ItemsSet.h"
 

@@ -1,7 +1,7 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/GotoItemDlg.h"
 #include "show/ShowMenuChoices.h"
 #include "show/ShowMenuDlg.h"

@@ -2,11 +2,11 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "show/FullScreenWnd.h"
 #include "show/ScreenComposer.h"
 #include "show/ShowKeys.h"
-#include "show/VesperonView.h"
+#include "view/VesperonView.h"
 
 #include <QScrollBar>
 #include <QTest>

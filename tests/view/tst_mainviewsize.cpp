@@ -1,10 +1,10 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
-#include "schedules/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
+#include "document/ScheduleEntries.h"
 #include "schedules/ScheduleSelection.h"
-#include "show/VesperonView.h"
+#include "view/VesperonView.h"
 #include "store/Database.h"
 #include "view/MainViewPicture.h"
 

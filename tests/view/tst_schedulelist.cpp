@@ -1,7 +1,7 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "view/MainViewPicture.h"
 #include "view/ScheduleListPicture.h"
 

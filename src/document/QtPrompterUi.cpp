@@ -1,4 +1,4 @@
-#include "app/QtPrompterUi.h"
+#include "document/QtPrompterUi.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "show/VesperonView.h"
+#include "view/VesperonView.h"
 
-#include "app/CommandIds.h"
-#include "app/Prompter.h"
-#include "app/VesperonDoc.h"
+#include "document/CommandIds.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
 #include "show/FullScreenWnd.h"
 #include "show/GotoItemDlg.h"
 #include "show/ScreenPositionDlg.h"

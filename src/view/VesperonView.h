@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandRouter.h"
+#include "document/CommandTarget.h"
 #include "show/ShowNavigator.h"
 
 #include <QRect>

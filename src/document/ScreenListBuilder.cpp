@@ -1,6 +1,6 @@
 // CVesperonDoc's screen-list building: turns the current source (schedule,
 // previewed item or player file) into the screen list and its arrays.
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 
 #include "store/ColoursSet.h"
 #include "store/ConfigSet.h"

@@ -1,4 +1,4 @@
-#include "show/ScreenList.h"
+#include "document/ScreenList.h"
 
 namespace {
 template <class T> T clampedAt(const std::vector<T> &a, int i)

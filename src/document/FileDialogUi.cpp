@@ -1,6 +1,6 @@
-#include "app/FileDialogUi.h"
+#include "document/FileDialogUi.h"
 
-#include "app/Prompter.h"
+#include "document/Prompter.h"
 
 #include <QDir>
 #include <QFileDialog>

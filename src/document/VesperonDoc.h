@@ -1,6 +1,6 @@
 #pragma once
 
-#include "show/ScreenList.h"
+#include "document/ScreenList.h"
 
 #include <QImage>
 #include <QObject>

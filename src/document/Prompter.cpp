@@ -1,4 +1,4 @@
-#include "app/Prompter.h"
+#include "document/Prompter.h"
 
 #include <cstdio>
 

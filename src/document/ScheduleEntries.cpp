@@ -1,6 +1,6 @@
-#include "schedules/ScheduleEntries.h"
+#include "document/ScheduleEntries.h"
 
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 #include "store/ScheduleSet.h"
 
 QString ListFiller()

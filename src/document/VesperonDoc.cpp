@@ -1,6 +1,6 @@
-#include "app/VesperonDoc.h"
+#include "document/VesperonDoc.h"
 
-#include "schedules/ScheduleEntries.h"
+#include "document/ScheduleEntries.h"
 #include "store/ColoursSet.h"
 #include "store/ConfigSet.h"
 #include "store/Database.h"
