@@ -66,7 +66,7 @@ int runBatchJob(const CommandLine &cl)
             }
         } else {
             doc.currentScheduleID = cl.schedule;
-            if (doc.ScheduleName(cl.schedule) == QLatin1String("**unknown**")) {
+            if (doc.ScheduleName(cl.schedule) == CVesperonDoc::kUnknownName) {
                 fail(QStringLiteral("There is no schedule with ID %1.").arg(cl.schedule));
                 return 1;
             }

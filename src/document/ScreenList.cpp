@@ -1,5 +1,7 @@
 #include "document/ScreenList.h"
 
+#include "store/ItemCodes.h"
+
 namespace {
 template <class T> T clampedAt(const std::vector<T> &a, int i)
 {
@@ -43,20 +45,34 @@ QString ScreenRecords::menuScreen()
     return QStringLiteral("100\b**menu**\b\b\b");
 }
 
+namespace {
+// A field as a record holds it: a backspace, which no text can show, would
+// end the field early and shift the others.
+QString field(const QString &text)
+{
+    if (!text.contains(ScreenRecords::kSeparator)) {
+        return text;
+    }
+    QString cleaned = text;
+    cleaned.remove(ScreenRecords::kSeparator);
+    return cleaned;
+}
+} // namespace
+
 QString ScreenRecords::whole(int type, const QString &h1, const QString &h2, const QString &f1,
                              const QString &f2)
 {
     const QChar s = kSeparator;
-    return QString::number(type) + s + h1 + s + h2 + s + f1 + s + f2;
+    return QString::number(type) + s + field(h1) + s + field(h2) + s + field(f1) + s + field(f2);
 }
 
 QString ScreenRecords::piece(int type, const QString &heading, const QString &text)
 {
     const QChar s = kSeparator;
-    if (type == 8) {
-        return QString::number(type) + s + s + heading + s + text + s;
+    if (type == LayoutCode(Layout::ChordsTopRightTitle)) {
+        return QString::number(type) + s + s + field(heading) + s + field(text) + s;
     }
-    return QString::number(type) + s + heading + s + s + text + s;
+    return QString::number(type) + s + field(heading) + s + s + field(text) + s;
 }
 
 ScreenRecords::Fields ScreenRecords::split(const QString &record)

@@ -149,7 +149,7 @@ QString CVesperonDoc::VPDName(int vpdId)
 {
     CVPDSet &vpd = *m_pVPDSet;
     vpd.Query(QStringLiteral("ID=%1").arg(vpdId), vpd.m_strSort);
-    return vpd.IsEOF() ? QStringLiteral("*UNKNOWN*") : vpd.m_Name;
+    return vpd.IsEOF() ? kUnknownVPD : vpd.m_Name;
 }
 
 namespace {
@@ -158,8 +158,11 @@ bool findItem(CItemsSet &items, int itemId)
     items.Query(QStringLiteral("[ID]=%1").arg(itemId), items.m_strSort);
     return !items.IsEOF();
 }
-const QString kUnknown = QStringLiteral("**unknown**");
+const QString &kUnknown = CVesperonDoc::kUnknownName;
 } // namespace
+
+const QString CVesperonDoc::kUnknownName = QStringLiteral("**unknown**");
+const QString CVesperonDoc::kUnknownVPD = QStringLiteral("*UNKNOWN*");
 
 QString CVesperonDoc::ItemTitle(int itemId)
 {

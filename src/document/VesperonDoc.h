@@ -73,6 +73,10 @@ public:
     CVPDSet &vpdSet() { return *m_pVPDSet; }
 
     // --- lookups ----------------------------------------------------------
+    // What the item and schedule lookups give when nothing is found, and
+    // what VPDName gives then.
+    static const QString kUnknownName; // "**unknown**"
+    static const QString kUnknownVPD;  // "*UNKNOWN*"
     QString VPDClause() const; // " and VPD=%d"
     QString VPDName(int vpdId);
     QString ItemTitle(int itemId);

@@ -17,7 +17,6 @@ inline const QString kField2 = QStringLiteral("\bFIELD2");
 inline const QString kMarkerStart = QStringLiteral("\bVXP");
 // Written in place of the attributes and texts of an item that is gone.
 inline const QString kNotFound = QStringLiteral("99\b**Not Found**\b\b\b");
-inline const QString kUnknownTitle = QStringLiteral("**unknown**");
 
 inline const QString kExtension = QStringLiteral("vxp");
 inline const QString kFilter = QStringLiteral("VX Player files (*.vxp)");

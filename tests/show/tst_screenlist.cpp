@@ -193,6 +193,30 @@ private slots:
         QCOMPARE(doc->screens().items.at(0), QString("5\bH1\bAlt\bwords\b"));
     }
 
+    // A backspace inside a text (which no text can show) would end its field
+    // early: the record keeps the text without it, and every field in place.
+    void backspaceInATextStaysInItsField_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole item") << 5 << "5\bHead\bH2\bwords and more\bsecond";
+        QTest::newRow("piece of a cut item") << 4 << "4\bHead\b\bwords and more\b";
+    }
+    void backspaceInATextStaysInItsField()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, expected);
+        TestLibrary lib;
+        const int item = lib.addItem("A", type, "He\bad", "words\b and more", 1, "H2", "sec\bond");
+        const int s = lib.addSchedule("S");
+        lib.addEntry(s, item, 1);
+        auto doc = lib.openDocument();
+        doc->currentScheduleID = s;
+        doc->BuildScreenList();
+        QCOMPARE(doc->screens().items.at(0), expected);
+        QCOMPARE(doc->screens().items.size(), 3);
+    }
+
     void missingItems()
     {
         TestLibrary lib;
