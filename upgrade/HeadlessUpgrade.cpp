@@ -17,6 +17,8 @@ int runHeadlessUpgrade(const QString &commandLineConnect)
         return kExitNotOpened;
     case UpgradeOutcome::BackupFailed:
         return kExitBackupFailed;
+    case UpgradeOutcome::Failed:
+        return kExitFailed;
     }
-    return kExitNothingDone;
+    return kExitFailed;
 }

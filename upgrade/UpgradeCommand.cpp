@@ -1,10 +1,10 @@
 #include "UpgradeCommand.h"
 
-#include "ConfigSet.h"
 #include "UpgradeError.h"
 #include "UpgradePrompter.h"
 #include "UpgradeSteps.h"
 
+#include <QSet>
 #include <utility>
 
 CUpgradeCommand::CUpgradeCommand(QString connectText, CUpgradePrompter &prompter)
@@ -21,74 +21,196 @@ UpgradeOutcome CUpgradeCommand::Run()
         return UpgradeOutcome::NotOpened;
     }
 
-    bool backupFailed = false;
+    // Decide what is to do before anything is written: a run with nothing
+    // to do changes nothing and makes no backup.
+    Version version;
+    std::vector<PlannedStep> plan;
     try {
-        m_db.execute(QStringLiteral("select Version from config"));
-        CConfigSet config(&m_db);
-        config.Open();
-        m_version = config.m_Version;
-        config.Close();
-        const double v = UpgradeSteps::versionNumber(m_version);
-        // Every later step is chosen by the one version read above.
-        const auto &steps = UpgradeSteps::laterSteps();
-        for (const UpgradeStep &step : steps) {
-            if (v < UpgradeSteps::versionNumber(step.version) && !RunStep(step)) {
-                backupFailed = true;
-                break;
-            }
-        }
+        version = ReadVersion();
+        plan = Plan(version);
     } catch (const CUpgradeError &e) {
-        if (UpgradeSteps::lacksVersionColumn(m_db.columns(QStringLiteral("config")), e.text())) {
-            // Older than 2.0: only the step to 2.0 now; the next Upgrade goes on from there.
-            backupFailed = !RunStep(UpgradeSteps::toVersion2());
-        } else {
-            m_prompter.message(UpgradeMessages::error(e.text()));
-        }
+        m_prompter.message(UpgradeMessages::error(e.text()));
+        m_prompter.message(UpgradeMessages::leftAsItWas());
+        m_db.close();
+        return UpgradeOutcome::Failed;
     }
-
-    m_db.close();
-    if (backupFailed) {
-        return UpgradeOutcome::BackupFailed;
-    }
-    if (!m_done) {
+    if (plan.empty()) {
         m_prompter.message(UpgradeMessages::notDone());
+        m_db.close();
         return UpgradeOutcome::NothingDone;
     }
+    if (!TakeBackup()) {
+        m_db.close();
+        return UpgradeOutcome::BackupFailed;
+    }
+
+    QString reached = version.olderThan2 ? QString() : version.text;
+    bool changed = false;
+    for (const PlannedStep &planned : plan) {
+        bool due = false;
+        try {
+            due = RunStep(planned);
+        } catch (const CUpgradeError &e) {
+            // Later steps build on this one: stop here.
+            const QString &failed = planned.step->version;
+            m_prompter.message(UpgradeMessages::error(e.text()));
+            if (!m_db.hasSchemaTransactions()) {
+                m_prompter.message(UpgradeMessages::stoppedInStep(failed));
+            } else if (changed) {
+                m_prompter.message(UpgradeMessages::stoppedAt(reached, failed));
+            } else {
+                m_prompter.message(UpgradeMessages::stoppedBefore(reached, failed));
+            }
+            m_db.close();
+            return UpgradeOutcome::Failed;
+        }
+        changed = true;
+        if (due) {
+            reached = planned.step->version;
+            m_prompter.message(UpgradeMessages::upgradedTo(planned.step->version));
+        } else {
+            m_prompter.message(UpgradeMessages::completed(planned.step->version));
+        }
+    }
+    m_db.close();
     return UpgradeOutcome::Upgraded;
 }
 
-bool CUpgradeCommand::RunStep(const UpgradeStep &step)
+CUpgradeCommand::Version CUpgradeCommand::ReadVersion()
 {
-    if (!EnsureBackup()) {
-        return false;
-    }
+    Version version;
+    bool hasRow = false;
+    QVariant value;
     try {
-        for (const QString &sql : step.statements) {
-            m_db.execute(sql);
-        }
+        value = m_db.value(QStringLiteral("select Version from config"), &hasRow);
     } catch (const CUpgradeError &e) {
-        // What ran stays; the following steps still run.
-        m_prompter.message(UpgradeMessages::error(e.text()));
-        return true;
+        if (!UpgradeSteps::lacksVersionColumn(m_db.columns(QStringLiteral("config")), e.text())) {
+            throw;
+        }
+        version.olderThan2 = true;
+        return version;
     }
-    m_done = true;
-    m_prompter.message(UpgradeMessages::upgradedTo(step.version));
-    return true;
+    // The step to 2.0 adds Version and sets it last: a column without a value
+    // is that step cut short. An empty text is a value (a number of 0).
+    version.olderThan2 = hasRow && value.isNull();
+    version.text = value.toString().trimmed();
+    version.number = UpgradeSteps::versionNumber(version.text);
+    return version;
 }
 
-bool CUpgradeCommand::EnsureBackup()
+bool CUpgradeCommand::LacksParts(const UpgradeStep &step) const
+{
+    for (const UpgradeChange &change : step.changes) {
+        switch (change.kind) {
+        case UpgradeChange::Kind::AddColumn:
+            if (!m_db.hasColumn(change.table, change.column)) {
+                return true;
+            }
+            break;
+        case UpgradeChange::Kind::CreateTable:
+            if (!m_db.hasTable(change.table)) {
+                return true;
+            }
+            break;
+        case UpgradeChange::Kind::FillColumn:
+        case UpgradeChange::Kind::SetVersion:
+            break;
+        }
+    }
+    return false;
+}
+
+std::vector<CUpgradeCommand::PlannedStep> CUpgradeCommand::Plan(const Version &version)
+{
+    const UpgradeStep &toVersion2 = UpgradeSteps::toVersion2();
+    if (version.olderThan2) {
+        // Only the step to 2.0 now; the next Upgrade goes on from there.
+        return {{&toVersion2, true}};
+    }
+    // A library that names a version but lacks some of its parts was left so
+    // by an older VXupgrade that wrote the version first: those parts are
+    // added, and its version is left alone.
+    std::vector<PlannedStep> plan;
+    if (LacksParts(toVersion2)) {
+        plan.push_back({&toVersion2, false});
+    }
+    for (const UpgradeStep &step : UpgradeSteps::laterSteps()) {
+        const bool due = version.number < UpgradeSteps::versionNumber(step.version);
+        if (due || LacksParts(step)) {
+            plan.push_back({&step, due});
+        }
+    }
+    return plan;
+}
+
+bool CUpgradeCommand::TakeBackup()
 {
     const QString file = m_db.sqliteFile();
-    if (m_backupTaken || file.isEmpty()) {
-        return true;
+    if (file.isEmpty()) {
+        return true; // an ODBC data source is backed up by its owner
     }
     const QString target = LibraryBackup::freeName(file, now());
     QString reason;
-    if (!copyFile(file, target, &reason)) {
+    if (!takeBackup(m_db, target, &reason)) {
         m_prompter.message(UpgradeMessages::backupFailed(target, reason));
         return false;
     }
-    m_backupTaken = true;
     m_prompter.message(UpgradeMessages::backupSaved(target));
     return true;
+}
+
+bool CUpgradeCommand::RunStep(const PlannedStep &planned)
+{
+    const bool transaction = m_db.hasSchemaTransactions();
+    if (transaction) {
+        m_db.begin();
+    }
+    try {
+        // Another program may have gone on since the plan was made: the
+        // version is read again inside the transaction and never lowered.
+        bool due = planned.due;
+        if (due) {
+            const Version version = ReadVersion();
+            due = planned.step == &UpgradeSteps::toVersion2()
+                      ? version.olderThan2
+                      : !version.olderThan2 &&
+                            version.number < UpgradeSteps::versionNumber(planned.step->version);
+        }
+        QSet<QString> added; // columns this run added: a repair fills only these
+        for (const UpgradeChange &change : planned.step->changes) {
+            const QString key = change.table + QLatin1Char('.') + change.column;
+            switch (change.kind) {
+            case UpgradeChange::Kind::AddColumn:
+                if (!m_db.hasColumn(change.table, change.column)) {
+                    m_db.execute(change.sql);
+                    added.insert(key);
+                }
+                break;
+            case UpgradeChange::Kind::FillColumn:
+                if (due || added.contains(key)) {
+                    m_db.execute(change.sql);
+                }
+                break;
+            case UpgradeChange::Kind::CreateTable:
+                if (!m_db.hasTable(change.table)) {
+                    m_db.execute(change.sql);
+                }
+                break;
+            case UpgradeChange::Kind::SetVersion:
+                if (due) {
+                    m_db.execute(change.sql);
+                }
+                break;
+            }
+        }
+        if (transaction) {
+            m_db.commit();
+        }
+        return due;
+    } catch (const CUpgradeError &) {
+        if (transaction) {
+            m_db.rollback();
+        }
+        throw;
+    }
 }

@@ -33,8 +33,9 @@ bool parseUpgradeCommandLine(const QStringList &arguments, UpgradeCommandLine &o
         error = parser.helpText().replace(QStringLiteral("<executable_name>"),
                                           QStringLiteral("vxupgrade")) +
                 QStringLiteral("\nExit codes of --upgrade: 0 upgraded, 1 bad option, 2 the library "
-                               "could not be opened, 3 nothing was done, 4 the backup copy "
-                               "failed.\n");
+                               "could not be opened, 3 nothing to do (already upgraded), 4 the "
+                               "backup copy failed and nothing was changed, 5 an error stopped "
+                               "the upgrade (run it again to finish it).\n");
         helpOrVersion = true;
         return false;
     }

@@ -13,11 +13,13 @@ struct UpgradeCommandLine
 // Exit codes of the headless run.
 enum UpgradeExitCode : int
 {
-    kExitUpgraded = 0,     // some step ran all its statements
+    kExitUpgraded = 0,     // every step that was due was made
     kExitBadOption = 1,    // the command line was not understood
     kExitNotOpened = 2,    // the library could not be opened
-    kExitNothingDone = 3,  // "Upgrade not done - already upgraded?"
+    kExitNothingDone = 3,  // "Upgrade not done - already upgraded?": nothing was due
     kExitBackupFailed = 4, // the library could not be copied; nothing changed
+    kExitFailed = 5,       // an error; the library is as it was or at the last whole
+                           // step (SQLite), and running again finishes the upgrade
 };
 
 // Parses arguments (program name first). Returns false on a fault with a

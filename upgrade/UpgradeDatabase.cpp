@@ -100,6 +100,43 @@ void CUpgradeDatabase::execute(const QString &sql)
     }
 }
 
+QVariant CUpgradeDatabase::value(const QString &sql, bool *hasRow)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        throw CUpgradeError(errorText(query.lastError()));
+    }
+    *hasRow = query.next();
+    return *hasRow ? query.value(0) : QVariant();
+}
+
+void CUpgradeDatabase::begin()
+{
+    execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void CUpgradeDatabase::commit()
+{
+    execute(QStringLiteral("COMMIT"));
+}
+
+void CUpgradeDatabase::rollback()
+{
+    QSqlQuery query(m_db);
+    query.exec(QStringLiteral("ROLLBACK"));
+}
+
+bool CUpgradeDatabase::hasTable(const QString &table) const
+{
+    return m_db.tables().contains(table, Qt::CaseInsensitive);
+}
+
+bool CUpgradeDatabase::hasColumn(const QString &table, const QString &column) const
+{
+    return columns(table).contains(column, Qt::CaseInsensitive);
+}
+
 QStringList CUpgradeDatabase::columns(const QString &table) const
 {
     QStringList names;

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QSqlError;
 
@@ -26,12 +27,29 @@ public:
     // The SQLite file in use, empty for an ODBC data source.
     QString sqliteFile() const { return m_sqliteFile; }
 
+    // Whether schema changes can be undone by a rollback: SQLite's can. An
+    // ODBC data source may commit each of them on its own (Access, MySQL),
+    // so VXupgrade does not rely on it there.
+    bool hasSchemaTransactions() const { return !m_sqliteFile.isEmpty(); }
+    // A write transaction, taken at once so that a lock held by another
+    // program shows before anything is changed. Only with schema transactions.
+    void begin();
+    void commit();
+    // Undoes the open transaction; a failure to do so is not reported, as
+    // SQLite has then undone it itself.
+    void rollback();
+
     // Runs one SQL text and discards any rows it returns.
     void execute(const QString &sql);
+    // Runs one SQL text and returns the first column of its first row;
+    // hasRow tells whether there was one.
+    QVariant value(const QString &sql, bool *hasRow);
 
     // The column names of a table as the database reports them; empty when
     // the table is not there or the driver cannot tell.
     QStringList columns(const QString &table) const;
+    bool hasTable(const QString &table) const;
+    bool hasColumn(const QString &table, const QString &column) const;
 
     QSqlDatabase &db() { return m_db; }
 

@@ -2,74 +2,128 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+using Kind = UpgradeChange::Kind;
+
+QString sqlName(const QString &table)
+{
+    return table.contains(QLatin1Char(' ')) ? QLatin1Char('[') + table + QLatin1Char(']') : table;
+}
+
+UpgradeChange addColumn(const QString &table, const QString &column, const QString &type)
+{
+    return {Kind::AddColumn, table, column,
+            QStringLiteral("alter table %1 add %2 %3").arg(sqlName(table), column, type)};
+}
+
+// Only rows without a value: what an earlier, interrupted run filled in stays.
+UpgradeChange fill(const QString &table, const QString &column, const QString &value)
+{
+    return {
+        Kind::FillColumn, table, column,
+        QStringLiteral("update %1 set %2=%3 where %2 is null").arg(sqlName(table), column, value)};
+}
+
+UpgradeChange setVersion(const QString &version)
+{
+    return {Kind::SetVersion, QStringLiteral("config"), QStringLiteral("Version"),
+            QStringLiteral("update config set Version='%1'").arg(version)};
+}
+
+} // namespace
+
+QStringList UpgradeStep::statements() const
+{
+    QStringList sql;
+    for (const UpgradeChange &change : changes) {
+        sql << change.sql;
+    }
+    return sql;
+}
+
 const UpgradeStep &UpgradeSteps::toVersion2()
 {
+    // Version comes last: a library whose Version column is missing or empty
+    // has not finished this step, whatever else it holds.
     static const UpgradeStep step{
         QStringLiteral("2.0"),
         {
-            QStringLiteral("alter table config add Version char(4)"),
-            QStringLiteral("update config set Version='2.0'"),
-            QStringLiteral("alter table config add Foreground3 smallint"),
-            QStringLiteral("update config set Foreground3=1"),
-            QStringLiteral("alter table config add Foreground4 smallint"),
-            QStringLiteral("update config set Foreground4=2"),
-            QStringLiteral("alter table config add Chord_screen smallint"),
-            QStringLiteral("update config set Chord_screen=5"),
-            QStringLiteral("alter table config add Bar_screen smallint"),
-            QStringLiteral("update config set Bar_screen=3"),
-            QStringLiteral("alter table [schedule items] add Transpose smallint"),
-            QStringLiteral("update [schedule items] set Transpose=999"),
+            addColumn(QStringLiteral("config"), QStringLiteral("Foreground3"),
+                      QStringLiteral("smallint")),
+            fill(QStringLiteral("config"), QStringLiteral("Foreground3"), QStringLiteral("1")),
+            addColumn(QStringLiteral("config"), QStringLiteral("Foreground4"),
+                      QStringLiteral("smallint")),
+            fill(QStringLiteral("config"), QStringLiteral("Foreground4"), QStringLiteral("2")),
+            addColumn(QStringLiteral("config"), QStringLiteral("Chord_screen"),
+                      QStringLiteral("smallint")),
+            fill(QStringLiteral("config"), QStringLiteral("Chord_screen"), QStringLiteral("5")),
+            addColumn(QStringLiteral("config"), QStringLiteral("Bar_screen"),
+                      QStringLiteral("smallint")),
+            fill(QStringLiteral("config"), QStringLiteral("Bar_screen"), QStringLiteral("3")),
+            addColumn(QStringLiteral("schedule items"), QStringLiteral("Transpose"),
+                      QStringLiteral("smallint")),
+            fill(QStringLiteral("schedule items"), QStringLiteral("Transpose"),
+                 QStringLiteral("999")),
+            addColumn(QStringLiteral("config"), QStringLiteral("Version"),
+                      QStringLiteral("char(4)")),
+            setVersion(QStringLiteral("2.0")),
         }};
     return step;
 }
 
 const std::vector<UpgradeStep> &UpgradeSteps::laterSteps()
 {
+    const QString config = QStringLiteral("config");
+    const QString items = QStringLiteral("items");
     static const std::vector<UpgradeStep> steps{
         {QStringLiteral("3.0"),
          {
-             QStringLiteral("alter table config add Kensington bit"),
-             QStringLiteral("update config set Kensington=0"),
-             QStringLiteral("update config set Version='3.0'"),
+             addColumn(config, QStringLiteral("Kensington"), QStringLiteral("bit")),
+             fill(config, QStringLiteral("Kensington"), QStringLiteral("0")),
+             setVersion(QStringLiteral("3.0")),
          }},
         {QStringLiteral("4.0"),
          {
-             QStringLiteral("alter table config add Margin smallint"),
-             QStringLiteral("update config set Margin=50"),
-             QStringLiteral("update config set Version='4.0'"),
+             addColumn(config, QStringLiteral("Margin"), QStringLiteral("smallint")),
+             fill(config, QStringLiteral("Margin"), QStringLiteral("50")),
+             setVersion(QStringLiteral("4.0")),
          }},
         {QStringLiteral("5.0"),
          {
-             QStringLiteral("alter table items add FileName char(100)"),
-             QStringLiteral("alter table config add TabletMode bit"),
-             QStringLiteral("update config set TabletMode=0"),
-             QStringLiteral("alter table config add BlankScreen bit"),
-             QStringLiteral("update config set BlankScreen=0"),
-             QStringLiteral("create table tempsearch (ID integer NOT NULL PRIMARY KEY, VPD "
-                            "smallint, Field1 memo, Title char(100))"),
-             QStringLiteral("update config set Version='5.0'"),
+             addColumn(items, QStringLiteral("FileName"), QStringLiteral("char(100)")),
+             addColumn(config, QStringLiteral("TabletMode"), QStringLiteral("bit")),
+             fill(config, QStringLiteral("TabletMode"), QStringLiteral("0")),
+             addColumn(config, QStringLiteral("BlankScreen"), QStringLiteral("bit")),
+             fill(config, QStringLiteral("BlankScreen"), QStringLiteral("0")),
+             {Kind::CreateTable, QStringLiteral("tempsearch"), QString(),
+              QStringLiteral("create table tempsearch (ID integer NOT NULL PRIMARY KEY, VPD "
+                             "smallint, Field1 memo, Title char(100))")},
+             setVersion(QStringLiteral("5.0")),
          }},
         {QStringLiteral("6.0"),
          {
-             QStringLiteral("alter table items add Flag1 bit"),
-             QStringLiteral("alter table items add Flag2 bit"),
-             QStringLiteral("alter table items add Flag3 bit"),
-             QStringLiteral("alter table items add Flag4 bit"),
-             QStringLiteral("update items set Flag1=0"),
-             QStringLiteral("update items set Flag2=0"),
-             QStringLiteral("update items set Flag3=0"),
-             QStringLiteral("update items set Flag4=0"),
-             QStringLiteral("alter table config add Flag1 char(30)"),
-             QStringLiteral("alter table config add Flag2 char(30)"),
-             QStringLiteral("alter table config add Flag3 char(30)"),
-             QStringLiteral("alter table config add Flag4 char(30)"),
-             QStringLiteral("update config set Flag1='Flag1'"),
-             QStringLiteral("update config set Flag2='Flag2'"),
-             QStringLiteral("update config set Flag3='Flag3'"),
-             QStringLiteral("update config set Flag4='Flag4'"),
-             QStringLiteral("update config set Version='6.0'"),
-             QStringLiteral("alter table items add BPM smallint"),
-             QStringLiteral("update items set BPM=0"),
+             addColumn(items, QStringLiteral("Flag1"), QStringLiteral("bit")),
+             addColumn(items, QStringLiteral("Flag2"), QStringLiteral("bit")),
+             addColumn(items, QStringLiteral("Flag3"), QStringLiteral("bit")),
+             addColumn(items, QStringLiteral("Flag4"), QStringLiteral("bit")),
+             fill(items, QStringLiteral("Flag1"), QStringLiteral("0")),
+             fill(items, QStringLiteral("Flag2"), QStringLiteral("0")),
+             fill(items, QStringLiteral("Flag3"), QStringLiteral("0")),
+             fill(items, QStringLiteral("Flag4"), QStringLiteral("0")),
+             addColumn(config, QStringLiteral("Flag1"), QStringLiteral("char(30)")),
+             addColumn(config, QStringLiteral("Flag2"), QStringLiteral("char(30)")),
+             addColumn(config, QStringLiteral("Flag3"), QStringLiteral("char(30)")),
+             addColumn(config, QStringLiteral("Flag4"), QStringLiteral("char(30)")),
+             fill(config, QStringLiteral("Flag1"), QStringLiteral("'Flag1'")),
+             fill(config, QStringLiteral("Flag2"), QStringLiteral("'Flag2'")),
+             fill(config, QStringLiteral("Flag3"), QStringLiteral("'Flag3'")),
+             fill(config, QStringLiteral("Flag4"), QStringLiteral("'Flag4'")),
+             // Part 9.1 wrote the version before adding BPM, so a failure there
+             // left a "6.0" library that Vesperon refuses; the version goes last.
+             addColumn(items, QStringLiteral("BPM"), QStringLiteral("smallint")),
+             fill(items, QStringLiteral("BPM"), QStringLiteral("0")),
+             setVersion(QStringLiteral("6.0")),
          }},
     };
     return steps;
@@ -103,6 +157,12 @@ QString UpgradeMessages::upgradedTo(const QString &version)
     return QStringLiteral("Vesperon database now upgraded to version ") + version;
 }
 
+QString UpgradeMessages::completed(const QString &version)
+{
+    return QStringLiteral("Vesperon database now has every part of version %1 (some were missing)")
+        .arg(version);
+}
+
 QString UpgradeMessages::error(const QString &databaseText)
 {
     return QStringLiteral("error ") + databaseText;
@@ -122,4 +182,33 @@ QString UpgradeMessages::backupFailed(const QString &path, const QString &reason
 {
     return QStringLiteral("The library could not be copied to %1 (%2). Nothing was changed.")
         .arg(path, reason);
+}
+
+QString UpgradeMessages::leftAsItWas()
+{
+    return QStringLiteral("Upgrade not done: the library was left as it was.");
+}
+
+QString UpgradeMessages::stoppedBefore(const QString &version, const QString &failedStep)
+{
+    return QStringLiteral("Upgrade stopped: the step to %1 was undone and the library was left as "
+                          "it was (%2). Run VXupgrade again to finish the upgrade.")
+        .arg(failedStep, version.isEmpty() ? QStringLiteral("older than 2.0")
+                                           : QStringLiteral("version ") + version);
+}
+
+QString UpgradeMessages::stoppedAt(const QString &version, const QString &failedStep)
+{
+    return QStringLiteral("Upgrade stopped: the library is at version %1 now; the step to %2 was "
+                          "undone. Run VXupgrade again to finish the upgrade.")
+        .arg(version, failedStep);
+}
+
+QString UpgradeMessages::stoppedInStep(const QString &failedStep)
+{
+    return QStringLiteral(
+               "Upgrade stopped in the step to %1: its changes so far stay, and Vesperon "
+               "cannot use the library until it is finished. Run VXupgrade again to "
+               "finish the upgrade.")
+        .arg(failedStep);
 }

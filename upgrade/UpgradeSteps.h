@@ -4,12 +4,32 @@
 #include <QStringList>
 #include <vector>
 
-// The schema versions and the fixed statements that lead from one to the
-// next. No outside text ever enters them.
+// One change that a step makes, written so that running it again after an
+// interruption does no harm: a column or table is added only when it is not
+// there, and a value is filled in only where the column holds none yet.
+struct UpgradeChange
+{
+    enum class Kind
+    {
+        AddColumn,   // "alter table T add C type", unless T has C
+        FillColumn,  // "update T set C=value where C is null"
+        CreateTable, // "create table T (...)", unless T exists
+        SetVersion,  // "update config set Version='N'", always the step's last change
+    };
+    Kind kind;
+    QString table;  // as the database names it: "config", "schedule items", ...
+    QString column; // AddColumn and FillColumn
+    QString sql;    // the fixed statement; no outside text ever enters it
+};
+
+// The schema versions and the changes that lead from one to the next.
 struct UpgradeStep
 {
-    QString version;        // the version the step leads to, "2.0" ... "6.0"
-    QStringList statements; // executed in this order
+    QString version; // the version the step leads to, "2.0" ... "6.0"
+    std::vector<UpgradeChange> changes;
+
+    // The statements of the changes, in order.
+    QStringList statements() const;
 };
 
 namespace UpgradeSteps {
@@ -34,8 +54,19 @@ bool lacksVersionColumn(const QStringList &columns, const QString &errorText);
 namespace UpgradeMessages {
 QString backupReminder();
 QString upgradedTo(const QString &version);
+// A step whose version the library already names, but some of whose columns
+// or tables were missing (left so by an older VXupgrade that was cut short).
+QString completed(const QString &version);
 QString error(const QString &databaseText);
 QString notDone();
 QString backupSaved(const QString &path);
 QString backupFailed(const QString &path, const QString &reason);
+// After an error before anything was changed.
+QString leftAsItWas();
+// After an error in a step that was undone. version: what config.Version
+// says, empty for a library older than 2.0.
+QString stoppedBefore(const QString &version, const QString &failedStep);
+QString stoppedAt(const QString &version, const QString &failedStep);
+// After an error in a step on a driver that cannot undo schema changes.
+QString stoppedInStep(const QString &failedStep);
 } // namespace UpgradeMessages

@@ -288,6 +288,88 @@ QStringList UpgradeFixtures::allRows(const QString &connectionName)
     return rows;
 }
 
+bool UpgradeFixtures::addItems(const QString &path, int count, QString *error)
+{
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("fixture-items-%1").arg(++counter);
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open() && db.transaction();
+        QSqlQuery q(db);
+        auto run = [&](const QString &sql, const QVariantList &values = {}) {
+            if (!ok) {
+                return;
+            }
+            ok = q.prepare(sql);
+            for (int i = 0; ok && i < values.size(); ++i) {
+                q.bindValue(i, values[i]);
+            }
+            ok = ok && q.exec();
+            if (!ok && error) {
+                *error = sql + QStringLiteral(": ") + q.lastError().text();
+            }
+        };
+        run(QStringLiteral("INSERT INTO Schedules (Name, ID, VPD) VALUES ('Large', 3, 1)"));
+        const QString verse = QStringLiteral("{G}Praise to the {C}Lord, the {D}Almighty, the "
+                                             "{G}King of cre{D}ation\r\n");
+        for (int i = 0; i < count && ok; ++i) {
+            const int subtype = 1 + i % 3; // song, liturgy, chord sheet
+            const int type = subtype == 3 ? 7 : 3 + i % 2;
+            const QString title = QStringLiteral("Item %1").arg(i + 5, 5, 10, QLatin1Char('0'));
+            const QString text = (verse + QStringLiteral("& ")).repeated(1 + i % 4) + title;
+            run(QStringLiteral(
+                    "INSERT INTO items (Title, Heading1, Heading2, Field1, Field2, Type, "
+                    "Subtype, Background, Foreground, Foreground2, VPD, Heading2_alt, "
+                    "Transpose, PreferFlats) VALUES (?, ?, '', ?, '', ?, ?, 4, 1, 2, 1, "
+                    "'', ?, ?)"),
+                {title, title, text, type, subtype, i % 5, i % 2});
+            run(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order) "
+                               "VALUES (3, last_insert_rowid(), ?)"),
+                {i % 30000});
+        }
+        for (const LaterColumn &c : laterColumns()) {
+            if (db.record(c.table).contains(c.column)) {
+                run(QStringLiteral("UPDATE [%1] SET [%2]=%3 WHERE [%2] IS NULL")
+                        .arg(c.table, c.column, sqlValue(c.fixtureValue)));
+            }
+        }
+        ok = ok && db.commit();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+QStringList UpgradeFixtures::libraryDump(const QString &path)
+{
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("fixture-dump-%1").arg(++counter);
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            rows << QStringLiteral("cannot open: ") + db.lastError().text();
+        }
+        QStringList tables = db.tables();
+        tables.sort();
+        for (const QString &table : tables) {
+            QStringList columns;
+            QSqlQuery info(db);
+            info.exec(QStringLiteral("PRAGMA table_info([%1])").arg(table));
+            while (info.next()) {
+                columns << info.value(1).toString() + QLatin1Char(' ') + info.value(2).toString();
+            }
+            rows << QStringLiteral("table %1 (%2)").arg(table, columns.join(QStringLiteral(", ")));
+            rows << rowsOf(db, QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(table));
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
 QStringList UpgradeFixtures::scheduleOneTitles()
 {
     QStringList titles;

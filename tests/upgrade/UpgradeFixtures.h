@@ -46,6 +46,17 @@ QStringList coreRows(const QString &connectionName);
 // Every row of every table, all columns, one text per row.
 QStringList allRows(const QString &connectionName);
 
+// Adds count generated items (songs, liturgy and chord sheets of a few lines
+// each, as a large library holds) and the schedule "Large" (ID 3) with an
+// entry for every one of them, in one transaction. Later columns that the
+// library has get the fixture's values.
+bool addItems(const QString &path, int count, QString *error);
+
+// The whole library as text, for comparing two libraries value by value:
+// per table (sorted by name) its columns with their declared types in order,
+// then its rows by rowid. Opens the file read-only, so it changes nothing.
+QStringList libraryDump(const QString &path);
+
 // Titles of the items of schedule 1, in entry order.
 QStringList scheduleOneTitles();
 

@@ -1,65 +1,16 @@
+#include "ProgramRun.h"
 #include "RecordingPrompter.h"
 #include "UpgradeFixtures.h"
 #include "UpgradeSteps.h"
 
-#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using UpgradeFixtures::Schema;
 
 Q_DECLARE_METATYPE(UpgradeFixtures::Schema)
-
-namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QStringList lines;
-    QString errors;
-};
-
-Run runProgram(const QString &program, const QStringList &arguments,
-               const QString &workingFolder = QString())
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("VESPERON_CONNECT"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    if (!workingFolder.isEmpty()) {
-        process.setWorkingDirectory(workingFolder);
-    }
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
-        run.errors = QStringLiteral("did not finish: ") + process.errorString();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.lines = QString::fromLocal8Bit(process.readAllStandardOutput())
-                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-Run upgrade(const QString &path)
-{
-    return runProgram(QStringLiteral(VXUPGRADE_BINARY),
-                      {QStringLiteral("--connect"), QStringLiteral("SQLITE;") + path,
-                       QStringLiteral("--upgrade")});
-}
-
-Run debugShowGo(const QString &path, const QString &folder)
-{
-    return runProgram(QStringLiteral(VESPERON_BINARY),
-                      {QStringLiteral("--connect"), QStringLiteral("SQLITE;") + path,
-                       QStringLiteral("--schedule"), QStringLiteral("1"),
-                       QStringLiteral("--debug-show-go")},
-                      folder);
-}
-
-} // namespace
 
 class TestUpgradeCli : public QObject
 {
@@ -79,10 +30,6 @@ private slots:
                                                  UpgradeMessages::upgradedTo("2.0")};
         QTest::newRow("already upgraded")
             << true << Schema::V6 << 3 << QStringList{reminder, UpgradeMessages::notDone()};
-        QTest::newRow("a step failed")
-            << true << Schema::V5WithBPM << 3
-            << QStringList{reminder, backup, UpgradeMessages::error("duplicate column name: BPM"),
-                           UpgradeMessages::notDone()};
         QTest::newRow("cannot open")
             << false << Schema::V6 << 2
             << QStringList{reminder, "The library file \"%1\" does not exist."};
@@ -100,7 +47,7 @@ private slots:
             QString error;
             QVERIFY2(UpgradeFixtures::create(path, schema, &error), qPrintable(error));
         }
-        const Run run = upgrade(path);
+        const ProgramRun run = runUpgradeOn(path);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.lines.size(), lines.size());
         for (int i = 0; i < lines.size(); ++i) {
@@ -113,9 +60,27 @@ private slots:
         }
     }
 
+    // An error is a failure: the run says so and that the library is as it was.
+    void errorExitsNonZero()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("other.sqlite"));
+        {
+            CPeek peek(path);
+            QSqlQuery q(QSqlDatabase::database(peek.name()));
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE items (ID integer PRIMARY KEY)")));
+        }
+        const ProgramRun run = runUpgradeOn(path);
+        QCOMPARE(run.exitCode, 5);
+        QCOMPARE(run.lines, (QStringList{UpgradeMessages::backupReminder(),
+                                         UpgradeMessages::error("no such table: config"),
+                                         UpgradeMessages::leftAsItWas()}));
+    }
+
     void badOption()
     {
-        const Run run = runProgram(QStringLiteral(VXUPGRADE_BINARY), {QStringLiteral("--upgrad")});
+        const ProgramRun run =
+            runProgram(QStringLiteral(VXUPGRADE_BINARY), {QStringLiteral("--upgrad")});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.lines.isEmpty());
         QVERIFY(run.errors.startsWith(QStringLiteral("vxupgrade: ")));
@@ -150,11 +115,11 @@ private slots:
 
         // Upgrade until there is nothing left to do.
         int runs = 0;
-        while (upgrade(path).exitCode == 0) {
+        while (runUpgradeOn(path).exitCode == 0) {
             QVERIFY(++runs <= 2);
         }
 
-        const Run show = debugShowGo(path, folder);
+        const ProgramRun show = debugShowGo(path, folder);
         QVERIFY2(show.exitCode == 0, qPrintable(show.errors));
         QFile dump(QDir(folder).filePath(QStringLiteral("DebugShowGo.txt")));
         QVERIFY(dump.open(QIODevice::ReadOnly));

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -95,24 +96,13 @@ private slots:
         QTest::newRow("6.0: nothing due")
             << Schema::V6 << QStringList{reminder, UpgradeMessages::notDone()}
             << UpgradeOutcome::NothingDone << "6.0" << 6;
-        QTest::newRow("5.0 with BPM: version written, step reported failed")
-            << Schema::V5WithBPM
-            << QStringList{reminder, kBackup,
-                           UpgradeMessages::error(QStringLiteral("duplicate column name: BPM")),
-                           UpgradeMessages::notDone()}
-            << UpgradeOutcome::NothingDone << "6.0" << 6;
-        QTest::newRow("6.0 schema with no version text: every step fails at its first column")
+        QTest::newRow("5.0 with BPM: the step to 6.0 keeps the BPM there")
+            << Schema::V5WithBPM << QStringList{reminder, kBackup, to("6.0")}
+            << UpgradeOutcome::Upgraded << "6.0" << 6;
+        QTest::newRow("6.0 schema with no version text: each step finds its parts there")
             << Schema::V6NoVersion
-            << QStringList{reminder,
-                           kBackup,
-                           UpgradeMessages::error(
-                               QStringLiteral("duplicate column name: Kensington")),
-                           UpgradeMessages::error(QStringLiteral("duplicate column name: Margin")),
-                           UpgradeMessages::error(
-                               QStringLiteral("duplicate column name: FileName")),
-                           UpgradeMessages::error(QStringLiteral("duplicate column name: Flag1")),
-                           UpgradeMessages::notDone()}
-            << UpgradeOutcome::NothingDone << "" << 6;
+            << QStringList{reminder, kBackup, to("3.0"), to("4.0"), to("5.0"), to("6.0")}
+            << UpgradeOutcome::Upgraded << "6.0" << 6;
     }
 
     void upgradesEachOlderSchema()
@@ -126,7 +116,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = makeFixture(dir, schema);
         QVERIFY(!path.isEmpty());
-        const QByteArray original = readAll(path);
+        const QStringList original = UpgradeFixtures::libraryDump(path);
         QStringList coreBefore;
         {
             CPeek peek(path);
@@ -142,7 +132,9 @@ private slots:
         const QStringList backups = backupsOf(path);
         QCOMPARE(backups.size(), messages.contains(kBackup) ? 1 : 0);
         if (!backups.isEmpty()) {
-            QCOMPARE(readAll(dir.filePath(backups.first())), original);
+            QCOMPARE(UpgradeFixtures::libraryDump(dir.filePath(backups.first())), original);
+        } else {
+            QCOMPARE(UpgradeFixtures::libraryDump(path), original);
         }
 
         CPeek peek(path);
@@ -284,11 +276,11 @@ private slots:
         }
         CRecordingPrompter prompter;
         CUpgradeCommand command(QStringLiteral("SQLITE;") + path, prompter);
-        QCOMPARE(command.Run(), UpgradeOutcome::NothingDone);
+        QCOMPARE(command.Run(), UpgradeOutcome::Failed);
         QCOMPARE(prompter.messages,
                  (QStringList{UpgradeMessages::backupReminder(),
                               UpgradeMessages::error(QStringLiteral("no such table: config")),
-                              UpgradeMessages::notDone()}));
+                              UpgradeMessages::leftAsItWas()}));
         QVERIFY(backupsOf(path).isEmpty());
     }
 
@@ -313,7 +305,7 @@ private slots:
         CRecordingPrompter prompter;
         CUpgradeCommand command(QStringLiteral("SQLITE;") + path, prompter);
         command.now = [] { return QDateTime(QDate(2024, 3, 10), QTime(9, 30, 5)); };
-        command.copyFile = [](const QString &, const QString &, QString *reason) {
+        command.takeBackup = [](CUpgradeDatabase &, const QString &, QString *reason) {
             *reason = QStringLiteral("No space left on device");
             return false;
         };
@@ -324,6 +316,42 @@ private slots:
                                                      QStringLiteral("No space left on device"))}));
         CPeek peek(path);
         QCOMPARE(UpgradeFixtures::allRows(peek.name()), before);
+    }
+
+    // A copy counts as a backup only when it opens, is sound and holds the
+    // library's rows: a copy of the main file alone misses what the -wal holds.
+    void backupIsCheckedBeforeItCounts()
+    {
+        QTemporaryDir dir;
+        const QString path = makeFixture(dir, Schema::V2);
+        QVERIFY(!path.isEmpty());
+        CPeek library(path);
+        QSqlQuery q(QSqlDatabase::database(library.name()));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO items (Title) VALUES ('In the WAL')")));
+        QMap<QString, qint64> counts;
+        QString reason;
+        QVERIFY2(LibraryBackup::rowCounts(library.name(), &counts, &reason), qPrintable(reason));
+        QCOMPARE(counts.value(QStringLiteral("items")), 5);
+
+        const QString mainFileOnly = dir.filePath(QStringLiteral("main-file-only"));
+        QVERIFY(QFile::copy(path, mainFileOnly));
+        QVERIFY(!LibraryBackup::verify(mainFileOnly, counts, &reason));
+        QCOMPARE(reason, QStringLiteral("the copy does not hold the same rows as the library"));
+
+        const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+        {
+            QFile f(notes);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("not a library\n").repeated(400));
+        }
+        QVERIFY(!LibraryBackup::verify(notes, counts, &reason));
+        QVERIFY(!reason.isEmpty());
+
+        const QString whole = dir.filePath(QStringLiteral("whole"));
+        QVERIFY(q.exec(QStringLiteral("VACUUM INTO '%1'").arg(whole)));
+        QVERIFY2(LibraryBackup::verify(whole, counts, &reason), qPrintable(reason));
     }
 
     void backupNameNeverOverwrites()
