@@ -119,8 +119,8 @@ const std::vector<UpgradeStep> &UpgradeSteps::laterSteps()
              fill(config, QStringLiteral("Flag2"), QStringLiteral("'Flag2'")),
              fill(config, QStringLiteral("Flag3"), QStringLiteral("'Flag3'")),
              fill(config, QStringLiteral("Flag4"), QStringLiteral("'Flag4'")),
-             // Part 9.1 wrote the version before adding BPM, so a failure there
-             // left a "6.0" library that Vesperon refuses; the version goes last.
+             // Writing the version before adding BPM let a failure there leave
+             // a "6.0" library that Vesperon refuses: the version goes last.
              addColumn(items, QStringLiteral("BPM"), QStringLiteral("smallint")),
              fill(items, QStringLiteral("BPM"), QStringLiteral("0")),
              setVersion(QStringLiteral("6.0")),
