@@ -1,3 +1,4 @@
+#include "SpecialFiles.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
@@ -156,7 +157,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath("screens");
         QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(::mkfifo(QFile::encodeName(folder + "/screen-001.png").constData(), 0600), 0);
+        QVERIFY(MakeSpecialFile(QStringLiteral("pipe"), folder + "/screen-001.png"));
         const VesperonRun r = runVesperon(l.job("render", l.shortSchedule), dir.path());
         QVERIFY(r.exitCode > 0);
         QCOMPARE(vesperonLines(r.err).size(), 1);

@@ -21,13 +21,13 @@ QStringList ArgumentsForClass(const QStringList &args, const QString &className)
             continue;
         }
         // QtTest reads "file,format" up to the first comma, or a plain "file".
-        QString &spec = out[++i];
-        const qsizetype comma = spec.indexOf(QLatin1Char(','));
-        const QString file = comma < 0 ? spec : spec.left(comma);
+        QString &target = out[++i];
+        const qsizetype comma = target.indexOf(QLatin1Char(','));
+        const QString file = comma < 0 ? target : target.left(comma);
         if (file.isEmpty() || file == QLatin1String("-")) {
             continue;
         }
-        spec = withClassName(file, className) + (comma < 0 ? QString() : spec.mid(comma));
+        target = withClassName(file, className) + (comma < 0 ? QString() : target.mid(comma));
     }
     return out;
 }

@@ -3,8 +3,10 @@
 // Helpers shared by the player-file tests (the test folder builds only its
 // tst_*.cpp files, so these are inline).
 
+#include "document/ScreenList.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
+#include "store/ItemCodes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -41,4 +43,17 @@ inline QStringList showFromFile(CVesperonDoc &doc, const QString &path)
         return {QStringLiteral("refused")};
     }
     return songScreens(doc);
+}
+
+// What a screen record built from the database becomes when the same item
+// comes from a player file: its texts come back with an LF after them.
+inline QString asFromFile(const QString &record, bool lastPieceOrWhole)
+{
+    const ScreenRecords::Fields f = ScreenRecords::split(record);
+    if (IsCutLayout(f.nType)) {
+        const bool headingTwo = f.nType == LayoutCode(Layout::ChordsTopRightTitle);
+        return ScreenRecords::piece(f.nType, headingTwo ? f.sH2 : f.sH1,
+                                    lastPieceOrWhole ? f.sF1 + "\n" : f.sF1);
+    }
+    return ScreenRecords::whole(f.nType, f.sH1, f.sH2, f.sF1 + "\n", f.sF2 + "\n");
 }

@@ -15,18 +15,6 @@ std::vector<int> ints(const std::vector<std::uint8_t> &v)
     return std::vector<int>(v.begin(), v.end());
 }
 
-// What a screen record built from the database becomes when the same item
-// comes from a player file: its texts come back with an LF after them.
-QString asFromFile(const QString &record, bool lastPieceOrWhole)
-{
-    const ScreenRecords::Fields f = ScreenRecords::split(record);
-    const bool cut = f.nType == 3 || f.nType == 4 || f.nType == 7 || f.nType == 8;
-    if (cut) {
-        return ScreenRecords::piece(f.nType, f.nType == 8 ? f.sH2 : f.sH1,
-                                    lastPieceOrWhole ? f.sF1 + "\n" : f.sF1);
-    }
-    return ScreenRecords::whole(f.nType, f.sH1, f.sH2, f.sF1 + "\n", f.sF2 + "\n");
-}
 } // namespace
 
 class TestPlayerFileFormat : public QObject

@@ -1,4 +1,5 @@
 #include "PlayerFileTestSupport.h"
+#include "SpecialFiles.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -11,12 +12,11 @@
 #include "store/RegularFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
+
 
 namespace {
 
@@ -34,47 +34,10 @@ struct Library
     }
 };
 
-// Puts at path what the case names; false when this machine cannot make it.
-bool makeThing(const QString &kind, const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (kind == "pipe") {
-        return ::mkfifo(native.constData(), 0600) == 0;
-    }
-    if (kind == "link to a pipe") {
-        return makeThing("pipe", path + ".target") &&
-               QFile::link(QFileInfo(path).fileName() + ".target", path);
-    }
-    if (kind == "device") {
-        // The null device, made in our own folder: needs root.
-        return ::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-    }
-    if (kind == "folder") {
-        return QDir().mkpath(path);
-    }
-    if (kind == "link to nothing") {
-        return QFile::link("nothing-here", path);
-    }
-    return false;
-}
-
 QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
-}
-
-// A screen record from the database as the same item comes back from a
-// player file: its texts with an LF after them.
-QString asFromFile(const QString &record, bool lastPieceOrWhole)
-{
-    const ScreenRecords::Fields f = ScreenRecords::split(record);
-    const bool cut = f.nType == 3 || f.nType == 4 || f.nType == 7 || f.nType == 8;
-    if (cut) {
-        return ScreenRecords::piece(f.nType, f.nType == 8 ? f.sH2 : f.sH1,
-                                    lastPieceOrWhole ? f.sF1 + "\n" : f.sF1);
-    }
-    return ScreenRecords::whole(f.nType, f.sH1, f.sH2, f.sF1 + "\n", f.sF2 + "\n");
 }
 
 } // namespace
@@ -102,7 +65,7 @@ private slots:
         Library l;
         QTemporaryDir dir;
         const QString path = dir.filePath("out.vxp");
-        if (!makeThing(kind, path)) {
+        if (!MakeSpecialFile(kind, path)) {
             QSKIP("this machine cannot make the file of this case");
         }
         const QStringList before = entries(dir.path());
@@ -172,7 +135,7 @@ private slots:
             f.write(readBytes(good));
             QVERIFY(f.resize(RegularFile::kMaxReadSize + 1));
         } else {
-            QVERIFY(makeThing(kind, path));
+            QVERIFY(MakeSpecialFile(kind, path));
         }
         QVERIFY(!ImportPlayerFile(*l.doc, path));
         QCOMPARE(prompter.messages.size(), 1);
@@ -193,14 +156,12 @@ private slots:
         QFETCH(QString, job);
         Library l;
         QTemporaryDir dir;
-        QVERIFY(makeThing("pipe", dir.filePath("pipe.vxp")));
+        QVERIFY(MakeSpecialFile("pipe", dir.filePath("pipe.vxp")));
         const QStringList args =
             job == "--export-player"
                 ? QStringList{"--connect", l.lib.connectText(), "--schedule",
                               QString::number(l.schedule), job, "pipe.vxp"}
                 : QStringList{"--connect", l.lib.connectText(), job, "pipe.vxp", "--debug-show-go"};
-        QElapsedTimer clock;
-        clock.start();
         const VesperonRun r = runVesperon(args, dir.path());
         QVERIFY2(r.exitCode > 0, qPrintable(QString::number(r.exitCode) + " " + r.err));
         QCOMPARE(vesperonLines(r.err).size(), 1);

@@ -1,3 +1,4 @@
+#include "SpecialFiles.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "document/VesperonDoc.h"
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -378,7 +378,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("endless device") << "/dev/zero";
-        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("FIFO") << "pipe";
         QTest::newRow("folder") << "folder";
         QTest::newRow("file of 300 MB") << "large";
         QTest::newRow("header claiming 20000 x 20000 pixels") << "claim";
@@ -388,12 +388,9 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir dir;
         QString path = kind;
-        if (kind == "fifo") {
-            path = dir.filePath("pipe.png");
-            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        } else if (kind == "folder") {
-            path = dir.filePath("folder.png");
-            QVERIFY(QDir().mkpath(path));
+        if (kind == "pipe" || kind == "folder") {
+            path = dir.filePath(kind + ".png");
+            QVERIFY(MakeSpecialFile(kind, path));
         } else if (kind == "large") {
             path = dir.filePath("large.png");
             QFile file(path);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "SpecialFiles.h"
+
 #include <sys/stat.h>
 
 // A library that cannot be read must be told apart from an older one: only
@@ -25,7 +27,7 @@ private slots:
         QTest::newRow("text file") << "text" << "damaged";
         QTest::newRow("malformed schema") << "schema" << "damaged";
         QTest::newRow("folder") << "folder" << "is a folder";
-        QTest::newRow("pipe") << "fifo" << "not a regular file";
+        QTest::newRow("pipe") << "pipe" << "not a regular file";
     }
     void damagedOrWrongFilesAreNamedForWhatTheyAre()
     {
@@ -47,10 +49,8 @@ private slots:
             lib.exec("PRAGMA writable_schema=OFF");
             lib.db().close();
             QVERIFY(QFile::copy(lib.path(), path));
-        } else if (kind == "folder") {
-            QVERIFY(QDir().mkpath(path));
-        } else if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "folder" || kind == "pipe") {
+            QVERIFY(MakeSpecialFile(kind, path));
         }
 
         CDatabase db;
