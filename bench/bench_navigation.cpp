@@ -38,7 +38,7 @@ void BM_KeyToComposedScreen(benchmark::State &state)
 {
     TestLibrary lib(TestLibrary::Content::Starter);
     auto doc = lib.openDocument();
-    doc->currentScheduleID = 1;
+    doc->selection.currentScheduleID = 1;
     BufferHost host(*doc);
     CShowNavigator nav(*doc, host);
     nav.Start();

@@ -21,7 +21,7 @@ void BM_BuildScreenList(benchmark::State &state)
 {
     CVesperonDoc doc;
     doc.OnNewDocument(connectText());
-    doc.currentScheduleID = 1;
+    doc.selection.currentScheduleID = 1;
     for (auto _ : state) {
         doc.BuildScreenList();
         benchmark::DoNotOptimize(doc.screens().items.size());
@@ -36,7 +36,7 @@ void BM_CreateDocument(benchmark::State &state)
     for (auto _ : state) {
         CVesperonDoc doc;
         doc.OnNewDocument(connectText());
-        benchmark::DoNotOptimize(doc.currentVPD);
+        benchmark::DoNotOptimize(doc.selection.currentVPD);
     }
 }
 BENCHMARK(BM_CreateDocument)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);

@@ -36,7 +36,7 @@ void BM_DrawChordSheet10000Lines(benchmark::State &state)
     lib.addEntry(schedule, lib.addItem(QStringLiteral("Huge"), 7, QString(), QStringLiteral("x")),
                  1);
     auto doc = lib.openDocument();
-    doc->currentScheduleID = schedule;
+    doc->selection.currentScheduleID = schedule;
     doc->BuildScreenList();
     QImage image(1920, 1080, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
@@ -71,7 +71,7 @@ void BM_Cut400000Pieces(benchmark::State &state)
     const int schedule = lib.addSchedule(QStringLiteral("Worst"));
     lib.addEntry(schedule, lib.addItem(QStringLiteral("Long"), 3, QString(), text), 1);
     auto doc = lib.openDocument();
-    doc->currentScheduleID = schedule;
+    doc->selection.currentScheduleID = schedule;
     for (auto _ : state) {
         doc->BuildScreenList();
         benchmark::DoNotOptimize(doc->screens().items.size());

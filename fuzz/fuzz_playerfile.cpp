@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList first;
     for (int pass = 0; pass < 2; ++pass) {
         QStringList records;
-        doc->pendingText.clear();
-        doc->pieceCount = 0;
+        doc->pieces.reset();
         reader.rewindPastHeader();
         for (;;) {
             const SourcedScreenRecord r = reader.nextScreenRecord(*doc);
@@ -61,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         }
     }
-    doc->pendingText.clear();
+    doc->pieces.reset();
     return 0;
 }

@@ -58,14 +58,14 @@ int runBatchJob(const CommandLine &cl)
         return 2;
     }
     try {
-        doc.useAltHeading2 = cl.altHeading;
+        doc.show.useAltHeading2 = cl.altHeading;
         if (cl.importsPlayer()) {
             // The screens come from the file; the colours still from the library.
             if (!ImportPlayerFile(doc, cl.importPlayer)) {
                 return 1;
             }
         } else {
-            doc.currentScheduleID = cl.schedule;
+            doc.selection.currentScheduleID = cl.schedule;
             if (doc.ScheduleName(cl.schedule) == CVesperonDoc::kUnknownName) {
                 fail(QStringLiteral("There is no schedule with ID %1.").arg(cl.schedule));
                 return 1;

@@ -19,18 +19,18 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
     target.on(Cmd::SelectSchedule, [=] { RunSelectSchedule(*doc, parent); },
               notRunning);
     target.on(Cmd::AltH2, [=] { doc->OnAltH2(); },
-              [=] { return CommandState{true, doc->useAltHeading2}; });
+              [=] { return CommandState{true, doc->show.useAltHeading2}; });
     target.on(Cmd::DisplayFile,
               [=] {
-                  doc->displayFile = !doc->displayFile;
+                  doc->modes.displayFile = !doc->modes.displayFile;
                   emit doc->viewsNeedUpdate();
               },
-              [=] { return CommandState{true, doc->displayFile}; });
+              [=] { return CommandState{true, doc->modes.displayFile}; });
     target.on(Cmd::DebugShowGo, [=] { doc->OnDebugShowGo(); });
     target.on(Cmd::ExportPlayer, [=] { OnExportPlayer(*doc, parent); },
               [=] {
-                  return CommandState{doc->previewItem ||
-                                          (!c.showRunning() && doc->currentScheduleID > 0),
+                  return CommandState{doc->show.previewItem ||
+                                          (!c.showRunning() && doc->selection.currentScheduleID > 0),
                                       {}};
               });
     target.on(Cmd::ImportPlayer, [=] { OnImportPlayer(*doc, parent); });

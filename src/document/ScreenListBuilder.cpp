@@ -45,24 +45,24 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
 {
     QString result = ScreenRecords::endOfSource();
     transpose = 0;
-    if (previewItem && previewDone) {
+    if (show.previewItem && show.previewDone) {
         return result;
     }
     CItemsSet &item = *m_pItemsSet;
     CScheduleItemSet &entry = *m_pScheduleItemSet;
-    if (!previewItem) {
+    if (!show.previewItem) {
         // The next piece of an item being cut comes from the row already read.
         const QString filter = QStringLiteral("ID=%1").arg(entry.m_Item_ID);
         const bool samePiece =
-            !pendingText.isEmpty() && item.IsOpen() && !item.IsEOF() && item.m_strFilter == filter;
+            pieces.piecesLeft() && item.IsOpen() && !item.IsEOF() && item.m_strFilter == filter;
         if (!samePiece) {
             item.Query(filter, item.m_strSort);
         }
-        searchResults = false;
+        modes.searchResults = false;
     }
     auto finishEntry = [&] {
-        if (previewItem) {
-            previewDone = true;
+        if (show.previewItem) {
+            show.previewDone = true;
         } else {
             entry.MoveNext();
         }
@@ -70,39 +70,36 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
     if (item.IsEOF()) {
         // No cut can be pending for a missing item: a "**Not Found**" screen
         // is always a song of its own, never a piece of the one before.
-        pieceCount = 0;
-        pendingText.clear();
-        if (!previewItem) {
+        pieces.reset();
+        if (!show.previewItem) {
             entry.MoveNext();
         }
         return ScreenRecords::notFound();
     }
     title = item.m_Title;
-    const int entryTranspose = previewItem ? item.m_Transpose : entry.m_Transpose;
+    const int entryTranspose = show.previewItem ? item.m_Transpose : entry.m_Transpose;
 
     const int type = item.m_Type;
     if (IsCutLayout(type)) {
-        if (pendingText.isEmpty()) {
-            StartPieces(item.m_Field1,
-                        type == LayoutCode(Layout::SingleScreenTitle)     ? item.m_Heading1
-                        : type == LayoutCode(Layout::ChordsTopRightTitle) ? item.m_Heading2
-                                                                          : QString());
-        } else {
-            ++pieceCount;
+        if (!pieces.piecesLeft()) {
+            pieces.start(item.m_Field1,
+                         type == LayoutCode(Layout::SingleScreenTitle)     ? item.m_Heading1
+                         : type == LayoutCode(Layout::ChordsTopRightTitle) ? item.m_Heading2
+                                                                           : QString());
         }
-        result = ScreenRecords::piece(type, pendingHeading, TakePiece());
+        result = ScreenRecords::piece(type, pieces.pendingHeading(), pieces.take());
         transpose = entryTranspose;
-        if (pendingText.isEmpty()) {
+        if (!pieces.piecesLeft()) {
             finishEntry(); // the last piece
         }
         return result;
     }
     result = ScreenRecords::whole(type, item.m_Heading1,
-                                  useAltHeading2 ? item.m_Heading2_alt : item.m_Heading2,
+                                  show.useAltHeading2 ? item.m_Heading2_alt : item.m_Heading2,
                                   item.m_Field1, item.m_Field2);
     transpose = entryTranspose;
     finishEntry();
-    pieceCount = 0;
+    pieces.shownWhole();
     return result;
 }
 
@@ -113,15 +110,14 @@ void CVesperonDoc::BuildScreenList()
     QString previousTitle = QStringLiteral("ThisIsANOldTitle");
     std::uint8_t c = 0;
     bool goOn = true;
-    pendingText.clear();
-    pendingFrom = 0;
-    pieceCount = 0;
+    pieces.reset();
 
     CScheduleItemSet &entries = *m_pScheduleItemSet;
     CItemsSet &item = *m_pItemsSet;
-    const bool fromFile = !previewItem && playerFileMode;
+    const bool previewItem = show.previewItem;
+    const bool fromFile = !previewItem && modes.playerFileMode;
     if (previewItem) {
-        previewDone = false;
+        show.previewDone = false;
     } else if (fromFile) {
         if (m_playerFile) {
             m_playerFile->rewindPastHeader();
@@ -130,7 +126,7 @@ void CVesperonDoc::BuildScreenList()
         }
         s.songCount = 0;
     } else {
-        QueryScheduleEntries(entries, currentScheduleID);
+        QueryScheduleEntries(entries, selection.currentScheduleID);
     }
     const QHash<int, Rgb> palette = readPalette(*m_pColoursSet);
     const CConfigSet &config = *m_pConfigSet;
@@ -183,8 +179,8 @@ void CVesperonDoc::BuildScreenList()
         s.Transpose.push_back(std::uint8_t(next.transpose + 12));
         s.PreferFlats.push_back(next.preferFlats ? 1 : 0);
 
-        const std::uint8_t f = std::uint8_t((pendingText.isEmpty() ? 0 : ScreenFlag::MoreFollow) +
-                                            (pieceCount > 0 ? ScreenFlag::NotFirst : 0));
+        const std::uint8_t f = std::uint8_t((pieces.piecesLeft() ? ScreenFlag::MoreFollow : 0) +
+                                            (pieces.pieceCount() > 0 ? ScreenFlag::NotFirst : 0));
         s.scheduleflags.push_back(f);
         if (f & ScreenFlag::NotFirst) {
             ++c;
@@ -209,5 +205,5 @@ void CVesperonDoc::BuildScreenList()
     if (!fromFile) {
         s.songCount = previewItem ? 1 : entryCount;
     }
-    pendingText.clear();
+    pieces.dropRest();
 }

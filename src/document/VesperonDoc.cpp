@@ -47,26 +47,20 @@ void CVesperonDoc::OnNewDocument(const QString &connectText)
             vpd.MoveFirst();
         }
         if (!vpd.IsEOF()) {
-            currentVPD = vpd.m_ID;
-            currentVPDName = vpd.m_Name;
+            selection.currentVPD = vpd.m_ID;
+            selection.currentVPDName = vpd.m_Name;
         } else {
             // A library without any VPD: nothing can be listed, but the
             // program still starts so that one can be added.
-            currentVPD = 0;
-            currentVPDName.clear();
+            selection.currentVPD = 0;
+            selection.currentVPDName.clear();
         }
 
-        currentScheduleID = 0;
-        gpPicture = QImage();
-        gpPicturePath.clear();
-        previewItem = false;
-        searchResults = false;
-        printableItem = false;
-        useAltHeading2 = false;
-        playerFileMode = false;
-        displayFile = false;
-        statistics = false;
-        newResults = false;
+        selection.currentScheduleID = 0;
+        picture.clear();
+        show.previewItem = false;
+        show.useAltHeading2 = false;
+        modes = ViewModes();
 
         ReadConfigCopies();
     } catch (...) {
@@ -75,15 +69,34 @@ void CVesperonDoc::OnNewDocument(const QString &connectText)
     }
 }
 
+void CVesperonDoc::SelectSchedule(int scheduleId, const QString &name)
+{
+    selection.currentScheduleID = scheduleId;
+    QueryScheduleEntries(*m_pScheduleItemSet, scheduleId);
+    selection.currentScheduleName = name;
+    setTitle(name);
+    pieces.dropRest();
+    modes.showSchedule();
+}
+
+void CVesperonDoc::ShowPlayerFile(const QString &fileName)
+{
+    modes.playerFileMode = true;
+    selection.currentScheduleID = -1;
+    selection.currentScheduleName = fileName;
+    setTitle(fileName);
+    pieces.dropRest();
+}
+
 void CVesperonDoc::ReadConfigCopies()
 {
     const CConfigSet &config = *m_pConfigSet;
-    kensington = config.m_Kensington != 0;
-    tabletMode = config.m_TabletMode != 0;
-    foreground3Colour = ColourValue(config.m_Foreground3);
-    foreground4Colour = ColourValue(config.m_Foreground4);
-    chordScreenColour = ColourValue(config.m_Chord_screen);
-    barScreenColour = ColourValue(config.m_Bar_screen);
+    m_config.kensington = config.m_Kensington != 0;
+    m_config.tabletMode = config.m_TabletMode != 0;
+    m_config.foreground3Colour = ColourValue(config.m_Foreground3);
+    m_config.foreground4Colour = ColourValue(config.m_Foreground4);
+    m_config.chordScreenColour = ColourValue(config.m_Chord_screen);
+    m_config.barScreenColour = ColourValue(config.m_Bar_screen);
 }
 
 std::uint32_t CVesperonDoc::ColourValue(int colourNumber)
@@ -142,7 +155,7 @@ void CVesperonDoc::setPlayerFileSource(std::unique_ptr<CPlayerFileSource> source
 
 QString CVesperonDoc::VPDClause() const
 {
-    return QStringLiteral(" and VPD=%1").arg(currentVPD);
+    return QStringLiteral(" and VPD=%1").arg(selection.currentVPD);
 }
 
 QString CVesperonDoc::VPDName(int vpdId)
@@ -194,29 +207,4 @@ QString CVesperonDoc::ScheduleName(int scheduleId)
     CScheduleSet &s = *m_pScheduleSet;
     s.Query(QStringLiteral("[ID]=%1").arg(scheduleId), s.m_strSort);
     return s.IsEOF() ? kUnknown : s.m_Name;
-}
-
-void CVesperonDoc::StartPieces(const QString &text, const QString &heading)
-{
-    pendingText = text;
-    pendingFrom = 0;
-    pendingHeading = heading;
-    pieceCount = 0;
-}
-
-QString CVesperonDoc::TakePiece()
-{
-    // Searching on from the last cut, never copying what is left, keeps
-    // cutting an item of any length linear.
-    const qsizetype from = qBound<qsizetype>(0, pendingFrom, pendingText.size());
-    const qsizetype cut =
-        pendingText.size() - from > 2 ? pendingText.indexOf(QLatin1Char('&'), from + 2) : -1;
-    if (cut < 0) {
-        QString piece = pendingText.mid(from);
-        pendingText.clear();
-        pendingFrom = 0;
-        return piece;
-    }
-    pendingFrom = cut;
-    return pendingText.mid(from, cut - from);
 }

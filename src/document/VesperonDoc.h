@@ -1,8 +1,8 @@
 #pragma once
 
+#include "document/DocumentState.h"
 #include "document/ScreenList.h"
 
-#include <QImage>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -88,9 +88,6 @@ public:
     // the colours record set; 0 when the number has no row.
     std::uint32_t ColourValue(int colourNumber);
 
-    // Reads the configuration's switches and colours into the copies below.
-    void ReadConfigCopies();
-
     // --- document title -----------------------------------------------------
     QString title() const { return m_title; }
     void setTitle(const QString &title);
@@ -105,7 +102,7 @@ public:
     const ScreenList &screens() const { return m_screens; }
 
     // Command 32788: the alternative second heading for the next build.
-    void OnAltH2() { useAltHeading2 = !useAltHeading2; }
+    void OnAltH2() { show.useAltHeading2 = !show.useAltHeading2; }
     // Command 32805: builds the list and writes DebugShowGo.txt into the
     // current folder. Returns false (and says why) when it cannot be written.
     bool OnDebugShowGo();
@@ -114,61 +111,28 @@ public:
     void setPlayerFileSource(std::unique_ptr<CPlayerFileSource> source);
     CPlayerFileSource *playerFileSource() { return m_playerFile.get(); }
 
-    // --- shared state -----------------------------------------------------------
-    int currentVPD = 0;
-    QString currentVPDName;
-    int currentScheduleID = 0; // 0: none; -1 while a player file is shown
-    QString currentScheduleName;
+    // --- shared state, by concern -------------------------------------------
+    Selection selection;
+    ShowState show;
+    ViewModes modes;
+    SearchState search;
+    PrintValues print;
+    StatisticsTable stats;
+    LoadedPicture picture;
+    // Cutting an item at "&"; the player-file reader cuts with it too.
+    PieceCutter pieces;
 
-    bool useAltHeading2 = false;
-    bool kensington = false;
-    bool tabletMode = false;
-    std::uint32_t foreground3Colour = 0;
-    std::uint32_t foreground4Colour = 0;
-    std::uint32_t chordScreenColour = 0;
-    std::uint32_t barScreenColour = 0;
+    // Reads the configuration's switches and colours into the copies.
+    void ReadConfigCopies();
+    const ConfigCopies &configCopies() const { return m_config; }
 
-    bool previewItem = false;
-    bool previewDone = false;
-    bool playerFileMode = false;
-    bool displayFile = false;
-    bool searchResults = false;
-    bool printableItem = false;
-    bool statistics = false;
-    bool newResults = false;
-
-    bool onlyCurrentVPD = false;
-    bool useTempTable = false;
-    QString lastSearchPhrase;
-    int firstResult = 0;
-    int resultCount = 0;
-
-    int printTranspose = 0;
-    bool printPreferFlats = false;
-    bool blackAndWhite = false;
-
-    static constexpr int kMaxStatistics = 50;
-    std::vector<int> statItemIds;
-    std::vector<int> statCounts;
-    QStringList statScheduleNames;
-    int statRows = 0;
-
-    QImage gpPicture;      // the single loaded picture; null when none
-    QString gpPicturePath; // the file it was loaded from
-
-    // State of an item being cut into pieces at "&", shared with the
-    // player-file reader. pendingText holds the whole text while pieces are
-    // left (empty when none are); the next piece begins at pendingFrom.
-    QString pendingText;
-    qsizetype pendingFrom = 0;
-    QString pendingHeading;
-    int pieceCount = 0;
-
-    // Starts cutting text: pieces are then taken with TakePiece.
-    void StartPieces(const QString &text, const QString &heading);
-    // The next piece: up to the next "&" at or after the third character of
-    // what is left, or all that is left (which empties pendingText).
-    QString TakePiece();
+    // A schedule of the current VPD becomes the one listed and shown, in
+    // place of any other picture.
+    void SelectSchedule(int scheduleId, const QString &name);
+    // No schedule is chosen.
+    void ClearSchedule() { selection.currentScheduleID = 0; }
+    // The player file fileName takes the schedule's place.
+    void ShowPlayerFile(const QString &fileName);
 
 signals:
     void titleChanged(const QString &title);
@@ -189,6 +153,7 @@ private:
     std::unique_ptr<CVPDSet> m_pVPDSet;
     std::unique_ptr<CPlayerFileSource> m_playerFile;
 
+    ConfigCopies m_config;
     QString m_title = QStringLiteral("Untitled");
     ScreenList m_screens;
 };

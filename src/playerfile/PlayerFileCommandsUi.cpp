@@ -25,7 +25,7 @@ FileDialogRequest playerFileRequest(bool save, const QString &proposed)
 void OnExportPlayer(CVesperonDoc &doc, QWidget *parent)
 {
     const QString path =
-        AskForFile(parent, playerFileRequest(true, doc.currentScheduleName.trimmed()));
+        AskForFile(parent, playerFileRequest(true, doc.selection.currentScheduleName.trimmed()));
     if (path.isEmpty()) {
         return;
     }
@@ -42,7 +42,7 @@ void OnImportPlayer(CVesperonDoc &doc, QWidget *parent)
         ~Refresh() { emit doc.viewsNeedUpdate(); }
     } refresh{doc};
     const QString path =
-        AskForFile(parent, playerFileRequest(false, doc.currentScheduleName.trimmed()));
+        AskForFile(parent, playerFileRequest(false, doc.selection.currentScheduleName.trimmed()));
     if (!path.isEmpty()) {
         ImportPlayerFile(doc, path);
     }

@@ -28,10 +28,6 @@ bool ImportPlayerFile(CVesperonDoc &doc, const QString &path)
         return false;
     }
     doc.setPlayerFileSource(std::move(reader));
-    doc.playerFileMode = true;
-    doc.currentScheduleID = -1;
-    doc.currentScheduleName = QFileInfo(path).fileName();
-    doc.setTitle(doc.currentScheduleName);
-    doc.pendingText.clear();
+    doc.ShowPlayerFile(QFileInfo(path).fileName());
     return true;
 }

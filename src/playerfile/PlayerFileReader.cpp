@@ -173,16 +173,16 @@ SourcedScreenRecord CPlayerFileReader::charged(SourcedScreenRecord r)
 SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
 {
     // Text left over without a song being cut (not from this reader): drop it.
-    if (!doc.pendingText.isEmpty() && !IsCutLayout(m_type)) {
-        doc.pendingText.clear();
+    if (doc.pieces.piecesLeft() && !IsCutLayout(m_type)) {
+        doc.pieces.dropRest();
     }
     if (m_charsHandedOut > kMaxCharsPerPass) {
-        doc.pendingText.clear();
+        doc.pieces.dropRest();
         SourcedScreenRecord end = m_song;
         end.record = kNotFound;
         return end;
     }
-    if (doc.pendingText.isEmpty()) {
+    if (!doc.pieces.piecesLeft()) {
         m_song = SourcedScreenRecord();
         m_type = 0;
         m_heading1.clear();
@@ -198,7 +198,7 @@ SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
         }
         bool bad = line != kNewSong;
         readSong(bad);
-        doc.searchResults = false;
+        doc.modes.searchResults = false;
         if (bad) {
             SourcedScreenRecord r = m_song;
             r.record = kNotFound;
@@ -210,17 +210,15 @@ SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
     SourcedScreenRecord r = m_song;
     const int type = m_type;
     if (IsCutLayout(type)) {
-        if (doc.pendingText.isEmpty()) {
-            doc.StartPieces(m_text1, type == LayoutCode(Layout::SingleScreenTitle)     ? m_heading1
-                                     : type == LayoutCode(Layout::ChordsTopRightTitle) ? m_heading2
-                                                                                 : QString());
-        } else {
-            ++doc.pieceCount;
+        if (!doc.pieces.piecesLeft()) {
+            doc.pieces.start(m_text1, type == LayoutCode(Layout::SingleScreenTitle)     ? m_heading1
+                                      : type == LayoutCode(Layout::ChordsTopRightTitle) ? m_heading2
+                                                                                        : QString());
         }
-        r.record = ScreenRecords::piece(type, doc.pendingHeading, doc.TakePiece());
+        r.record = ScreenRecords::piece(type, doc.pieces.pendingHeading(), doc.pieces.take());
         return charged(r);
     }
     r.record = ScreenRecords::whole(type, m_heading1, m_heading2, m_text1, m_text2);
-    doc.pieceCount = 0;
+    doc.pieces.shownWhole();
     return charged(r);
 }

@@ -8,8 +8,8 @@
 
 // Reads the songs of a player file as screen records, for the screen-list
 // builder while the document shows a player file. Items of layouts 3, 4, 7
-// and 8 are cut at "&" through the document's pendingText, pendingHeading and
-// pieceCount, exactly as records made from the database are.
+// and 8 are cut at "&" by the document's piece cutter, exactly as records
+// made from the database are.
 //
 // The file comes from outside, so reading is bounded: a line keeps at most
 // kMaxLineBytes (the rest of it is skipped), a heading or text at most

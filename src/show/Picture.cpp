@@ -44,18 +44,17 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
     const qint64 fileSize = file.size();
     if (fileSize < 0) {
         report("-1 != dwFileSize");
-        doc.gpPicture = QImage();
+        doc.picture.clear();
         return false;
     }
     QByteArray data = file.readAll();
     file.close();
     if (data.size() != fileSize) {
         report("FALSE != bRead");
-        doc.gpPicture = QImage();
+        doc.picture.clear();
         return false;
     }
-    doc.gpPicture = QImage();
-    doc.gpPicturePath.clear();
+    doc.picture.clear();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -71,8 +70,7 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
         report("SUCCEEDED(hr) && gpPicture");
         return false;
     }
-    doc.gpPicture = std::move(image);
-    doc.gpPicturePath = path;
+    doc.picture.hold(std::move(image), path);
     return true;
 }
 
@@ -80,8 +78,8 @@ void DrawPicture(ShowSurface &surface, const CVesperonDoc &doc, const QString &p
                  const QRect &area)
 {
     QPainter &painter = surface.painter();
-    if (!path.isEmpty() && doc.gpPicturePath == path && !doc.gpPicture.isNull()) {
-        const QImage &picture = doc.gpPicture;
+    if (!path.isEmpty() && doc.picture.gpPicturePath == path && !doc.picture.gpPicture.isNull()) {
+        const QImage &picture = doc.picture.gpPicture;
         QPaintDevice *device = painter.device();
         const double hw = std::round(picture.width() * kHimetricPerInch / kPictureDpi);
         const double hh = std::round(picture.height() * kHimetricPerInch / kPictureDpi);

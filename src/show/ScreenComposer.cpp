@@ -309,10 +309,10 @@ MarkupPalette paletteFor(const CVesperonDoc &doc, int screen)
     MarkupPalette palette;
     palette.foreground1 = ScreenList::toQColor(list.ForegroundColour(screen));
     palette.foreground2 = ScreenList::toQColor(list.Foreground2Colour(screen));
-    palette.foreground3 = ScreenList::toQColor(doc.foreground3Colour);
-    palette.foreground4 = ScreenList::toQColor(doc.foreground4Colour);
-    palette.chord = ScreenList::toQColor(doc.chordScreenColour);
-    palette.barline = ScreenList::toQColor(doc.barScreenColour);
+    palette.foreground3 = ScreenList::toQColor(doc.configCopies().foreground3Colour);
+    palette.foreground4 = ScreenList::toQColor(doc.configCopies().foreground4Colour);
+    palette.chord = ScreenList::toQColor(doc.configCopies().chordScreenColour);
+    palette.barline = ScreenList::toQColor(doc.configCopies().barScreenColour);
     return palette;
 }
 
@@ -420,7 +420,7 @@ void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, i
         DrawPicture(composer.surface(), doc, fields.sH1, composer.area());
         break;
     case ScreenRecords::kEndCode:
-        if (doc.previewItem) {
+        if (doc.show.previewItem) {
             if (hooks.previewEnded) {
                 hooks.previewEnded();
             }

@@ -36,7 +36,7 @@ void CShowNavigator::drawMode(DrawMode mode)
     ScreenHooks hooks;
     hooks.menuScreen = [this] { m_menuScreenPending = true; };
     hooks.previewEnded = [this] {
-        m_doc.previewItem = false;
+        m_doc.show.previewItem = false;
         m_host.postStop();
     };
     PrepareScreen(m_doc, nextScreen, mode);
@@ -174,9 +174,9 @@ void CShowNavigator::OnKeyDown(int key)
     default:
         break;
     }
-    const bool back = key == ShowKey::Up || (key == ShowKey::PageUp && m_doc.kensington);
+    const bool back = key == ShowKey::Up || (key == ShowKey::PageUp && m_doc.configCopies().kensington);
     if (back && nextScreen > 1) {
-        if (m_doc.tabletMode) {
+        if (m_doc.configCopies().tabletMode) {
             actOnShowMenu(m_host.runShowMenu());
         } else {
             nextScreen -= 2;
@@ -186,11 +186,11 @@ void CShowNavigator::OnKeyDown(int key)
     }
     if (key == ShowKey::Home) {
         nextScreen = 0;
-    } else if (key == ShowKey::PageDown && !m_doc.kensington) {
+    } else if (key == ShowKey::PageDown && !m_doc.configCopies().kensington) {
         if (nextScreen > 0 && (list.ScreenFlags(nextScreen - 1) & ScreenFlag::MoreFollow)) {
             nextScreen = list.SongEnd(nextScreen - 1) + 1;
         }
-    } else if (key == ShowKey::PageUp && !m_doc.kensington) {
+    } else if (key == ShowKey::PageUp && !m_doc.configCopies().kensington) {
         nextScreen = list.SongStart(nextScreen - 1);
     }
     draw();

@@ -18,16 +18,16 @@ enum class Picture
 
 Picture chosenPicture(const CVesperonDoc &doc)
 {
-    if (doc.searchResults) {
+    if (doc.modes.searchResults) {
         return Picture::SearchResults;
     }
-    if (doc.printableItem) {
+    if (doc.modes.printableItem) {
         return Picture::SongSheet;
     }
-    if (doc.statistics) {
+    if (doc.modes.statistics) {
         return Picture::Statistics;
     }
-    if (!doc.previewItem && doc.currentScheduleID > 0) {
+    if (!doc.show.previewItem && doc.selection.currentScheduleID > 0) {
         return Picture::ScheduleList;
     }
     return Picture::None;

@@ -14,7 +14,7 @@ namespace {
 
 QString leftText(CVesperonDoc &doc, int itemId)
 {
-    return doc.displayFile ? TrimTrailingBlanks(doc.ItemFileName(itemId))
+    return doc.modes.displayFile ? TrimTrailingBlanks(doc.ItemFileName(itemId))
                            : doc.ItemHeading2(itemId);
 }
 
@@ -42,7 +42,7 @@ ListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)
     layout.x = config.m_Margin;
 
     CScheduleItemSet &entries = doc.scheduleItemSet();
-    QueryScheduleEntries(entries, doc.currentScheduleID);
+    QueryScheduleEntries(entries, doc.selection.currentScheduleID);
     for (; !entries.IsEOF(); entries.MoveNext()) {
         ListLine line;
         line.left = leftText(doc, entries.m_Item_ID);

@@ -94,8 +94,8 @@ void CVesperonView::buildCommands()
     m_commands.on(
         Cmd::Go, [this] { OnGo(); },
         [this] {
-            const int id = m_doc->currentScheduleID;
-            return CommandState{m_doc->previewItem || (!m_nav.showRunning && (id > 0 || id == -1)),
+            const int id = m_doc->selection.currentScheduleID;
+            return CommandState{m_doc->show.previewItem || (!m_nav.showRunning && (id > 0 || id == -1)),
                                 {}};
         });
     m_commands.on(

@@ -42,8 +42,8 @@ private slots:
         lib.exec("INSERT INTO VPD (ID, Name) VALUES " + vpdRows);
         lib.exec(QString("UPDATE config SET VPD_Default=%1").arg(vpdDefault));
         auto doc = lib.openDocument();
-        QCOMPARE(doc->currentVPD, expectedId);
-        QCOMPARE(doc->currentVPDName, expectedName);
+        QCOMPARE(doc->selection.currentVPD, expectedId);
+        QCOMPARE(doc->selection.currentVPDName, expectedName);
         QCOMPARE(doc->VPDClause(), QString(" and VPD=%1").arg(expectedId));
     }
 
@@ -53,15 +53,15 @@ private slots:
         lib.exec("UPDATE config SET Kensington=1, TabletMode=0, Foreground3=5, Foreground4=6, "
                  "Chord_screen=2, Bar_screen=99");
         auto doc = lib.openDocument();
-        QVERIFY(doc->kensington);
-        QVERIFY(!doc->tabletMode);
-        QCOMPARE(doc->foreground3Colour, 0x00AAFFu);
-        QCOMPARE(doc->foreground4Colour, 0x800000u);
-        QCOMPARE(doc->chordScreenColour, 0x00FFFFu);
-        QCOMPARE(doc->barScreenColour, 0u); // no such colour
-        QCOMPARE(doc->currentScheduleID, 0);
+        QVERIFY(doc->configCopies().kensington);
+        QVERIFY(!doc->configCopies().tabletMode);
+        QCOMPARE(doc->configCopies().foreground3Colour, 0x00AAFFu);
+        QCOMPARE(doc->configCopies().foreground4Colour, 0x800000u);
+        QCOMPARE(doc->configCopies().chordScreenColour, 0x00FFFFu);
+        QCOMPARE(doc->configCopies().barScreenColour, 0u); // no such colour
+        QCOMPARE(doc->selection.currentScheduleID, 0);
         QCOMPARE(doc->title(), QString("Untitled"));
-        QVERIFY(!doc->useAltHeading2 && !doc->playerFileMode && !doc->previewItem);
+        QVERIFY(!doc->show.useAltHeading2 && !doc->modes.playerFileMode && !doc->show.previewItem);
         QVERIFY(doc->configSet().IsOpen());
         QVERIFY(doc->vpdSet().IsOpen());
         QVERIFY(!doc->itemsSet().IsOpen());
@@ -113,11 +113,11 @@ private slots:
         CMainFrame frame(doc.get(), &app);
         QCOMPARE(frame.windowTitle(), QString("Untitled - Vesperon"));
         frame.OnUpdateIdle();
-        QCOMPARE(frame.vpdPane()->text(), doc->currentVPDName);
+        QCOMPARE(frame.vpdPane()->text(), doc->selection.currentVPDName);
         // The pane keeps its width; a longer name is cut off, not widened.
         const int width = frame.vpdPane()->width();
         QCOMPARE(frame.vpdPane()->maximumWidth(), width);
-        doc->currentVPDName = "Youth";
+        doc->selection.currentVPDName = "Youth";
         frame.OnUpdateIdle();
         QCOMPARE(frame.vpdPane()->text(), QString("Youth"));
         doc->setTitle("Evening");

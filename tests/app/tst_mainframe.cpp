@@ -110,15 +110,15 @@ private slots:
         QFETCH(QList<int>, disabled);
         Frame f;
         if (state == "schedule" || state == "running" || state == "preview") {
-            f.doc->currentScheduleID = 1;
+            f.doc->selection.currentScheduleID = 1;
         }
         if (state == "player") {
-            f.doc->currentScheduleID = -1;
+            f.doc->selection.currentScheduleID = -1;
         }
         if (state == "running" || state == "preview") {
             f.view().navigator().showRunning = true;
         }
-        f.doc->previewItem = state == "preview";
+        f.doc->show.previewItem = state == "preview";
         for (int id : enabled) {
             QVERIFY2(f.enabled(id), qPrintable(QString::number(id)));
         }
@@ -140,7 +140,7 @@ private slots:
         Frame f;
         f.frame.OnCommand(Cmd::AltH2);
         f.frame.OnUpdateIdle();
-        QVERIFY(f.doc->useAltHeading2);
+        QVERIFY(f.doc->show.useAltHeading2);
         QVERIFY(f.frame.action(Cmd::AltH2)->isChecked());
         f.frame.OnCommand(Cmd::DisplayFile);
         f.frame.OnUpdateIdle();
@@ -153,12 +153,12 @@ private slots:
     void newKeepsTheShowStateAndResetsTheTitle()
     {
         Frame f;
-        f.doc->currentScheduleID = 1;
+        f.doc->selection.currentScheduleID = 1;
         f.doc->setTitle("Sunday Morning");
         f.frame.OnCommand(Cmd::New);
         QCOMPARE(f.doc->title(), QString("Untitled"));
         QCOMPARE(f.frame.windowTitle(), QString("Untitled - Vesperon"));
-        QCOMPARE(f.doc->currentScheduleID, 1);
+        QCOMPARE(f.doc->selection.currentScheduleID, 1);
     }
 
     void keyboardListsTheKeys()
@@ -175,7 +175,7 @@ private slots:
     void goRunsTheShowThroughTheDisplayWindow()
     {
         Frame f;
-        f.doc->currentScheduleID = 1;
+        f.doc->selection.currentScheduleID = 1;
         f.frame.OnCommand(Cmd::Go);
         CFullScreenWnd *wnd = f.view().showWindow();
         QVERIFY(wnd);
@@ -208,7 +208,7 @@ private slots:
         QFETCH(bool, fromMenu);
         Frame f;
         f.frame.show();
-        f.doc->currentScheduleID = 1;
+        f.doc->selection.currentScheduleID = 1;
         f.frame.OnCommand(Cmd::Go);
         QTRY_COMPARE(f.view().navigator().nextScreen, 1);
         QPointer<CFullScreenWnd> wnd = f.view().showWindow();
@@ -263,7 +263,7 @@ private slots:
             const int pic = f.lib.addItem("Gone", 50, f.lib.folder() + "/no-such.png", "", 4);
             f.lib.addEntry(s, pic, 1);
         }
-        f.doc->currentScheduleID = s;
+        f.doc->selection.currentScheduleID = s;
         f.frame.OnCommand(Cmd::Go);
         QVERIFY(f.view().showWindow());
         QTRY_COMPARE(f.view().navigator().nextScreen, 1);
@@ -282,7 +282,7 @@ private slots:
     {
         Frame f;
         ScriptedPrompter p;
-        f.doc->currentScheduleID = 1;
+        f.doc->selection.currentScheduleID = 1;
         f.frame.OnCommand(Cmd::Go);
         QTRY_COMPARE(f.view().navigator().nextScreen, 1);
         CVesperonView *view = &f.view();

@@ -238,9 +238,9 @@ private slots:
             return choose(choice, accepted ? QDialog::Accepted : QDialog::Rejected)(dlg);
         });
         RunSelectSchedule(*doc, nullptr);
-        QCOMPARE(doc->currentScheduleID, first);
-        doc->pendingText = "left over";
-        doc->playerFileMode = doc->searchResults = doc->printableItem = doc->statistics = true;
+        QCOMPARE(doc->selection.currentScheduleID, first);
+        doc->pieces.start("left over", QString());
+        doc->modes.playerFileMode = doc->modes.searchResults = doc->modes.printableItem = doc->modes.statistics = true;
         QSignalSpy updates(doc.get(), &CVesperonDoc::viewsNeedUpdate);
 
         RunSelectSchedule(*doc, nullptr);
@@ -248,24 +248,24 @@ private slots:
         QCOMPARE(prompter.dialogRuns, 2);
         QCOMPARE(updates.count(), 1);
         const QString name = expectedName == "-" ? QString() : expectedName + filler() + " ";
-        QCOMPARE(doc->currentScheduleName, name);
+        QCOMPARE(doc->selection.currentScheduleName, name);
         QCOMPARE(doc->title(), name);
         if (!accepted) {
-            QCOMPARE(doc->currentScheduleID, 0);
+            QCOMPARE(doc->selection.currentScheduleID, 0);
             QCOMPARE(entryItems(*doc), QList<int>{a});
-            QVERIFY(doc->playerFileMode && doc->searchResults && doc->statistics);
-            QCOMPARE(doc->pendingText, QString("left over"));
+            QVERIFY(doc->modes.playerFileMode && doc->modes.searchResults && doc->modes.statistics);
+            QVERIFY(doc->pieces.piecesLeft());
             return;
         }
         const int expectedId = choice.isEmpty() ? 0 : choice == "Second" ? second : evening;
-        QCOMPARE(doc->currentScheduleID, expectedId);
+        QCOMPARE(doc->selection.currentScheduleID, expectedId);
         const QList<int> expectedItems = choice.isEmpty() ? QList<int>{}
                                          : expectedSecond ? QList<int>{b, c}
                                                           : QList<int>{a, c};
         QCOMPARE(entryItems(*doc), expectedItems);
-        QVERIFY(doc->pendingText.isEmpty());
-        QVERIFY(!doc->playerFileMode && !doc->searchResults && !doc->printableItem &&
-                !doc->statistics);
+        QVERIFY(!doc->pieces.piecesLeft());
+        QVERIFY(!doc->modes.playerFileMode && !doc->modes.searchResults && !doc->modes.printableItem &&
+                !doc->modes.statistics);
     }
 
     void emptyVpdLeavesNoSchedule()
@@ -277,9 +277,9 @@ private slots:
         prompter.dialogs.push_back([](QDialog &dlg) {
             return listOf(dlg).isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
-        doc->currentScheduleID = 3;
+        doc->selection.currentScheduleID = 3;
         RunSelectSchedule(*doc, nullptr);
-        QCOMPARE(doc->currentScheduleID, 0);
+        QCOMPARE(doc->selection.currentScheduleID, 0);
         QCOMPARE(doc->title(), QString());
     }
 };

@@ -96,7 +96,7 @@ struct Show
     CVesperonDoc &open()
     {
         doc = library.openDocument();
-        doc->currentScheduleID = scheduleId;
+        doc->selection.currentScheduleID = scheduleId;
         doc->BuildScreenList();
         return *doc;
     }
@@ -312,10 +312,10 @@ private slots:
         QVERIFY(boxOf(image, kBlack, QRect(0, 0, 400, 20)));
 
         int stopped = 0;
-        doc.previewItem = true;
+        doc.show.previewItem = true;
         image = show.draw(end, DrawMode::Screen, {nullptr, [&] { ++stopped; }});
         QCOMPARE(stopped, 1);
-        QVERIFY(doc.previewItem); // drawing changes nothing: the hook's owner does
+        QVERIFY(doc.show.previewItem); // drawing changes nothing: the hook's owner does
         QVERIFY(!boxOf(image, kBlack));
     }
 
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(picture);
         QCOMPARE(*picture, QRect(100, 100, 600, 150));
         QVERIFY(isColour(image, 400, 400, kNavy));
-        QCOMPARE(doc.gpPicture.size(), QSize(400, 100));
+        QCOMPARE(doc.picture.gpPicture.size(), QSize(400, 100));
     }
 
     void missingPictureShowsItsPath()
@@ -405,14 +405,14 @@ private slots:
         Show show;
         show.add(50, path, QString(), QString(), QString(), 4);
         CVesperonDoc &doc = show.open();
-        doc.gpPicture = QImage(4, 4, QImage::Format_RGB32);
+        doc.picture.gpPicture = QImage(4, 4, QImage::Format_RGB32);
         if (kind == "claim") {
             QTest::ignoreMessage(QtWarningMsg, "VesperonDoc: picture too large");
         }
         const QImage image = show.draw(0, DrawMode::Screen, {}, QRect(100, 100, 600, 400));
         // Not read at all, as for a missing file; a picture refused after
         // reading its header empties the slot, as any unreadable picture.
-        QCOMPARE(doc.gpPicture.isNull(), kind == "claim");
+        QCOMPARE(doc.picture.gpPicture.isNull(), kind == "claim");
         const auto label = boxOf(image, kWhite);
         QVERIFY(label);
         QCOMPARE(label->topLeft(), QPoint(100, 100));
@@ -429,10 +429,10 @@ private slots:
         Show show;
         show.add(50, path, QString(), QString(), QString(), 4);
         CVesperonDoc &doc = show.open();
-        doc.gpPicture = QImage(4, 4, QImage::Format_RGB32);
+        doc.picture.gpPicture = QImage(4, 4, QImage::Format_RGB32);
         QTest::ignoreMessage(QtWarningMsg, "VesperonDoc: SUCCEEDED(hr) && gpPicture");
         const QImage image = show.draw(0);
-        QVERIFY(doc.gpPicture.isNull());
+        QVERIFY(doc.picture.gpPicture.isNull());
         QVERIFY(boxOf(image, kBlack, QRect(0, 0, 800, 30)));
     }
 };

@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
 
         auto doc = library.openDocument();
-        doc->currentScheduleID = schedule;
+        doc->selection.currentScheduleID = schedule;
         doc->BuildScreenList();
         const int count = int(doc->screens().items.size());
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size(), count);

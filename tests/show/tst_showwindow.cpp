@@ -36,7 +36,7 @@ struct ViewFixture
             lib.exec(configUpdate);
         }
         doc = lib.openDocument();
-        doc->currentScheduleID = s;
+        doc->selection.currentScheduleID = s;
         view = std::make_unique<CVesperonView>(doc.get());
     }
     CShowNavigator &nav() { return view->navigator(); }

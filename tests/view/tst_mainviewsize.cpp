@@ -79,7 +79,7 @@ private slots:
         QFETCH(bool, statistics);
         QFETCH(int, lines);
         Schedule s(entries);
-        s.doc->statistics = statistics;
+        s.doc->modes.statistics = statistics;
         QImage probe(1, 1, QImage::Format_RGB32);
         QPainter painter(&probe);
         const QSize size = MainViewPictureSize(painter, *s.doc);

@@ -107,8 +107,8 @@ private slots:
             lib.addEntry(schedule, item, i + 1);
         }
         auto doc = lib.openDocument();
-        doc->currentScheduleID = schedule;
-        doc->displayFile = displayFile;
+        doc->selection.currentScheduleID = schedule;
+        doc->modes.displayFile = displayFile;
 
         const QImage image = draw(*doc, DrawScheduleList);
         const int h = lineHeight(image);
@@ -146,9 +146,9 @@ private slots:
         lib.addEntry(schedule, lib.addItem("Amazing Grace", 1, "h1", "text"), 1);
         lib.addEntry(schedule, 4242, 2); // gone from the library: "**unknown**"
         auto doc = lib.openDocument();
-        doc->currentScheduleID = scheduleChosen ? schedule : 0;
-        doc->previewItem = previewItem;
-        doc->statistics = otherMode;
+        doc->selection.currentScheduleID = scheduleChosen ? schedule : 0;
+        doc->show.previewItem = previewItem;
+        doc->modes.statistics = otherMode;
         const QImage image = draw(*doc, DrawMainViewPicture);
         QCOMPARE(anyDark(image, 0, image.height()), drawn);
     }
