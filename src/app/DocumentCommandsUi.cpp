@@ -4,6 +4,7 @@
 #include "document/FileDialogUi.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "library/DatabaseDlg.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "schedules/SelectScheduleDlg.h"
 
@@ -17,6 +18,13 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
     auto notRunning = [c] { return CommandState{!c.showRunning(), {}}; };
 
     target.on(Cmd::SelectSchedule, [=] { RunSelectSchedule(*doc, parent); },
+              notRunning);
+    target.on(Cmd::Database,
+              [=] {
+                  ItemEditorHooks hooks;
+                  hooks.showGo = c.showGo;
+                  RunItemEditor(*doc, parent, hooks);
+              },
               notRunning);
     target.on(Cmd::AltH2, [=] { doc->OnAltH2(); },
               [=] { return CommandState{true, doc->show.useAltHeading2}; });

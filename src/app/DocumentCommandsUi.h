@@ -15,6 +15,8 @@ struct DocumentCommandContext
     CVesperonDoc *doc = nullptr;
     QWidget *parent = nullptr;
     std::function<bool()> showRunning;
+    // Starts the show in the view (its Go command).
+    std::function<void()> showGo;
     // A file the document was saved to joins the recent-file list.
     std::function<void(const QString &)> addRecentFile;
 };

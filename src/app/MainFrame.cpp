@@ -41,6 +41,7 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
     context.doc = doc;
     context.parent = this;
     context.showRunning = [this] { return m_view->navigator().showRunning; };
+    context.showGo = [this] { m_view->commands().run(Cmd::Go); };
     context.addRecentFile = [this](const QString &path) { m_app->addRecentFile(path); };
     buildDocumentCommands(m_docCommands, context);
 

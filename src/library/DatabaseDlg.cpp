@@ -1,0 +1,527 @@
+#include "library/DatabaseDlg.h"
+
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "library/ChordText.h"
+#include "library/ItemEditing.h"
+#include "library/ItemFilters.h"
+#include "library/ItemListUi.h"
+#include "library/ItemProperties.h"
+#include "store/ConfigSet.h"
+#include "store/ItemsSet.h"
+#include "store/ScheduleItemSet.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHeadingLimit = 50;
+constexpr int kFileNameLimit = 100;
+
+QString couldNotFindRecord()
+{
+    return QStringLiteral(
+        "Sorry - I could not find the correct record to save into. Please re-load the items");
+}
+
+// A one-line edit never cuts a stored text that is longer than what may be
+// typed: the limit grows to hold it.
+void setLimitedText(QLineEdit *edit, int limit, const QString &text)
+{
+    edit->setMaxLength(qMax(limit, int(text.size())));
+    edit->setText(text);
+}
+
+} // namespace
+
+CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), m_doc(doc),
+      m_hooks(std::move(hooks))
+{
+    setWindowTitle(QStringLiteral("Database"));
+    setObjectName(QStringLiteral("CDatabaseDlg"));
+    // Modal to the main window only: a preview's show window keeps taking
+    // the operator's keys and clicks.
+    if (parent) {
+        setWindowModality(Qt::WindowModal);
+    }
+
+    auto *filterColumn = new QVBoxLayout;
+    m_filters = AddKindRadios(this, filterColumn);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("list1006"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setMinimumWidth(220);
+
+    m_heading1 = new QLineEdit(this);
+    m_heading1->setObjectName(QStringLiteral("edit1008"));
+    m_heading1->setMaxLength(kHeadingLimit);
+    m_field1 = new QPlainTextEdit(this);
+    m_field1->setObjectName(QStringLiteral("edit1007"));
+    m_heading2 = new QLineEdit(this);
+    m_heading2->setObjectName(QStringLiteral("edit1010"));
+    m_heading2->setMaxLength(kHeadingLimit);
+    m_field2 = new QPlainTextEdit(this);
+    m_field2->setObjectName(QStringLiteral("edit1011"));
+    for (QPlainTextEdit *e : {m_field1, m_field2}) {
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        e->setTabChangesFocus(true);
+        e->setMinimumWidth(320);
+    }
+    auto *edits = new QGridLayout;
+    edits->addWidget(m_heading1, 0, 0);
+    edits->addWidget(m_field1, 1, 0);
+    edits->addWidget(m_heading2, 0, 1);
+    edits->addWidget(m_field2, 1, 1);
+
+    auto button = [this](const char *text, int id) {
+        auto *b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QStringLiteral("button%1").arg(id));
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_done = button("Done", 1);
+    m_done->setDefault(true);
+    m_save = button("Save", 2);
+    m_new = button("New", 3);
+    m_properties = button("Properties", 1016);
+    m_preview = button("Preview", 1017);
+    m_printable = button("Printable", 1018);
+    m_delete = button("Delete", 7);
+    m_showSeq = button("Show Seq", 11);
+    m_removeSym = button("Remove Sym", 10);
+    m_symbols = button("Symbols", 8);
+    m_insert = button("Insert", 9);
+    m_symbol = new QLineEdit(this);
+    m_symbol->setObjectName(QStringLiteral("edit1041"));
+    m_symbol->setEnabled(false);
+    m_symbol->setMaximumWidth(120);
+    m_placeChords = button("Place Chords", 1061);
+    auto *buttons = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_done, m_save, m_new, m_properties, m_preview, m_printable, m_delete, m_showSeq,
+             m_removeSym, m_symbols, m_insert, m_symbol, m_placeChords}) {
+        buttons->addWidget(w);
+    }
+
+    const CConfigSet &config = m_doc.configSet();
+    const QString flagNames[4] = {config.m_Flag1, config.m_Flag2, config.m_Flag3, config.m_Flag4};
+    auto *bottom = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        m_flag[i] = new QCheckBox(flagNames[i], this);
+        m_flag[i]->setObjectName(QStringLiteral("check%1").arg(1054 + i));
+        bottom->addWidget(m_flag[i]);
+        connect(m_flag[i], &QCheckBox::clicked, this, &CDatabaseDlg::enableSave);
+    }
+    bottom->addStretch();
+    bottom->addWidget(new QLabel(QStringLiteral("File"), this));
+    m_fileName = new QLineEdit(this);
+    m_fileName->setObjectName(QStringLiteral("edit1046"));
+    m_fileName->setMaxLength(kFileNameLimit);
+    m_fileName->setMinimumWidth(240);
+    bottom->addWidget(m_fileName);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(filterColumn);
+    top->addWidget(m_list);
+    top->addLayout(edits, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+    layout->addLayout(bottom);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{m_heading1, m_field1, m_heading2, m_field2,
+                                                        m_fileName, m_save, m_properties, m_preview,
+                                                        m_printable, m_delete, m_showSeq}) {
+        w->setEnabled(false);
+    }
+
+    connect(m_heading1, &QLineEdit::textChanged, this, &CDatabaseDlg::enableSave);
+    connect(m_heading2, &QLineEdit::textChanged, this, &CDatabaseDlg::enableSave);
+    connect(m_fileName, &QLineEdit::textChanged, this, &CDatabaseDlg::enableSave);
+    connect(m_field1, &QPlainTextEdit::textChanged, this, &CDatabaseDlg::enableSave);
+    connect(m_field2, &QPlainTextEdit::textChanged, this, &CDatabaseDlg::enableSave);
+    connect(m_filters, &QButtonGroup::idClicked, this, &CDatabaseDlg::OnFilter);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &CDatabaseDlg::OnSelectionChanged);
+    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_save, &QPushButton::clicked, this, &CDatabaseDlg::OnSave);
+    connect(m_new, &QPushButton::clicked, this, &CDatabaseDlg::OnNew);
+    connect(m_properties, &QPushButton::clicked, this, &CDatabaseDlg::OnProperties);
+    connect(m_preview, &QPushButton::clicked, this, &CDatabaseDlg::OnPreview);
+    connect(m_printable, &QPushButton::clicked, this, &CDatabaseDlg::OnPrintable);
+    connect(m_delete, &QPushButton::clicked, this, &CDatabaseDlg::OnDelete);
+    connect(m_showSeq, &QPushButton::clicked, this, &CDatabaseDlg::OnShowSeq);
+    connect(m_removeSym, &QPushButton::clicked, this, &CDatabaseDlg::OnRemoveSym);
+    connect(m_symbols, &QPushButton::clicked, this, &CDatabaseDlg::OnSymbols);
+    connect(m_insert, &QPushButton::clicked, this, &CDatabaseDlg::OnInsert);
+    connect(m_placeChords, &QPushButton::clicked, this, &CDatabaseDlg::OnPlaceChords);
+}
+
+void CDatabaseDlg::setSaveEnabled(bool enabled)
+{
+    m_save->setEnabled(enabled);
+}
+
+void CDatabaseDlg::reject()
+{
+    if (m_save->isEnabled()) {
+        OnSave();
+    }
+}
+
+void CDatabaseDlg::OnFilter(int filterNumber)
+{
+    if (filterNumber < 0 || filterNumber >= ItemFilters::kCount) {
+        return;
+    }
+    if (QAbstractButton *radio = m_filters->button(filterNumber); radio && !radio->isChecked()) {
+        radio->setChecked(true);
+    }
+    runGuarded([&] {
+        m_filter = filterNumber;
+        fillList();
+    });
+}
+
+void CDatabaseDlg::fillList()
+{
+    {
+        const QSignalBlocker blocker(m_list);
+        if (m_filter >= 0) {
+            FillItemList(m_doc, *m_list, m_filter);
+        } else {
+            m_list->clear(); // no kind chosen yet: nothing is listed
+        }
+    }
+    clearEdits();
+    for (int i = 0; i < 4; ++i) {
+        m_flag[i]->setChecked(m_flagValues[i] != 0);
+    }
+    for (QPushButton *b : {m_save, m_properties, m_preview, m_printable}) {
+        b->setEnabled(false);
+    }
+}
+
+void CDatabaseDlg::clearEdits()
+{
+    m_heading1->setText(QString());
+    m_field1->setPlainText(QString());
+    m_heading2->setText(QString());
+    m_field2->setPlainText(QString());
+    m_fileName->setText(QString());
+}
+
+void CDatabaseDlg::OnSelectionChanged()
+{
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const int position = m_list->row(selected.first());
+    runGuarded([&] { load(position); });
+}
+
+void CDatabaseDlg::load(int position)
+{
+    CItemsSet &items = m_doc.itemsSet();
+    clearEdits();
+    if (!ItemFilters::moveToListedItem(items, position, ItemIdOf(m_list->item(position)))) {
+        // Gone since the list was filled: nothing to edit.
+        m_loadedId = 0;
+        setItemButtons(false);
+        return;
+    }
+    m_loadedId = items.m_ID;
+    const ItemEditing::LayoutColumns columns = ItemEditing::columnsOf(items.m_Type);
+    using ItemEditing::editText;
+    setLimitedText(m_heading1, kHeadingLimit, columns.heading1 ? editText(items.m_Heading1) : "");
+    m_field1->setPlainText(columns.field1 ? editText(items.m_Field1) : QString());
+    setLimitedText(m_heading2, kHeadingLimit, columns.heading2 ? editText(items.m_Heading2) : "");
+    m_field2->setPlainText(columns.field2 ? editText(items.m_Field2) : QString());
+    setLimitedText(m_fileName, kFileNameLimit, items.m_FileName);
+    const int flags[4] = {items.m_Flag1, items.m_Flag2, items.m_Flag3, items.m_Flag4};
+    for (int i = 0; i < 4; ++i) {
+        m_flagValues[i] = flags[i];
+        m_flag[i]->setChecked(flags[i] != 0);
+    }
+
+    m_heading1->setEnabled(columns.heading1);
+    m_field1->setEnabled(columns.field1);
+    m_heading2->setEnabled(columns.heading2);
+    m_field2->setEnabled(columns.field2);
+    m_fileName->setEnabled(true);
+    setItemButtons(true);
+    m_printable->setEnabled(columns.printable);
+    setSaveEnabled(false);
+}
+
+void CDatabaseDlg::setItemButtons(bool enabled)
+{
+    for (QPushButton *b : {m_properties, m_preview, m_delete, m_showSeq, m_printable}) {
+        b->setEnabled(enabled);
+    }
+    if (!enabled) {
+        setSaveEnabled(false);
+        for (QWidget *w : std::initializer_list<QWidget *>{m_heading1, m_field1, m_heading2,
+                                                            m_field2, m_fileName}) {
+            w->setEnabled(false);
+        }
+    }
+}
+
+void CDatabaseDlg::OnSave()
+{
+    runGuarded([&] {
+        CItemsSet &items = m_doc.itemsSet();
+        const ItemEditing::LayoutColumns columns = ItemEditing::columnsOf(items.m_Type);
+        if (prompter().question(QStringLiteral("Save edited item as ") + items.m_Title +
+                                    QStringLiteral("?"),
+                                Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+            return;
+        }
+        if (m_loadedId == 0 || items.IsEOF() || items.m_ID != m_loadedId) {
+            prompter().message(couldNotFindRecord());
+            return;
+        }
+        using ItemEditing::storedText;
+        try {
+            items.Edit();
+            if (columns.heading1) {
+                items.m_Heading1 = storedText(m_heading1->text(), items.m_Heading1);
+            }
+            if (columns.field1) {
+                items.m_Field1 = storedText(m_field1->toPlainText(), items.m_Field1);
+            }
+            if (columns.heading2) {
+                items.m_Heading2 = storedText(m_heading2->text(), items.m_Heading2);
+            }
+            if (columns.field2) {
+                items.m_Field2 = storedText(m_field2->toPlainText(), items.m_Field2);
+            }
+            items.m_FileName = storedText(m_fileName->text(), items.m_FileName);
+            int *flags[4] = {&items.m_Flag1, &items.m_Flag2, &items.m_Flag3, &items.m_Flag4};
+            for (int i = 0; i < 4; ++i) {
+                *flags[i] = ItemEditing::storedFlag(m_flag[i]->isChecked(), *flags[i]);
+                m_flagValues[i] = *flags[i];
+            }
+            items.Update();
+        } catch (...) {
+            items.CancelUpdate(); // the row as the database still holds it
+            throw;
+        }
+        setSaveEnabled(false);
+    });
+}
+
+void CDatabaseDlg::OnNew()
+{
+    runGuarded([&] {
+        for (int i = 0; i < 4; ++i) {
+            m_flagValues[i] = m_flag[i]->isChecked() ? 1 : 0;
+        }
+        const CConfigSet &config = m_doc.configSet();
+        const int layout = ItemFilters::newItemLayout(config, m_filter);
+        if (prompter().question(QStringLiteral("Save current settings as new ") +
+                                    ItemFilters::newItemWord(m_filter) + QStringLiteral("?"),
+                                Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+            return;
+        }
+        bool ok = false;
+        const QString title = ItemTitleFromDialog(this, &ok);
+        if (!ok) {
+            return;
+        }
+        CItemsSet &items = m_doc.itemsSet();
+        if (!items.IsOpen()) {
+            items.Open();
+        }
+        m_doc.modes.searchResults = false;
+        using ItemEditing::storedText;
+        try {
+            items.AddNew();
+            items.m_Field1 = storedText(m_field1->toPlainText(), QString());
+            items.m_Field2 = storedText(m_field2->toPlainText(), QString());
+            items.m_Heading1 = storedText(m_heading1->text(), QString());
+            items.m_Heading2 = storedText(m_heading2->text(), QString());
+            items.m_FileName = storedText(m_fileName->text(), QString());
+            items.m_Subtype = ItemFilters::newItemKind(m_filter);
+            items.m_Title = title;
+            items.m_Type = layout;
+            items.m_Foreground = config.m_Foreground_Default;
+            items.m_Foreground2 = config.m_Foreground2_Default;
+            items.m_Background = config.m_Background_Default;
+            items.m_VPD = m_doc.selection.currentVPD;
+            items.m_BPM = 0;
+            items.Update();
+        } catch (...) {
+            items.CancelUpdate();
+            throw;
+        }
+        fillList();
+    });
+}
+
+void CDatabaseDlg::OnDelete()
+{
+    const int position = m_list->currentRow();
+    const QListWidgetItem *entry = m_list->currentItem();
+    if (position < 0 || position >= m_list->count() || !entry || !entry->isSelected()) {
+        return;
+    }
+    if (prompter().question(QStringLiteral("Delete - are you sure?"), Prompter::Answer::No) !=
+        Prompter::Answer::Yes) {
+        return;
+    }
+    runGuarded([&] {
+        CItemsSet &items = m_doc.itemsSet();
+        if (!ItemFilters::moveToListedItem(items, position, ItemIdOf(entry))) {
+            prompter().message(couldNotFindRecord());
+            return;
+        }
+        items.Delete();
+        items.MoveNext();
+        {
+            const QSignalBlocker blocker(m_list);
+            delete m_list->takeItem(position);
+            if (m_list->count() > 0) {
+                m_list->setCurrentRow(qMin(position, m_list->count() - 1));
+            }
+        }
+        if (m_list->count() > 0) {
+            load(m_list->currentRow());
+        } else {
+            // Nothing left to edit.
+            m_loadedId = 0;
+            clearEdits();
+            setItemButtons(false);
+        }
+    });
+}
+
+void CDatabaseDlg::OnShowSeq()
+{
+    runGuarded([&] {
+        CItemsSet &items = m_doc.itemsSet();
+        if (!items.IsOpen() || items.IsEOF()) {
+            return; // no item stands current (the list was refilled)
+        }
+        prompter().message(ItemEditing::usageReport(m_doc, items.m_ID));
+    });
+}
+
+void CDatabaseDlg::OnProperties()
+{
+    runGuarded([&] {
+        if (RunItemProperties(m_doc, this)) {
+            fillList();
+        }
+    });
+}
+
+void CDatabaseDlg::OnPreview()
+{
+    m_doc.show.previewItem = true;
+    if (m_hooks.showGo) {
+        m_hooks.showGo();
+    }
+}
+
+void CDatabaseDlg::OnPrintable()
+{
+    const CItemsSet &items = m_doc.itemsSet();
+    m_doc.modes.printableItem = true;
+    m_doc.modes.searchResults = false;
+    m_doc.modes.statistics = false;
+    m_doc.print.printTranspose = items.m_Transpose;
+    m_doc.print.printPreferFlats = items.m_PreferFlats != 0;
+    accept();
+    emit m_doc.viewsNeedUpdate();
+}
+
+void CDatabaseDlg::OnSymbols()
+{
+    m_symbolList = ChordText::scanSymbols(m_field1->toPlainText());
+    m_symbolPos = -1;
+    if (!m_symbolList.isEmpty()) {
+        m_symbol->setText(m_symbolList.first());
+        m_symbolPos = m_symbolList.size() > 1 ? 1 : -1;
+    }
+}
+
+void CDatabaseDlg::OnInsert()
+{
+    if (m_symbolPos < 0) {
+        m_symbolPos = m_symbolList.isEmpty() ? -1 : 0;
+    }
+    if (m_symbolPos < 0) {
+        prompter().message(QStringLiteral("No symbols to insert"));
+        return;
+    }
+    const QString symbol = m_symbol->text();
+    if (QClipboard *clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr) {
+        clipboard->setText(symbol);
+    }
+    m_field1->insertPlainText(symbol);
+    m_symbol->setText(m_symbolList.at(m_symbolPos));
+    m_symbolPos = m_symbolPos + 1 < m_symbolList.size() ? m_symbolPos + 1 : -1;
+    m_field1->setFocus();
+}
+
+void CDatabaseDlg::OnRemoveSym()
+{
+    for (QLineEdit *e : {m_heading1, m_heading2}) {
+        const QString stripped = ChordText::stripSymbols(e->text());
+        if (stripped != e->text()) {
+            e->setText(stripped);
+        }
+    }
+    for (QPlainTextEdit *e : {m_field1, m_field2}) {
+        const QString stripped = ChordText::stripSymbols(e->toPlainText());
+        if (stripped != e->toPlainText()) {
+            e->setPlainText(stripped);
+        }
+    }
+}
+
+void CDatabaseDlg::OnPlaceChords()
+{
+    QString text = m_field1->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    m_field1->setPlainText(ItemEditing::editText(ChordText::placeChords(text)));
+    enableSave();
+}
+
+void RunItemEditor(CVesperonDoc &doc, QWidget *parent, ItemEditorHooks hooks)
+{
+    runGuarded([&] {
+        doc.modes.statistics = false;
+        doc.modes.printableItem = false;
+        doc.modes.searchResults = false;
+        {
+            CDatabaseDlg dlg(doc, hooks, parent);
+            prompter().exec(dlg);
+        }
+        const int schedule = doc.selection.currentScheduleID;
+        if (schedule > 0) {
+            QueryScheduleEntries(doc.scheduleItemSet(), schedule);
+            doc.pieces.dropRest();
+        }
+        if (doc.modes.printableItem && hooks.printable) {
+            hooks.printable();
+        }
+    });
+    emit doc.viewsNeedUpdate();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class CVesperonDoc;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+// What the item editor asks of the rest of the program.
+struct ItemEditorHooks
+{
+    // Starts the show (the view's Go) on the previewed item.
+    std::function<void()> showGo;
+    // After the editor closed with Printable: asks for the printing
+    // transposition and shows the song sheet.
+    std::function<void()> printable;
+};
+
+// "Database": the item editor. Lists the current VPD's items of one kind,
+// shows the chosen item's texts by its layout, and saves, creates, deletes,
+// previews and reports on items. The list holds titles only; the document's
+// items record set stands on the item being edited.
+class CDatabaseDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *parent = nullptr);
+
+    int filterNumber() const { return m_filter; }
+
+    // The buttons, as the operator presses them.
+    void OnFilter(int filterNumber);
+    void OnSelectionChanged();
+    void OnSave();
+    void OnNew();
+    void OnDelete();
+    void OnShowSeq();
+    void OnProperties();
+    void OnPreview();
+    void OnPrintable();
+    void OnSymbols();
+    void OnInsert();
+    void OnRemoveSym();
+    void OnPlaceChords();
+
+    // Escape saves (the Save button carries the cancel role) when Save is
+    // enabled and does nothing otherwise.
+    void reject() override;
+
+private:
+    void fillList();
+    void load(int position);
+    void clearEdits();
+    void setItemButtons(bool enabled);
+    void enableSave() { setSaveEnabled(true); }
+    void setSaveEnabled(bool enabled);
+
+    CVesperonDoc &m_doc;
+    ItemEditorHooks m_hooks;
+    int m_filter = -1;
+    int m_loadedId = 0;            // the item last loaded into the edits; 0: none
+    int m_flagValues[4] = {0, 0, 0, 0}; // what the flag boxes show after a refill
+
+    QButtonGroup *m_filters;
+    QListWidget *m_list;
+    QLineEdit *m_heading1;
+    QPlainTextEdit *m_field1;
+    QLineEdit *m_heading2;
+    QPlainTextEdit *m_field2;
+    QLineEdit *m_fileName;
+    QCheckBox *m_flag[4];
+    QLineEdit *m_symbol;
+    QPushButton *m_done, *m_save, *m_new, *m_properties, *m_preview, *m_printable, *m_delete,
+        *m_showSeq, *m_removeSym, *m_symbols, *m_insert, *m_placeChords;
+
+    QStringList m_symbolList;
+    int m_symbolPos = -1; // the entry Insert takes next; -1: none
+};
+
+// The Database command: runs the item editor and afterwards puts the
+// current schedule back into the schedule items record set.
+void RunItemEditor(CVesperonDoc &doc, QWidget *parent, ItemEditorHooks hooks);
