@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -76,10 +77,13 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     m_heading2->setMaxLength(kHeadingLimit);
     m_field2 = new QPlainTextEdit(this);
     m_field2->setObjectName(QStringLiteral("edit1011"));
+    // Chord lines line up with word lines only in a fixed-pitch font.
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (QPlainTextEdit *e : {m_field1, m_field2}) {
+        e->setFont(fixed);
         e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         e->setTabChangesFocus(true);
-        e->setMinimumWidth(320);
+        e->setMinimumSize(360, 320);
     }
     auto *edits = new QGridLayout;
     edits->addWidget(m_heading1, 0, 0);
