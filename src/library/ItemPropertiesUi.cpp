@@ -1,0 +1,34 @@
+#include "library/ItemProperties.h"
+
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "library/ItemTitleDlg.h"
+#include "library/PropertiesDlg.h"
+#include "store/ItemsSet.h"
+
+bool RunItemProperties(CVesperonDoc &doc, QWidget *parent)
+{
+    if (doc.itemsSet().IsEOF()) {
+        return false;
+    }
+    bool saved = false;
+    runGuarded([&] {
+        CPropertiesDlg dlg(doc, parent);
+        if (prompter().exec(dlg) != QDialog::Accepted) {
+            return;
+        }
+        saved = true;
+        ItemProperties::write(doc, dlg.values());
+    });
+    return saved;
+}
+
+QString ItemTitleFromDialog(QWidget *parent, bool *ok)
+{
+    CItemTitleDlg dlg(parent);
+    const bool accepted = prompter().exec(dlg) == QDialog::Accepted;
+    if (ok) {
+        *ok = accepted;
+    }
+    return accepted ? dlg.title() : QString();
+}

@@ -1,0 +1,38 @@
+#include "library/ItemTitleDlg.h"
+
+#include "library/ItemProperties.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CItemTitleDlg::CItemTitleDlg(QWidget *parent) : QDialog(parent), m_edit(new QLineEdit(this))
+{
+    setWindowTitle(QStringLiteral("Title for Item"));
+    m_edit->setObjectName(QStringLiteral("edit1007"));
+    m_edit->setMaxLength(ItemProperties::kMaxTitle);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("button1"));
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("button2"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_edit);
+    layout->addLayout(buttons);
+    setMinimumWidth(360);
+    m_edit->setFocus();
+}
+
+QString CItemTitleDlg::title() const
+{
+    return m_edit->text();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+// "Title for Item": asks for the title of a new item. It starts empty; the
+// caller reads the title after OK.
+class CItemTitleDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CItemTitleDlg(QWidget *parent = nullptr);
+
+    // The title exactly as typed.
+    QString title() const;
+
+private:
+    QLineEdit *m_edit;
+};

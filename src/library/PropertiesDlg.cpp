@@ -1,0 +1,213 @@
+#include "library/PropertiesDlg.h"
+
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "store/ColoursSet.h"
+#include "store/ItemsSet.h"
+#include "store/VPDSet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QComboBox *makeList(QWidget *owner, int id)
+{
+    auto *list = new QComboBox(owner);
+    list->setObjectName(QStringLiteral("combo%1").arg(id));
+    list->setEditable(false); // only a chosen entry counts
+    return list;
+}
+
+QLineEdit *makeEdit(QWidget *owner, int id)
+{
+    auto *edit = new QLineEdit(owner);
+    edit->setObjectName(QStringLiteral("edit%1").arg(id));
+    return edit;
+}
+
+// Selects the entry whose data is id, or none.
+void selectById(QComboBox *list, int id)
+{
+    list->setCurrentIndex(list->findData(id));
+}
+
+// The whole number an edit holds, if it holds one.
+std::optional<int> integerIn(const QLineEdit *edit)
+{
+    bool ok = false;
+    const int n = edit->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+} // namespace
+
+CPropertiesDlg::CPropertiesDlg(CVesperonDoc &doc, QWidget *parent)
+    : QDialog(parent), m_doc(doc), m_name(makeEdit(this, 1021)), m_foreground(makeList(this, 1017)),
+      m_background(makeList(this, 1018)), m_foreground2(makeList(this, 1022)),
+      m_transpose(makeEdit(this, 1026)), m_kind(makeList(this, 1019)),
+      m_preferFlats(new QCheckBox(QStringLiteral("Prefer Flats to Sharps"), this)),
+      m_layout(makeList(this, 1020)), m_vpd(makeList(this, 1031)), m_bpm(makeEdit(this, 1007))
+{
+    setWindowTitle(QStringLiteral("Properties"));
+    m_preferFlats->setObjectName(QStringLiteral("check1027"));
+    m_preferFlats->setLayoutDirection(Qt::RightToLeft); // its text on the left
+    m_name->setMaxLength(ItemProperties::kMaxTitle);
+
+    auto *save = new QPushButton(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("button1"));
+    save->setDefault(true);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("button2"));
+    connect(save, &QPushButton::clicked, this, &CPropertiesDlg::onSave);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *grid = new QGridLayout;
+    auto label = [&](const char *text, QWidget *buddy, int row, int column) {
+        auto *l = new QLabel(QString::fromLatin1(text), this);
+        l->setBuddy(buddy);
+        grid->addWidget(l, row, column);
+    };
+    label("Name", m_name, 0, 0);
+    grid->addWidget(m_name, 0, 1, 1, 3);
+    label("Colours", m_foreground, 1, 0);
+    grid->addWidget(m_foreground, 1, 1);
+    label("on", m_background, 1, 2);
+    grid->addWidget(m_background, 1, 3);
+    label("Alternative", m_foreground2, 2, 0);
+    grid->addWidget(m_foreground2, 2, 1);
+    label("Transpose", m_transpose, 2, 2);
+    grid->addWidget(m_transpose, 2, 3);
+    label("Type", m_kind, 3, 0);
+    grid->addWidget(m_kind, 3, 1);
+    grid->addWidget(m_preferFlats, 3, 2, 1, 2, Qt::AlignLeft);
+    label("Layout", m_layout, 4, 0);
+    grid->addWidget(m_layout, 4, 1, 1, 3);
+    label("VPD", m_vpd, 5, 0);
+    grid->addWidget(m_vpd, 5, 1);
+    label("BPM (song start)", m_bpm, 5, 2);
+    grid->addWidget(m_bpm, 5, 3);
+    grid->setColumnStretch(1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    m_kind->addItems(ItemProperties::kindNames());
+    m_layout->addItems(ItemProperties::layoutNames());
+    fillColours();
+    fillVPDs();
+    loadRow();
+    m_name->setFocus();
+}
+
+void CPropertiesDlg::fillColours()
+{
+    // Each entry keeps its colour ID: IDs need not run 1, 2, 3 ... once a
+    // colour has been deleted, so a list position does not name a colour.
+    CColoursSet &colours = m_doc.coloursSet();
+    colours.Query(QString(), QString());
+    for (; !colours.IsEOF(); colours.MoveNext()) {
+        for (QComboBox *list : {m_foreground, m_background, m_foreground2}) {
+            list->addItem(colours.m_Name, colours.m_ID);
+        }
+    }
+}
+
+void CPropertiesDlg::fillVPDs()
+{
+    CVPDSet &vpds = m_doc.vpdSet();
+    vpds.Query(QString(), QStringLiteral("[Name]"));
+    for (; !vpds.IsEOF(); vpds.MoveNext()) {
+        m_vpd->addItem(vpds.m_Name, vpds.m_ID);
+    }
+    // The editor lists only the current VPD's items, so this is the item's own.
+    selectById(m_vpd, m_doc.selection.currentVPD);
+}
+
+void CPropertiesDlg::loadRow()
+{
+    const CItemsSet &items = m_doc.itemsSet();
+    m_stored.title = items.m_Title;
+    m_stored.foreground = items.m_Foreground;
+    m_stored.foreground2 = items.m_Foreground2;
+    m_stored.background = items.m_Background;
+    m_stored.kind = items.m_Subtype;
+    m_stored.layout = items.m_Type;
+    m_stored.transpose = items.m_Transpose;
+    m_stored.preferFlats = items.m_PreferFlats != 0;
+    m_stored.bpm = items.m_BPM;
+
+    // A title stored longer than the edit's limit is kept whole, not cut.
+    m_name->setMaxLength(std::max<int>(ItemProperties::kMaxTitle, int(m_stored.title.size())));
+    m_name->setText(m_stored.title);
+    selectById(m_background, m_stored.background);
+    selectById(m_foreground, m_stored.foreground);
+    selectById(m_foreground2, m_stored.foreground2);
+    const int kinds = m_kind->count();
+    m_kind->setCurrentIndex(m_stored.kind >= 0 && m_stored.kind < kinds ? m_stored.kind : -1);
+    m_layout->setCurrentIndex(ItemProperties::layoutPosition(m_stored.layout));
+    m_transpose->setText(QString::number(m_stored.transpose));
+    m_preferFlats->setChecked(m_stored.preferFlats);
+    m_bpm->setText(QString::number(m_stored.bpm));
+}
+
+int CPropertiesDlg::chosenId(const QComboBox *list, int stored) const
+{
+    return list->currentIndex() < 0 ? stored : list->currentData().toInt();
+}
+
+ItemProperties::Values CPropertiesDlg::values() const
+{
+    ItemProperties::Values v;
+    v.title = m_name->text();
+    v.foreground = chosenId(m_foreground, m_stored.foreground);
+    v.foreground2 = chosenId(m_foreground2, m_stored.foreground2);
+    v.background = chosenId(m_background, m_stored.background);
+    v.kind = m_kind->currentIndex() < 0 ? m_stored.kind : m_kind->currentIndex();
+    v.layout = m_layout->currentIndex() < 0
+                   ? m_stored.layout
+                   : ItemProperties::layoutCodeAt(m_layout->currentIndex());
+    // Save lets only whole numbers in range through; the row's own values
+    // stand in should the dialog be closed some other way.
+    v.transpose = integerIn(m_transpose).value_or(m_stored.transpose);
+    v.preferFlats = m_preferFlats->isChecked();
+    v.bpm = integerIn(m_bpm).value_or(m_stored.bpm);
+    v.vpdName = m_vpd->currentIndex() < 0 ? QString() : m_vpd->currentText();
+    return v;
+}
+
+bool CPropertiesDlg::checkInteger(QLineEdit *edit, int min, int max)
+{
+    const std::optional<int> n = integerIn(edit);
+    if (n && *n >= min && *n <= max) {
+        return true;
+    }
+    prompter().message(
+        n ? QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max)
+          : QStringLiteral("Please enter an integer."),
+        Prompter::Icon::Warning);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+void CPropertiesDlg::onSave()
+{
+    if (!checkInteger(m_transpose, ItemProperties::kMinTranspose, ItemProperties::kMaxTranspose) ||
+        !checkInteger(m_bpm, ItemProperties::kMinBPM, ItemProperties::kMaxBPM)) {
+        return;
+    }
+    accept();
+}

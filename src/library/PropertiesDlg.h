@@ -1,0 +1,56 @@
+#pragma once
+
+#include "library/ItemProperties.h"
+
+#include <QDialog>
+#include <optional>
+
+class CVesperonDoc;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// "Properties": the title, colours, kind, layout, transposition, flat
+// preference, VPD and tempo of the items record set's current row. The
+// dialog only shows and collects; RunItemProperties writes the result back.
+class CPropertiesDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // Reads the current row of doc's items record set (which it does not
+    // move) and fills the lists from the Colours and VPD record sets. May
+    // throw DatabaseError.
+    explicit CPropertiesDlg(CVesperonDoc &doc, QWidget *parent = nullptr);
+
+    // What the controls hold; read it after Save. A list in which nothing
+    // is chosen gives the row's own value back, so an item whose colour,
+    // kind or layout has no entry keeps it.
+    ItemProperties::Values values() const;
+
+public slots:
+    // Save: checks the transposition and the tempo, closes when both are
+    // whole numbers in range, else says so and selects the faulty edit.
+    void onSave();
+
+private:
+    void fillColours();
+    void fillVPDs();
+    void loadRow();
+    // A value read from a colour list: the chosen entry's colour ID.
+    int chosenId(const QComboBox *list, int stored) const;
+    // Says what is wrong with an edit's number and selects the edit.
+    bool checkInteger(QLineEdit *edit, int min, int max);
+
+    CVesperonDoc &m_doc;
+    ItemProperties::Values m_stored; // the row as it was read
+    QLineEdit *m_name;
+    QComboBox *m_foreground;
+    QComboBox *m_background;
+    QComboBox *m_foreground2;
+    QLineEdit *m_transpose;
+    QComboBox *m_kind;
+    QCheckBox *m_preferFlats;
+    QComboBox *m_layout;
+    QComboBox *m_vpd;
+    QLineEdit *m_bpm;
+};
