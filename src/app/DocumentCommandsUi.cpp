@@ -4,6 +4,7 @@
 #include "document/FileDialogUi.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "library/CopyItemsDlg.h"
 #include "library/DatabaseDlg.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "schedules/SelectScheduleDlg.h"
@@ -26,6 +27,7 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
                   RunItemEditor(*doc, parent, hooks);
               },
               notRunning);
+    target.on(Cmd::CopyItem, [=] { RunCopyItems(*doc, parent); }, notRunning);
     target.on(Cmd::AltH2, [=] { doc->OnAltH2(); },
               [=] { return CommandState{true, doc->show.useAltHeading2}; });
     target.on(Cmd::DisplayFile,
