@@ -1,5 +1,9 @@
 #include "app/DocumentCommandsUi.h"
 
+#include "app/ConfigCommandsUi.h"
+#include "app/ScheduleCommandsUi.h"
+#include "app/SearchCommandsUi.h"
+
 #include "document/CommandIds.h"
 #include "document/FileDialogUi.h"
 #include "document/Prompter.h"
@@ -44,6 +48,9 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
                                       {}};
               });
     target.on(Cmd::ImportPlayer, [=] { OnImportPlayer(*doc, parent); });
+    buildScheduleCommands(target, c);
+    buildSearchCommands(target, c);
+    buildConfigCommands(target, c);
     // The document keeps nothing in files: Save As writes an empty one.
     target.on(Cmd::SaveAs, [=] {
         FileDialogRequest request;

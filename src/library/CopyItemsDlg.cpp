@@ -2,8 +2,8 @@
 
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
-#include "library/ItemFilters.h"
-#include "library/ItemListUi.h"
+#include "document/ItemFilters.h"
+#include "document/ItemListUi.h"
 #include "store/ItemsSet.h"
 #include "store/VPDSet.h"
 

@@ -2,10 +2,10 @@
 
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
-#include "library/ChordText.h"
+#include "document/ChordText.h"
 #include "library/ItemEditing.h"
-#include "library/ItemFilters.h"
-#include "library/ItemListUi.h"
+#include "document/ItemFilters.h"
+#include "document/ItemListUi.h"
 #include "library/ItemProperties.h"
 #include "store/ConfigSet.h"
 #include "store/ItemsSet.h"

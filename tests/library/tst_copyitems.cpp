@@ -4,8 +4,8 @@
 
 #include "document/VesperonDoc.h"
 #include "library/CopyItemsDlg.h"
-#include "library/ItemFilters.h"
-#include "library/ItemListUi.h"
+#include "document/ItemFilters.h"
+#include "document/ItemListUi.h"
 #include "store/Database.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "library/ChordText.h"
+#include "document/ChordText.h"
 
 namespace ChordText {
 

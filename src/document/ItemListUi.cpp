@@ -1,7 +1,7 @@
-#include "library/ItemListUi.h"
+#include "document/ItemListUi.h"
 
 #include "document/VesperonDoc.h"
-#include "library/ItemFilters.h"
+#include "document/ItemFilters.h"
 #include "store/ItemsSet.h"
 
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "library/ChordText.h"
+#include "document/ChordText.h"
 
 #include <QTest>
 

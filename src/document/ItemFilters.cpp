@@ -1,4 +1,4 @@
-#include "library/ItemFilters.h"
+#include "document/ItemFilters.h"
 
 #include "document/VesperonDoc.h"
 #include "store/ConfigSet.h"
