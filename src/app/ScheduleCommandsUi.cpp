@@ -1,7 +1,11 @@
 #include "app/ScheduleCommandsUi.h"
 
+#include "document/CommandIds.h"
+#include "schedules/ScheduleManagerDlg.h"
+
 void buildScheduleCommands(CommandTarget &target, const DocumentCommandContext &context)
 {
-    (void)target;
-    (void)context;
+    CVesperonDoc *doc = context.doc;
+    QWidget *parent = context.parent;
+    target.on(Cmd::Schedule, [=] { RunScheduleManager(*doc, parent); });
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class CVesperonDoc;
+
+// What the schedule manager reads and writes: the schedules of a VPD, the
+// library entries of a kind, a schedule's content entries
+// ("<title><filler> : <itemId>:<transpose>"), and the writing of a content
+// list into a schedule.
+namespace ScheduleContent {
+
+struct ScheduleRow
+{
+    int id = 0;
+    QString name;
+};
+
+// The schedules of a VPD in name order (case ignored, then by ID). Moves the
+// document's schedule record set.
+std::vector<ScheduleRow> SchedulesOf(CVesperonDoc &doc, int vpdId);
+
+// The library entries of a kind filter (0 All ... 5 Pictures) in a VPD, in
+// title order, each with the item's own transposition. Sets the main items
+// record set's filter and switches the search-results picture off.
+QStringList LibraryEntries(CVesperonDoc &doc, int filterNumber, int vpdId);
+
+// A schedule's content entries in order, each with the use's transposition.
+// An entry whose item is gone keeps its number, titled "**unknown**".
+QStringList Load(CVesperonDoc &doc, int scheduleId);
+
+// The transposition of an entry: the number after its last ':'.
+int TransposeOf(const QString &entry);
+// The entry with its transposition replaced by value.
+QString WithTranspose(const QString &entry, int value);
+
+// Replaces the content of schedule scheduleId by entries, numbered 0, 1, 2
+// ... in order, all or nothing: on a database error nothing has changed and
+// DatabaseError is thrown.
+void Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries);
+
+// Adds a schedule named name to the document's current VPD and writes
+// entries into it, all or nothing. The new row is found again by its exact
+// name (the last of the VPD's schedules in name order that bears it); when
+// none is found the row stays without content and 0 is returned. Throws
+// DatabaseError, having changed nothing.
+int Create(CVesperonDoc &doc, const QString &name, const QStringList &entries);
+
+// Gives schedule scheduleId a new name.
+void Rename(CVesperonDoc &doc, int scheduleId, const QString &name);
+// Deletes schedule scheduleId; its content rows stay in the table.
+void Remove(CVesperonDoc &doc, int scheduleId);
+
+} // namespace ScheduleContent

@@ -1,0 +1,462 @@
+#include "schedules/ScheduleManagerDlg.h"
+
+#include "document/ItemListUi.h"
+#include "document/Prompter.h"
+#include "document/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
+#include "schedules/CopyScheduleDlg.h"
+#include "schedules/EntryListUi.h"
+#include "schedules/ScheduleContent.h"
+#include "schedules/ScheduleNameDlg.h"
+#include "store/ItemCodes.h"
+#include "store/ScheduleItemSet.h"
+#include "store/VPDSet.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kIdRole = Qt::UserRole + 1;
+constexpr int kMinTranspose = -12;
+constexpr int kMaxTranspose = kNoTranspose;
+
+void setEntry(QListWidgetItem &item, const QString &entry)
+{
+    item.setText(VisibleTextOfEntry(entry));
+    item.setData(EntryRole, entry);
+}
+
+} // namespace
+
+CScheduleManagerDlg::CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent)
+    : QDialog(parent), m_doc(doc)
+{
+    setWindowTitle(QStringLiteral("Schedule Manager"));
+    setObjectName(QStringLiteral("CScheduleManagerDlg"));
+    // Modal to the main window only: a running show keeps its keys.
+    if (parent) {
+        setWindowModality(Qt::WindowModal);
+    }
+
+    auto list = [this](const char *name) {
+        auto *l = new QListWidget(this);
+        l->setObjectName(QString::fromLatin1(name));
+        PrepareEntryList(*l);
+        l->setMinimumSize(240, 320);
+        return l;
+    };
+    m_schedules = list("list1015");
+    m_content = list("list1010");
+    m_library = list("list1009");
+    auto button = [this](const char *text, int id) {
+        auto *b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QStringLiteral("button%1").arg(id));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton *add = button("Add", 1011);
+    QPushButton *remove = button("Remove", 1012);
+    QPushButton *up = button("Move up", 1013);
+    QPushButton *down = button("Move down", 1014);
+    QPushButton *done = button("Done", 2);
+    m_save = button("Save", 3);
+    QPushButton *create = button("New", 4);
+    QPushButton *clear = button("Clear", 5);
+    QPushButton *rename = button("Rename", 6);
+    QPushButton *del = button("Delete", 7);
+    QPushButton *copy = button("Copy", 1044);
+    m_transpose = new QLineEdit(this);
+    m_transpose->setObjectName(QStringLiteral("edit1026"));
+    m_transpose->setMaximumWidth(80);
+    m_vpds = new QComboBox(this);
+    m_vpds->setObjectName(QStringLiteral("combo1031"));
+
+    auto *scheduleColumn = new QVBoxLayout;
+    scheduleColumn->addWidget(new QLabel(QStringLiteral("Schedules"), this));
+    scheduleColumn->addWidget(m_schedules, 1);
+    for (QPushButton *b : {m_save, create, clear, rename, del, copy, done}) {
+        scheduleColumn->addWidget(b);
+    }
+    auto *contentColumn = new QVBoxLayout;
+    contentColumn->addWidget(new QLabel(QStringLiteral("Content"), this));
+    contentColumn->addWidget(m_content, 1);
+    auto *transposeRow = new QHBoxLayout;
+    transposeRow->addWidget(new QLabel(QStringLiteral("Transpose (999=none)"), this));
+    transposeRow->addWidget(m_transpose);
+    transposeRow->addStretch();
+    contentColumn->addLayout(transposeRow);
+    auto *moveColumn = new QVBoxLayout;
+    moveColumn->addStretch();
+    for (QPushButton *b : {add, remove, up, down}) {
+        moveColumn->addWidget(b);
+    }
+    moveColumn->addStretch();
+    auto *libraryColumn = new QVBoxLayout;
+    auto *vpdRow = new QHBoxLayout;
+    vpdRow->addWidget(new QLabel(QStringLiteral("VPD"), this));
+    vpdRow->addWidget(m_vpds, 1);
+    libraryColumn->addLayout(vpdRow);
+    libraryColumn->addWidget(m_library, 1);
+    auto *kindColumn = new QVBoxLayout;
+    m_kinds = AddKindRadios(this, kindColumn);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(scheduleColumn);
+    layout->addLayout(contentColumn, 1);
+    layout->addLayout(moveColumn);
+    layout->addLayout(libraryColumn, 1);
+    layout->addLayout(kindColumn);
+
+    connect(m_schedules, &QListWidget::itemSelectionChanged, this,
+            &CScheduleManagerDlg::OnScheduleSelected);
+    connect(m_content, &QListWidget::itemSelectionChanged, this,
+            &CScheduleManagerDlg::OnContentSelected);
+    connect(m_library, &QListWidget::itemDoubleClicked, this, &CScheduleManagerDlg::OnAdd);
+    connect(m_kinds, &QButtonGroup::idClicked, this, &CScheduleManagerDlg::OnKind);
+    connect(m_vpds, &QComboBox::activated, this, &CScheduleManagerDlg::OnVpdChanged);
+    connect(m_transpose, &QLineEdit::textChanged, this, [this] { m_save->setEnabled(true); });
+    connect(add, &QPushButton::clicked, this, &CScheduleManagerDlg::OnAdd);
+    connect(remove, &QPushButton::clicked, this, &CScheduleManagerDlg::OnRemove);
+    connect(up, &QPushButton::clicked, this, &CScheduleManagerDlg::OnMoveUp);
+    connect(down, &QPushButton::clicked, this, &CScheduleManagerDlg::OnMoveDown);
+    connect(clear, &QPushButton::clicked, this, &CScheduleManagerDlg::OnClear);
+    connect(m_save, &QPushButton::clicked, this, &CScheduleManagerDlg::OnSave);
+    connect(create, &QPushButton::clicked, this, &CScheduleManagerDlg::OnNew);
+    connect(rename, &QPushButton::clicked, this, &CScheduleManagerDlg::OnRename);
+    connect(del, &QPushButton::clicked, this, &CScheduleManagerDlg::OnDelete);
+    connect(copy, &QPushButton::clicked, this, &CScheduleManagerDlg::OnCopy);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+
+    runGuarded([&] {
+        fillSchedules();
+        CVPDSet &vpds = m_doc.vpdSet();
+        vpds.Query(QString(), QStringLiteral("Name"));
+        for (; !vpds.IsEOF(); vpds.MoveNext()) {
+            m_vpds->addItem(vpds.m_Name, vpds.m_ID);
+        }
+        m_vpds->setCurrentIndex(m_vpds->findData(m_doc.selection.currentVPD));
+    });
+    m_libraryVpd = m_doc.selection.currentVPD;
+    m_transpose->setText(QString::number(kNoTranspose)); // counts as a change: Save starts enabled
+}
+
+QStringList CScheduleManagerDlg::contentEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < m_content->count(); ++i) {
+        entries << EntryText(*m_content->item(i));
+    }
+    return entries;
+}
+
+int CScheduleManagerDlg::selectedScheduleRow() const
+{
+    const QList<QListWidgetItem *> selected = m_schedules->selectedItems();
+    return selected.isEmpty() ? -1 : m_schedules->row(selected.first());
+}
+
+int CScheduleManagerDlg::scheduleIdAt(int row) const
+{
+    return m_schedules->item(row)->data(kIdRole).toInt();
+}
+
+void CScheduleManagerDlg::fillSchedules()
+{
+    const QSignalBlocker blocker(m_schedules);
+    m_schedules->clear();
+    for (const ScheduleContent::ScheduleRow &row :
+         ScheduleContent::SchedulesOf(m_doc, m_doc.selection.currentVPD)) {
+        auto *item = new QListWidgetItem(row.name, m_schedules);
+        item->setData(kIdRole, row.id);
+    }
+}
+
+void CScheduleManagerDlg::fillLibrary()
+{
+    m_library->clear();
+    AddEntries(*m_library, ScheduleContent::LibraryEntries(m_doc, m_kind, m_libraryVpd));
+}
+
+void CScheduleManagerDlg::OnKind(int filterNumber)
+{
+    if (QAbstractButton *radio = m_kinds->button(filterNumber); radio && !radio->isChecked()) {
+        radio->setChecked(true);
+    }
+    m_kind = filterNumber;
+    runGuarded([&] { fillLibrary(); });
+}
+
+void CScheduleManagerDlg::OnVpdChanged(int index)
+{
+    if (index < 0) {
+        return;
+    }
+    m_libraryVpd = m_vpds->itemData(index).toInt();
+    if (m_kind >= 0) {
+        runGuarded([&] { fillLibrary(); });
+    }
+}
+
+void CScheduleManagerDlg::unlinkEdit()
+{
+    m_editRow = -1;
+}
+
+void CScheduleManagerDlg::linkEdit(int row)
+{
+    m_editRow = row;
+    m_transpose->setText(
+        QString::number(ScheduleContent::TransposeOf(EntryText(*m_content->item(row)))));
+}
+
+void CScheduleManagerDlg::loadContent(int scheduleId)
+{
+    const QStringList entries = ScheduleContent::Load(m_doc, scheduleId);
+    const QSignalBlocker blocker(m_content);
+    m_content->clear();
+    unlinkEdit();
+    AddEntries(*m_content, entries);
+}
+
+void CScheduleManagerDlg::OnScheduleSelected()
+{
+    const int row = selectedScheduleRow();
+    if (row < 0) {
+        return;
+    }
+    runGuarded([&] { loadContent(scheduleIdAt(row)); });
+}
+
+bool CScheduleManagerDlg::takeEditValue()
+{
+    if (m_editRow < 0 || m_editRow >= m_content->count()) {
+        return true;
+    }
+    bool ok = false;
+    const int value = m_transpose->text().trimmed().toInt(&ok);
+    if (!ok) {
+        prompter().message(QStringLiteral("Please enter an integer."));
+        return false;
+    }
+    if (value < kMinTranspose || value > kMaxTranspose) {
+        prompter().message(QStringLiteral("Please enter an integer between %1 and %2.")
+                               .arg(kMinTranspose)
+                               .arg(kMaxTranspose));
+        return false;
+    }
+    QListWidgetItem &item = *m_content->item(m_editRow);
+    const QString entry = EntryText(item);
+    if (value != ScheduleContent::TransposeOf(entry)) {
+        setEntry(item, ScheduleContent::WithTranspose(entry, value));
+    }
+    return true;
+}
+
+void CScheduleManagerDlg::OnContentSelected()
+{
+    takeEditValue(); // a refused value leaves its entry as it was
+    const QList<QListWidgetItem *> selected = m_content->selectedItems();
+    if (selected.isEmpty()) {
+        unlinkEdit();
+        return;
+    }
+    linkEdit(m_content->row(selected.first()));
+}
+
+void CScheduleManagerDlg::OnAdd()
+{
+    const QString entry = SelectedEntryText(*m_library);
+    if (entry.isEmpty()) {
+        return;
+    }
+    takeEditValue();
+    {
+        const QSignalBlocker blocker(m_content);
+        AddEntries(*m_content, {entry});
+        m_content->setCurrentRow(m_content->count() - 1);
+    }
+    linkEdit(m_content->count() - 1);
+    m_save->setEnabled(true);
+}
+
+void CScheduleManagerDlg::OnRemove()
+{
+    const int row = m_content->currentRow();
+    if (row < 0 || !m_content->currentItem()->isSelected()) {
+        return;
+    }
+    unlinkEdit();
+    {
+        const QSignalBlocker blocker(m_content);
+        delete m_content->takeItem(row);
+        m_content->clearSelection();
+    }
+    m_save->setEnabled(true);
+    m_transpose->setText(QString::number(kNoTranspose));
+}
+
+void CScheduleManagerDlg::moveContent(int from, int to)
+{
+    unlinkEdit();
+    const QSignalBlocker blocker(m_content);
+    QListWidgetItem *item = m_content->takeItem(from);
+    m_content->insertItem(to, item);
+    m_content->setCurrentRow(to);
+    m_save->setEnabled(true);
+}
+
+void CScheduleManagerDlg::OnMoveUp()
+{
+    const int row = m_content->currentRow();
+    if (row > 0 && m_content->currentItem()->isSelected()) {
+        moveContent(row, row - 1);
+    }
+}
+
+void CScheduleManagerDlg::OnMoveDown()
+{
+    const int row = m_content->currentRow();
+    if (row >= 0 && row + 1 < m_content->count() && m_content->currentItem()->isSelected()) {
+        moveContent(row, row + 1);
+    }
+}
+
+void CScheduleManagerDlg::OnClear()
+{
+    {
+        const QSignalBlocker blocker(m_content);
+        m_content->clear();
+    }
+    unlinkEdit();
+    m_save->setEnabled(false);
+}
+
+void CScheduleManagerDlg::OnSave()
+{
+    const int row = selectedScheduleRow();
+    if (row < 0) {
+        return;
+    }
+    // What was typed last counts, checked as a change of selection would.
+    if (!takeEditValue()) {
+        return;
+    }
+    const QString name = m_schedules->item(row)->text();
+    if (prompter().question(QStringLiteral("Save current settings as ") + name + QStringLiteral("?"),
+                            Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+        return;
+    }
+    // The list stays: it is what the schedule now holds.
+    runGuarded([&] { ScheduleContent::Write(m_doc, scheduleIdAt(row), contentEntries()); });
+}
+
+void CScheduleManagerDlg::OnNew()
+{
+    if (!takeEditValue()) {
+        return;
+    }
+    if (prompter().question(QStringLiteral("Save current settings as new schedule?"),
+                            Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+        return;
+    }
+    CScheduleNameDlg nameDlg(this);
+    nameDlg.setName(QString());
+    const bool named = prompter().exec(nameDlg) == QDialog::Accepted;
+    runGuarded([&] {
+        int id = -1;
+        if (named) {
+            id = ScheduleContent::Create(m_doc, nameDlg.name(), contentEntries());
+        }
+        fillSchedules();
+        if (id == 0) {
+            prompter().message(QStringLiteral("Error - could not re-find schedule"));
+        }
+        const QSignalBlocker blocker(m_content);
+        m_content->clear();
+        unlinkEdit();
+    });
+}
+
+void CScheduleManagerDlg::OnRename()
+{
+    const int row = selectedScheduleRow();
+    if (row < 0) {
+        return;
+    }
+    QListWidgetItem *item = m_schedules->item(row);
+    CScheduleNameDlg nameDlg(this);
+    nameDlg.setName(item->text());
+    if (prompter().exec(nameDlg) != QDialog::Accepted) {
+        return;
+    }
+    const QString name = nameDlg.name();
+    runGuarded([&] {
+        ScheduleContent::Rename(m_doc, scheduleIdAt(row), name);
+        item->setText(name);
+        const QSignalBlocker blocker(m_schedules);
+        m_schedules->setCurrentItem(item);
+    });
+}
+
+void CScheduleManagerDlg::OnDelete()
+{
+    const int row = selectedScheduleRow();
+    if (row < 0) {
+        return;
+    }
+    if (prompter().question(QStringLiteral("Delete - are you sure?"), Prompter::Answer::No) !=
+        Prompter::Answer::Yes) {
+        return;
+    }
+    runGuarded([&] {
+        ScheduleContent::Remove(m_doc, scheduleIdAt(row));
+        {
+            const QSignalBlocker blocker(m_schedules);
+            delete m_schedules->takeItem(row);
+            if (m_schedules->count() > 0) {
+                m_schedules->setCurrentRow(qMin(row, m_schedules->count() - 1));
+            }
+        }
+        if (m_schedules->count() > 0) {
+            loadContent(scheduleIdAt(m_schedules->currentRow()));
+        } else {
+            const QSignalBlocker blocker(m_content);
+            m_content->clear();
+            unlinkEdit();
+        }
+    });
+}
+
+void CScheduleManagerDlg::OnCopy()
+{
+    CopyScheduleToClipboard(m_doc, contentEntries(), this);
+}
+
+void RunScheduleManager(CVesperonDoc &doc, QWidget *parent)
+{
+    runGuarded([&] {
+        doc.modes.searchResults = false;
+        doc.modes.printableItem = false;
+        doc.modes.statistics = false;
+        {
+            CScheduleManagerDlg dlg(doc, parent);
+            prompter().exec(dlg);
+        }
+        const int schedule = doc.selection.currentScheduleID;
+        if (schedule > 0) {
+            QueryScheduleEntries(doc.scheduleItemSet(), schedule);
+            doc.pieces.dropRest();
+        }
+    });
+    // The current schedule may have been changed: the list shows it again.
+    emit doc.viewsNeedUpdate();
+}

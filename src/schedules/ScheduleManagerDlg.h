@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class CVesperonDoc;
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// "Schedule Manager": builds, reorders, renames, deletes and copies the
+// schedules of the current VPD from the items of any VPD. The content list
+// is written into a schedule only by Save or New.
+class CScheduleManagerDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent = nullptr);
+
+    // The content list's entries, in order.
+    QStringList contentEntries() const;
+
+    void OnKind(int filterNumber);
+    void OnVpdChanged(int index);
+    void OnScheduleSelected();
+    void OnContentSelected();
+    void OnAdd();
+    void OnRemove();
+    void OnMoveUp();
+    void OnMoveDown();
+    void OnClear();
+    void OnSave();
+    void OnNew();
+    void OnRename();
+    void OnDelete();
+    void OnCopy();
+
+private:
+    void fillSchedules();
+    void fillLibrary();
+    void loadContent(int scheduleId);
+    void unlinkEdit();
+    void linkEdit(int row);
+    // Takes the edit's value into the entry it belongs to. False (after
+    // saying why) when the value is refused.
+    bool takeEditValue();
+    void moveContent(int from, int to);
+    int selectedScheduleRow() const;
+    int scheduleIdAt(int row) const;
+
+    CVesperonDoc &m_doc;
+    int m_kind = -1;     // the library's kind filter; -1: none chosen
+    int m_libraryVpd = 0;
+    int m_editRow = -1;  // the content entry the edit belongs to; -1: none
+
+    QListWidget *m_schedules;
+    QListWidget *m_content;
+    QListWidget *m_library;
+    QButtonGroup *m_kinds;
+    QComboBox *m_vpds;
+    QLineEdit *m_transpose;
+    QPushButton *m_save;
+};
+
+// The Schedule command: switches the other pictures off, runs the schedule
+// manager and afterwards reads the current schedule's entries again.
+void RunScheduleManager(CVesperonDoc &doc, QWidget *parent);
