@@ -1,0 +1,58 @@
+// The schedule manager on a 10,000-item library: loading a 150-entry
+// schedule into the content list, and saving it.
+#include "BenchLibrary.h"
+
+#include "document/VesperonDoc.h"
+#include "schedules/ScheduleContent.h"
+#include "schedules/ScheduleManagerDlg.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+QString &connectText()
+{
+    static QTemporaryDir dir;
+    static QString text = BenchLibrary::create(dir.path(), 10000, 150);
+    return text;
+}
+
+void BM_LoadScheduleIntoContentList(benchmark::State &state)
+{
+    CVesperonDoc doc;
+    doc.OnNewDocument(connectText());
+    CScheduleManagerDlg dlg(doc);
+    auto *schedules = dlg.findChild<QListWidget *>(QStringLiteral("list1015"));
+    for (auto _ : state) {
+        schedules->clearSelection();
+        schedules->setCurrentRow(0);
+        benchmark::DoNotOptimize(dlg.contentEntries().size());
+    }
+    state.counters["entries"] = double(dlg.contentEntries().size());
+}
+BENCHMARK(BM_LoadScheduleIntoContentList)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_SaveSchedule(benchmark::State &state)
+{
+    CVesperonDoc doc;
+    doc.OnNewDocument(connectText());
+    const QStringList entries = ScheduleContent::Load(doc, 1);
+    for (auto _ : state) {
+        ScheduleContent::Write(doc, 1, entries);
+    }
+    state.counters["entries"] = double(entries.size());
+}
+BENCHMARK(BM_SaveSchedule)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
