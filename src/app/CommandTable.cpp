@@ -12,6 +12,8 @@ const std::vector<CommandInfo> &commandTable()
          {}},
         {Cmd::ExportPlayer, "&File", "&Export for player", "", "Export schedule for VX player", {}},
         {Cmd::ImportPlayer, "&File", "&Import player", "", "Open VX Player File", {}},
+        {Cmd::ImportSongs, "&File", "Import so&ngs...",
+         "Import songs from ChordPro, OpenLyrics or plain text files", "Import songs", {}},
         {Cmd::Print, "&File", "&Print...\tCtrl+P", "Print the active document", "Print", {"Ctrl+P"}},
         {Cmd::PrintPreview, "&File", "Print Pre&view", "Display full pages", "Print Preview", {}},
         {Cmd::PrintSetup, "&File", "P&rint Setup...", "Change the printer and printing options",

@@ -46,6 +46,7 @@ enum : int {
     SearchMore = 32802,
     VpdManager = 32804,
     DebugShowGo = 32805,
+    ImportSongs = 32810, // song files in other programs' formats
     About = 57664,
 };
 }

@@ -114,10 +114,12 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     m_symbol->setEnabled(false);
     m_symbol->setMaximumWidth(120);
     m_placeChords = button("Place Chords", 1061);
+    m_export = button("Export...", 1062);
+    m_export->setVisible(bool(m_hooks.exportItem));
     auto *buttons = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{
              m_done, m_save, m_new, m_properties, m_preview, m_printable, m_delete, m_showSeq,
-             m_removeSym, m_symbols, m_insert, m_symbol, m_placeChords}) {
+             m_removeSym, m_symbols, m_insert, m_symbol, m_placeChords, m_export}) {
         buttons->addWidget(w);
     }
 
@@ -149,7 +151,7 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
 
     for (QWidget *w : std::initializer_list<QWidget *>{m_heading1, m_field1, m_heading2, m_field2,
                                                         m_fileName, m_save, m_properties, m_preview,
-                                                        m_printable, m_delete, m_showSeq}) {
+                                                        m_printable, m_delete, m_showSeq, m_export}) {
         w->setEnabled(false);
     }
 
@@ -172,6 +174,7 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     connect(m_symbols, &QPushButton::clicked, this, &CDatabaseDlg::OnSymbols);
     connect(m_insert, &QPushButton::clicked, this, &CDatabaseDlg::OnInsert);
     connect(m_placeChords, &QPushButton::clicked, this, &CDatabaseDlg::OnPlaceChords);
+    connect(m_export, &QPushButton::clicked, this, &CDatabaseDlg::OnExport);
 }
 
 void CDatabaseDlg::setSaveEnabled(bool enabled)
@@ -274,7 +277,7 @@ void CDatabaseDlg::load(int position)
 
 void CDatabaseDlg::setItemButtons(bool enabled)
 {
-    for (QPushButton *b : {m_properties, m_preview, m_delete, m_showSeq, m_printable}) {
+    for (QPushButton *b : {m_properties, m_preview, m_delete, m_showSeq, m_printable, m_export}) {
         b->setEnabled(enabled);
     }
     if (!enabled) {
@@ -506,6 +509,13 @@ void CDatabaseDlg::OnPlaceChords()
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     m_field1->setPlainText(ItemEditing::editText(ChordText::placeChords(text)));
     enableSave();
+}
+
+void CDatabaseDlg::OnExport()
+{
+    if (m_loadedId != 0 && m_hooks.exportItem) {
+        m_hooks.exportItem(m_loadedId, this);
+    }
 }
 
 void RunItemEditor(CVesperonDoc &doc, QWidget *parent, ItemEditorHooks hooks)

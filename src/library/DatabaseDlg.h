@@ -20,6 +20,8 @@ struct ItemEditorHooks
     // After the editor closed with Printable: asks for the printing
     // transposition and shows the song sheet.
     std::function<void()> printable;
+    // Writes item itemId out as a song file (the Export button).
+    std::function<void(int itemId, QWidget *owner)> exportItem;
 };
 
 // "Database": the item editor. Lists the current VPD's items of one kind,
@@ -48,6 +50,7 @@ public:
     void OnInsert();
     void OnRemoveSym();
     void OnPlaceChords();
+    void OnExport();
 
     // Escape saves (the Save button carries the cancel role) when Save is
     // enabled and does nothing otherwise.
@@ -77,7 +80,7 @@ private:
     QCheckBox *m_flag[4];
     QLineEdit *m_symbol;
     QPushButton *m_done, *m_save, *m_new, *m_properties, *m_preview, *m_printable, *m_delete,
-        *m_showSeq, *m_removeSym, *m_symbols, *m_insert, *m_placeChords;
+        *m_showSeq, *m_removeSym, *m_symbols, *m_insert, *m_placeChords, *m_export;
 
     QStringList m_symbolList;
     int m_symbolPos = -1; // the entry Insert takes next; -1: none

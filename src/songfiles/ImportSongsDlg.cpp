@@ -1,0 +1,187 @@
+#include "songfiles/ImportSongsDlg.h"
+
+#include "document/FileDialogUi.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "songfiles/SongImport.h"
+#include "store/RegularFile.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Imports of more files than this show their progress.
+constexpr int kQuietImport = 5;
+// Lines of the report shown at most; the rest are counted.
+constexpr int kReportLines = 30;
+
+const char *kSongFilter =
+    "Song files (*.cho *.chordpro *.chopro *.crd *.pro *.xml *.txt);;All files (*)";
+
+} // namespace
+
+CImportSongsDlg::CImportSongsDlg(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Import Songs"));
+    m_paths = new QListWidget(this);
+    m_paths->setObjectName(QStringLiteral("paths"));
+    m_paths->setMinimumSize(480, 200);
+    m_skip = new QCheckBox(QStringLiteral("Skip songs whose title is in the library already"), this);
+    m_skip->setObjectName(QStringLiteral("skipExisting"));
+    auto *files = new QPushButton(QStringLiteral("Add &files..."), this);
+    auto *folder = new QPushButton(QStringLiteral("Add f&older..."), this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setText(QStringLiteral("Import"));
+    m_ok->setEnabled(false);
+    connect(files, &QPushButton::clicked, this, &CImportSongsDlg::addFiles);
+    connect(folder, &QPushButton::clicked, this, &CImportSongsDlg::addFolder);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *add = new QHBoxLayout;
+    add->addWidget(files);
+    add->addWidget(folder);
+    add->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        QStringLiteral("ChordPro, OpenLyrics and plain text songs become items of the current VPD."),
+        this));
+    layout->addWidget(m_paths, 1);
+    layout->addLayout(add);
+    layout->addWidget(m_skip);
+    layout->addWidget(buttons);
+}
+
+void CImportSongsDlg::addPaths(const QStringList &paths)
+{
+    for (const QString &p : paths) {
+        if (m_paths->findItems(p, Qt::MatchExactly).isEmpty()) {
+            m_paths->addItem(p);
+        }
+    }
+    m_ok->setEnabled(m_paths->count() > 0);
+}
+
+QStringList CImportSongsDlg::paths() const
+{
+    QStringList p;
+    for (int i = 0; i < m_paths->count(); ++i) {
+        p << m_paths->item(i)->text();
+    }
+    return p;
+}
+
+bool CImportSongsDlg::skipExisting() const
+{
+    return m_skip->isChecked();
+}
+
+void CImportSongsDlg::addFiles()
+{
+    addPaths(QFileDialog::getOpenFileNames(this, QStringLiteral("Import songs"), QString(),
+                                           QString::fromLatin1(kSongFilter)));
+}
+
+void CImportSongsDlg::addFolder()
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Import a folder of songs"));
+    if (!folder.isEmpty()) {
+        addPaths({folder});
+    }
+}
+
+void RunImportSongs(CVesperonDoc &doc, QWidget *parent)
+{
+    CImportSongsDlg dlg(parent);
+    if (prompter().exec(dlg) != QDialog::Accepted) {
+        return;
+    }
+    const QStringList files = SongImport::collect(dlg.paths());
+    if (files.isEmpty()) {
+        prompter().message(QStringLiteral("There are no song files to import there."));
+        return;
+    }
+    SongImport::Options options;
+    options.skipExisting = dlg.skipExisting();
+
+    std::unique_ptr<QProgressDialog> progress;
+    if (files.size() > kQuietImport && parent) {
+        progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing songs..."),
+                                                     QStringLiteral("Cancel"), 0,
+                                                     int(files.size()), parent);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setMinimumDuration(0);
+    }
+    std::vector<SongImport::Outcome> outcomes;
+    runGuarded([&] {
+        outcomes = SongImport::importFiles(doc, files, options, [&](int done, int) {
+            if (!progress) {
+                return true;
+            }
+            progress->setValue(done);
+            return !progress->wasCanceled();
+        });
+    });
+    progress.reset();
+    emit doc.viewsNeedUpdate();
+
+    int imported = 0;
+    QStringList lines;
+    for (const SongImport::Outcome &o : outcomes) {
+        imported += o.imported ? 1 : 0;
+        if (lines.size() < kReportLines) {
+            lines << o.reportLine();
+        }
+    }
+    QString text = QStringLiteral("%1 of %2 files imported.").arg(imported).arg(files.size());
+    if (outcomes.size() < size_t(files.size())) {
+        text += QStringLiteral(" The import was stopped.");
+    }
+    text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    if (outcomes.size() > size_t(kReportLines)) {
+        text += QStringLiteral("\n... and %1 more").arg(outcomes.size() - kReportLines);
+    }
+    prompter().message(text);
+}
+
+void ExportItemAsSongFile(CVesperonDoc &doc, int itemId, QWidget *parent)
+{
+    runGuarded([&] {
+        SongFile song;
+        if (!SongImport::songOfItem(doc, itemId, song)) {
+            prompter().message(QStringLiteral("The item is no longer in the library."));
+            return;
+        }
+        FileDialogRequest request;
+        request.title = QStringLiteral("Export song");
+        request.save = true;
+        request.filter = QStringLiteral("ChordPro (*.cho);;OpenLyrics (*.xml)");
+        request.suffix = QStringLiteral("cho");
+        request.proposed = QString(song.title).replace(QLatin1Char('/'), QLatin1Char('-'));
+        const QString path = AskForFile(parent, request);
+        if (path.isEmpty()) {
+            return;
+        }
+        const bool openLyrics = SongFiles::formatOf(path) == SongFiles::Format::OpenLyrics;
+        const QByteArray bytes =
+            openLyrics ? SongFiles::writeOpenLyrics(song) : SongFiles::writeChordPro(song);
+        QString why;
+        if (!RegularFile::replaceWith(path, bytes, &why)) {
+            prompter().message(QStringLiteral("Cannot write %1:\n%2")
+                                   .arg(QDir::toNativeSeparators(path), why),
+                               Prompter::Icon::Error);
+        }
+    });
+}

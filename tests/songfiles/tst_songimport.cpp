@@ -1,0 +1,264 @@
+#include "SpecialFiles.h"
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+
+#include "document/VesperonDoc.h"
+#include "songfiles/SongImport.h"
+#include "store/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace {
+
+const QByteArray kChordPro = "{title: Morning Song}\n{artist: A. Writer}\n{key: Bb}\n{tempo: 96}\n"
+                             "[Bb]Morning has [F]broken\nlike the first [Eb]morning\n\n"
+                             "{soc}\n[Bb]Praise for the [F]singing\n{eoc}\n";
+const QByteArray kPlain = "Quiet Song\n\nWords of the first verse\nand its second line\n\n"
+                          "Words of the second verse\n";
+const QByteArray kOpenLyrics =
+    "<?xml version='1.0' encoding='UTF-8'?>\n"
+    "<song xmlns='http://openlyrics.info/namespace/2009/song' version='0.9'>"
+    "<properties><titles><title>Open Song</title></titles>"
+    "<authors><author>B. Poet</author></authors><tempo type='bpm'>120</tempo>"
+    "<verseOrder>v1 c v1</verseOrder></properties>"
+    "<lyrics><verse name='v1'><lines>Verse <chord name='G'/>line<br/>second</lines></verse>"
+    "<verse name='c'><lines>Chorus line</lines></verse></lyrics></song>\n";
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+struct Row
+{
+    QVariantMap values;
+    QVariant operator[](const char *column) const { return values.value(QString::fromLatin1(column)); }
+};
+
+QList<Row> items(TestLibrary &lib)
+{
+    QSqlQuery q(lib.db().db());
+    q.exec("SELECT * FROM items ORDER BY ID");
+    QList<Row> rows;
+    while (q.next()) {
+        Row r;
+        for (int i = 0; i < q.record().count(); ++i) {
+            r.values.insert(q.record().fieldName(i), q.value(i));
+        }
+        rows << r;
+    }
+    return rows;
+}
+
+QStringList report(const std::vector<SongImport::Outcome> &outcomes, const QString &folder)
+{
+    QStringList lines;
+    for (const SongImport::Outcome &o : outcomes) {
+        lines << o.reportLine().replace(QDir::toNativeSeparators(folder) + "/", QString());
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestSongImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A folder of the three formats becomes items of the current VPD with
+    // the configured kinds, layouts and colours.
+    void importsAFolder()
+    {
+        TestLibrary lib;
+        lib.exec("UPDATE config SET Screen2_default=4, Screen4_default=8, Foreground_Default=2, "
+                 "Foreground2_Default=3, Background_Default=5");
+        lib.exec("INSERT INTO VPD (Name) VALUES ('Youth')");
+        const QString dir = lib.folder() + "/songs";
+        QDir().mkpath(dir + "/nested");
+        QVERIFY(write(dir + "/a.cho", kChordPro));
+        QVERIFY(write(dir + "/b.txt", kPlain));
+        QVERIFY(write(dir + "/c.xml", kOpenLyrics));
+        QVERIFY(write(dir + "/notes.doc", "not a song"));
+        QVERIFY(write(dir + "/nested/d.cho", kChordPro));
+        auto doc = lib.openDocument();
+        doc->selection.currentVPD = 2;
+        const QStringList files = SongImport::collect({dir});
+        QCOMPARE(files.size(), 3);
+        const auto outcomes = SongImport::importFiles(*doc, files, {});
+        QCOMPARE(report(outcomes, dir),
+                 (QStringList{"a.cho: imported \"Morning Song\"", "b.txt: imported \"Quiet Song\"",
+                              "c.xml: imported \"Open Song\""}));
+        const QList<Row> rows = items(lib);
+        QCOMPARE(rows.size(), 3);
+        const Row &cho = rows[0];
+        QCOMPARE(cho["Title"].toString(), QString("Morning Song"));
+        QCOMPARE(cho["Heading1"].toString(), QString("Morning Song"));
+        QCOMPARE(cho["Heading2"].toString(), QString("A. Writer"));
+        QCOMPARE(cho["Subtype"].toInt(), 3); // chords: a chord sheet
+        QCOMPARE(cho["Type"].toInt(), 8);
+        QCOMPARE(cho["BPM"].toInt(), 96);
+        QCOMPARE(cho["PreferFlats"].toInt(), 1); // B flat
+        QCOMPARE(cho["Transpose"].toInt(), 0);
+        QCOMPARE(cho["VPD"].toInt(), 2);
+        QCOMPARE(cho["Foreground"].toInt(), 2);
+        QCOMPARE(cho["Foreground2"].toInt(), 3);
+        QCOMPARE(cho["Background"].toInt(), 5);
+        const QString text = cho["Field1"].toString();
+        QVERIFY(text.startsWith("{Bb}Morning has {F}broken\r\nlike the first {Eb}morning\r\n&\r\n"));
+        QVERIFY(!text.contains(QRegularExpression("[^\r]\n")));
+        const Row &txt = rows[1];
+        QCOMPARE(txt["Subtype"].toInt(), 1); // no chords: a song
+        QCOMPARE(txt["Type"].toInt(), 4);
+        QCOMPARE(txt["Field1"].toString().trimmed(),
+                 QString("Words of the first verse\r\nand its second line\r\n&\r\nWords of the second verse"));
+        const Row &xml = rows[2];
+        QCOMPARE(xml["Heading2"].toString(), QString("B. Poet"));
+        QCOMPARE(xml["BPM"].toInt(), 120);
+        QVERIFY(xml["Field1"].toString().contains("Verse {G}line\r\nsecond"));
+    }
+
+    void titlesAlreadyThere_data()
+    {
+        QTest::addColumn<bool>("skipExisting");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("numbered") << false
+                                  << QStringList{"Morning Song", "Morning Song (2)", "Morning Song (3)"};
+        QTest::newRow("skipped") << true << QStringList{"Morning Song"};
+    }
+    void titlesAlreadyThere()
+    {
+        QFETCH(bool, skipExisting);
+        QFETCH(QStringList, titles);
+        TestLibrary lib;
+        lib.addItem("Morning Song", 4, "", "old words");
+        QVERIFY(write(lib.folder() + "/one.cho", kChordPro));
+        QVERIFY(write(lib.folder() + "/two.cho", kChordPro));
+        auto doc = lib.openDocument();
+        SongImport::Options options;
+        options.skipExisting = skipExisting;
+        const auto outcomes =
+            SongImport::importFiles(*doc, {lib.folder() + "/one.cho", lib.folder() + "/two.cho"}, options);
+        QStringList stored;
+        for (const Row &r : items(lib)) {
+            stored << r["Title"].toString();
+        }
+        QCOMPARE(stored, titles);
+        if (skipExisting) {
+            QVERIFY(outcomes[0].reportLine().endsWith(
+                "skipped: a song of this title is in the library already"));
+        }
+    }
+
+    // A file that cannot be read or parsed, or whose row the database
+    // refuses, is reported and leaves nothing; the others are imported.
+    void badFilesLeaveNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("binary junk") << "junk";
+        QTest::newRow("too large") << "large";
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder named like a song") << "folder";
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("row refused") << "refused";
+        QTest::newRow("XML with entities") << "entities";
+    }
+    void badFilesLeaveNothing()
+    {
+        QFETCH(QString, kind);
+        TestLibrary lib;
+        const QString bad = lib.folder() + "/bad.cho";
+        if (kind == "junk") {
+            QVERIFY(write(bad, QByteArray("\x00\x01\x02\xff\xfe", 5).repeated(100)));
+        } else if (kind == "large") {
+            QVERIFY(write(bad, "{title: Big}\n" + QByteArray(5 * 1024 * 1024, 'a')));
+        } else if (kind == "pipe" || kind == "folder") {
+            if (!MakeSpecialFile(kind, bad)) {
+                QSKIP("this machine cannot make it");
+            }
+        } else if (kind == "refused") {
+            QVERIFY(write(bad, "{title: Refused}\nwords\n"));
+            lib.exec("CREATE TRIGGER t BEFORE INSERT ON items WHEN NEW.Title = 'Refused' "
+                     "BEGIN SELECT RAISE(ABORT, 'no room'); END");
+        } else if (kind == "entities") {
+            QVERIFY(write(lib.folder() + "/bad.xml",
+                          "<?xml version='1.0'?><!DOCTYPE s [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'>]>"
+                          "<song><properties><titles><title>&b;</title></titles></properties>"
+                          "<lyrics><verse name='v1'><lines>&b;</lines></verse></lyrics></song>"));
+        }
+        QVERIFY(write(lib.folder() + "/good.cho", kChordPro));
+        auto doc = lib.openDocument();
+        const QString badPath = kind == "entities" ? lib.folder() + "/bad.xml" : bad;
+        const auto outcomes =
+            SongImport::importFiles(*doc, {badPath, lib.folder() + "/good.cho"}, {});
+        QCOMPARE(int(outcomes.size()), 2);
+        QVERIFY2(!outcomes[0].imported, qPrintable(outcomes[0].reportLine()));
+        QVERIFY(!outcomes[0].reason.isEmpty());
+        QVERIFY2(outcomes[1].imported, qPrintable(outcomes[1].reportLine()));
+        const QList<Row> rows = items(lib);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0]["Title"].toString(), QString("Morning Song"));
+    }
+
+    void progressCanStop()
+    {
+        TestLibrary lib;
+        QStringList files;
+        for (int i = 0; i < 4; ++i) {
+            files << lib.folder() + QStringLiteral("/%1.txt").arg(i);
+            QVERIFY(write(files.last(), QStringLiteral("Song %1\nwords\n").arg(i).toUtf8()));
+        }
+        auto doc = lib.openDocument();
+        QList<int> seen;
+        const auto outcomes = SongImport::importFiles(*doc, files, {}, [&](int done, int total) {
+            seen << done;
+            return done < 2 && total == 4;
+        });
+        QCOMPARE(seen, (QList<int>{1, 2}));
+        QCOMPARE(int(outcomes.size()), 2);
+        QCOMPARE(items(lib).size(), 2);
+    }
+
+    // An item written out and read back in has the same texts.
+    void exportRoundTrip_data()
+    {
+        QTest::addColumn<bool>("openLyrics");
+        QTest::newRow("ChordPro") << false;
+        QTest::newRow("OpenLyrics") << true;
+    }
+    void exportRoundTrip()
+    {
+        QFETCH(bool, openLyrics);
+        TestLibrary lib;
+        const int id = lib.addItem(QString::fromUtf8("Grâce & <Peace>"), 7, "", 
+                                   "{G}Amazing {D}grace\nhow {C}sweet\n&\nsecond \"verse\"", 3,
+                                   "J. Newton", "Public domain");
+        lib.exec(QStringLiteral("UPDATE items SET BPM=72 WHERE ID=%1").arg(id));
+        auto doc = lib.openDocument();
+        SongFile song;
+        QVERIFY(SongImport::songOfItem(*doc, id, song));
+        SongFile none;
+        QVERIFY(!SongImport::songOfItem(*doc, 999, none));
+        const QString path = lib.folder() + (openLyrics ? "/out.xml" : "/out.cho");
+        QVERIFY(write(path, openLyrics ? SongFiles::writeOpenLyrics(song) : SongFiles::writeChordPro(song)));
+        lib.exec(QStringLiteral("DELETE FROM items WHERE ID=%1").arg(id));
+        const auto outcomes = SongImport::importFiles(*doc, {path}, {});
+        QVERIFY2(outcomes[0].imported, qPrintable(outcomes[0].reportLine()));
+        const Row back = items(lib).first();
+        QCOMPARE(back["Title"].toString(), QString::fromUtf8("Grâce & <Peace>"));
+        QCOMPARE(back["Field1"].toString().trimmed(),
+                 crlf("{G}Amazing {D}grace\nhow {C}sweet\n&\nsecond \"verse\""));
+        QCOMPARE(back["Heading2"].toString(), QString("J. Newton"));
+        QCOMPARE(back["Field2"].toString(), QString("Public domain"));
+        QCOMPARE(back["BPM"].toInt(), 72);
+        QCOMPARE(back["Subtype"].toInt(), 3);
+    }
+};
+
+VESPERON_TEST(TestSongImport);
+#include "tst_songimport.moc"
