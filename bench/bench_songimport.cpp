@@ -1,0 +1,62 @@
+// Importing 1,000 ChordPro songs into a library, as the command line does.
+#include "BenchLibrary.h"
+
+#include "document/VesperonDoc.h"
+#include "songfiles/SongImport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QStringList songFiles(const QString &folder, int count)
+{
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder + QStringLiteral("/song%1.cho").arg(i, 4, 10, QLatin1Char('0'));
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) {
+            QByteArray song = QStringLiteral("{title: Song %1}\n{artist: Writer %1}\n{key: G}\n").arg(i).toUtf8();
+            for (int verse = 0; verse < 4; ++verse) {
+                song += "[G]Verse line one of the [C]song\n[D]line two with [G]more words\n"
+                        "[Em]line three goes [C]on\n[D]and line four [G]ends it\n\n";
+            }
+            f.write(song);
+        }
+        files << path;
+    }
+    return files;
+}
+
+void BM_Import1000ChordProSongs(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QStringList files = songFiles(dir.path(), 1000);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = dir.path() + QStringLiteral("/lib%1").arg(round++);
+        QDir().mkpath(folder);
+        const QString connect = BenchLibrary::create(folder, 10, 1);
+        CVesperonDoc doc;
+        doc.OnNewDocument(connect);
+        state.ResumeTiming();
+        const auto outcomes = SongImport::importFiles(doc, files, {});
+        benchmark::DoNotOptimize(outcomes.size());
+    }
+}
+BENCHMARK(BM_Import1000ChordProSongs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
