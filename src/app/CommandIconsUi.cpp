@@ -3,40 +3,15 @@
 #include "document/CommandIds.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QStyle>
 
 namespace {
 
-// A rounded tile with a short label, for commands no theme names.
-QIcon labelIcon(const QString &label, const QColor &colour)
+// The program's own icons, drawn for 16 to 32 pixels on light and dark
+// toolbars alike.
+QIcon own(const char *name)
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize(label.size() > 2 ? 11 : 15);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, label);
-    return QIcon(pm);
-}
-
-QIcon shapeIcon(const std::function<void(QPainter &)> &draw)
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    return QIcon(pm);
+    return QIcon(QStringLiteral(":/vesperon/icons/%1.svg").arg(QLatin1String(name)));
 }
 
 QIcon themed(const char *name, QStyle::StandardPixmap fallback)
@@ -55,43 +30,36 @@ QIcon commandIcon(int id)
     case Cmd::ExportPlayer:
         return themed("document-export", QStyle::SP_DialogSaveButton);
     case Cmd::Cut:
-        return QIcon::fromTheme(QStringLiteral("edit-cut"), labelIcon("Cut", QColor(120, 120, 120)));
+        return QIcon::fromTheme(QStringLiteral("edit-cut"), own("edit-cut"));
     case Cmd::Copy:
-        return QIcon::fromTheme(QStringLiteral("edit-copy"), labelIcon("Cp", QColor(120, 120, 120)));
+        return QIcon::fromTheme(QStringLiteral("edit-copy"), own("edit-copy"));
     case Cmd::Paste:
-        return QIcon::fromTheme(QStringLiteral("edit-paste"), labelIcon("Pst", QColor(120, 120, 120)));
+        return QIcon::fromTheme(QStringLiteral("edit-paste"), own("edit-paste"));
     case Cmd::Print:
-        return QIcon::fromTheme(QStringLiteral("document-print"), labelIcon("Prn", QColor(70, 70, 70)));
+        return QIcon::fromTheme(QStringLiteral("document-print"), own("print"));
     case Cmd::SelectSchedule:
-        return themed("view-list-details", QStyle::SP_FileDialogDetailedView);
+        return own("select-schedule");
     case Cmd::Go:
-        return QIcon::fromTheme(QStringLiteral("media-playback-start"),
-                                shapeIcon([](QPainter &p) {
-                                    p.setPen(Qt::NoPen);
-                                    p.setBrush(QColor(0, 150, 0));
-                                    p.drawPolygon(QPolygonF({QPointF(8, 5), QPointF(27, 16), QPointF(8, 27)}));
-                                }));
+        return own("go");
     case Cmd::Stop:
-        return QIcon::fromTheme(QStringLiteral("media-playback-stop"),
-                                shapeIcon([](QPainter &p) {
-                                    p.setPen(Qt::NoPen);
-                                    p.setBrush(QColor(200, 0, 0));
-                                    p.drawRect(QRectF(7, 7, 18, 18));
-                                }));
+        return own("stop");
     case Cmd::Database:
-        return labelIcon("DB", QColor(40, 90, 160));
+        return own("database");
     case Cmd::Schedule:
-        return labelIcon("Sch", QColor(40, 120, 120));
+        return own("schedule");
     case Cmd::CopyItem:
-        return labelIcon("Cpy", QColor(110, 70, 150));
+        return own("copy-item");
     case Cmd::Search:
-        return QIcon::fromTheme(QStringLiteral("edit-find"), labelIcon("?", QColor(160, 110, 0)));
+        return own("search");
     case Cmd::SearchMore:
-        return labelIcon("?+", QColor(160, 110, 0));
+        return own("search-more");
     case Cmd::VpdSelecter:
-        return labelIcon("VPD", QColor(90, 90, 140));
+    case Cmd::VpdManager:
+        return own("vpd");
     case Cmd::DisplayFile:
-        return labelIcon("F", QColor(90, 120, 60));
+        return own("display-file");
+    case Cmd::Screen:
+        return own("screen");
     case Cmd::Refresh:
         return themed("view-refresh", QStyle::SP_BrowserReload);
     case Cmd::About:
