@@ -7,12 +7,15 @@
 // plain chord-over-words text, read into one shape and written back.
 //
 // A song's text uses the library's own markup: a chord in braces stands just
-// before the syllable it belongs to ("{G}Amazing"), lines end with "\n", and
-// a line holding only "&" parts one screen from the next.
+// before the syllable it belongs to ("{G}Amazing"), lines are parted by "\n"
+// (no line end after the last), and a line holding only "&" parts one screen
+// from the next. The readers give no empty screens, no empty lines at the
+// start or end of a screen and no blanks at the end of a line; since the show
+// cuts a text at every "&", an "&" in the words is read as "+".
 
 struct SongFile
 {
-    QString title;
+    QString title;     // empty when the file names none
     QString heading2;  // the author, or else the subtitle
     QString copyright;
     QString key;       // as written in the file, e.g. "Bb"; empty when none
@@ -41,16 +44,30 @@ enum class Format { Unknown, ChordPro, OpenLyrics, PlainText };
 Format formatOf(const QString &fileName);
 
 // File bytes as text: UTF-8 (a byte-order mark dropped), else Windows-1252.
+// The readers refuse files over kMaxFileBytes, UTF-16 and UTF-32 files, and
+// bytes that are not text (NUL bytes, many control characters).
 QString decode(const QByteArray &bytes);
 
+// ChordPro: the directives title/t, subtitle/st, artist, key, tempo,
+// copyright, comment/c (kept as a line), the chorus, verse, bridge and tab
+// sections (a section is one screen, tab lines are kept as they are) and
+// {chorus} (the last chorus again); "[G]" becomes "{G}", "#" lines are
+// dropped, blank lines part screens. Other directives are dropped and
+// counted. A backslash before [ ] \ # or { makes it plain text.
 SongParse parseChordPro(const QByteArray &bytes);
+// OpenLyrics 0.9 (and the older <line> form). A document type declaration
+// is refused, so no entity is ever expanded and nothing outside is read.
 SongParse parseOpenLyrics(const QByteArray &bytes);
+// Plain text: the first line is the title; a line of chord names above a
+// line of words is merged with the item editor's Place Chords rule.
 SongParse parsePlainText(const QByteArray &bytes);
-// By the file name's format; an unknown format is refused.
+// By the file name's format; an unknown format is refused. A song without a
+// title takes the file's name without its extension.
 SongParse parse(const QString &fileName, const QByteArray &bytes);
 
 // The inverse of the parsers: parse(write(song)) gives the same title,
-// heading2, key, tempo, copyright and text.
+// heading2, key, tempo, copyright and text for a song the same parser gave.
+// Both write UTF-8. A text with CR LF line ends is read as well.
 QByteArray writeChordPro(const SongFile &song);
 QByteArray writeOpenLyrics(const SongFile &song);
 

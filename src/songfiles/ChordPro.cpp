@@ -1,0 +1,358 @@
+// ChordPro: directives in braces on lines of their own, chords in brackets
+// inside the words ("[G]Amazing [D]grace"), sections parted by blank lines.
+#include "songfiles/SongFile.h"
+#include "songfiles/SongText.h"
+
+#include <QStringList>
+
+namespace {
+
+using SongText::SongTextBuilder;
+
+// What a backslash makes literal in a line of words. The writer uses it for
+// text that would otherwise read as a chord, a directive or a comment.
+bool isEscapable(QChar c)
+{
+    return c == u'[' || c == u']' || c == u'\\' || c == u'#' || c == u'{';
+}
+
+// A line of words with its bracketed chords turned into the library's
+// braces. A "[" with no "]" after it on the line is text.
+QString convertWords(QStringView line, bool *sawChord)
+{
+    QString out;
+    out.reserve(line.size() + 8);
+    const qsizetype n = line.size();
+    // Once a "[" found no "]", none follows at all, so later ones need no
+    // search: this keeps a line of many "[" linear.
+    bool closerAhead = true;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = line.at(i);
+        if (c == u'\\' && i + 1 < n && isEscapable(line.at(i + 1))) {
+            out.append(line.at(i + 1));
+            i += 2;
+            continue;
+        }
+        if (c == u'[' && closerAhead) {
+            QString chord;
+            qsizetype j = i + 1;
+            for (; j < n && line.at(j) != u']'; ++j) {
+                if (line.at(j) == u'\\' && j + 1 < n && isEscapable(line.at(j + 1))) {
+                    ++j;
+                }
+                chord.append(line.at(j));
+            }
+            if (j < n) {
+                if (!chord.isEmpty()) {
+                    out.append(u'{');
+                    out.append(chord);
+                    out.append(u'}');
+                    *sawChord = true;
+                }
+                i = j + 1;
+                continue;
+            }
+            closerAhead = false;
+        }
+        out.append(c);
+        ++i;
+    }
+    SongText::keepAmpersandsFromCutting(out);
+    return out;
+}
+
+enum class Section
+{
+    None,
+    Chorus,
+    Verse,
+    Bridge,
+    Tab
+};
+
+class ChordProReader
+{
+public:
+    SongParse read(const QString &text);
+
+private:
+    void directive(QStringView line);
+    // Title, artist and the other facts about the song, whether given as
+    // their own directives or through {meta: name value}.
+    bool songFact(const QString &name, const QString &value);
+    void startSection(Section section);
+    void endSection();
+    void wordsLine(QStringView raw);
+
+    SongFile m_song;
+    SongTextBuilder m_text;
+    Section m_section = Section::None;
+    QString m_lastChorus;
+    QString m_subtitle;
+    QStringList m_artists;
+};
+
+SongParse ChordProReader::read(const QString &text)
+{
+    SongParse result;
+    for (const QStringView raw : SongText::splitLines(text)) {
+        if (raw.startsWith(u'#')) {
+            continue;
+        }
+        const QStringView trimmed = raw.trimmed();
+        if (trimmed.startsWith(u'{')) {
+            directive(trimmed);
+        } else if (trimmed.isEmpty()) {
+            // Inside a section a blank line is part of it; outside, it ends
+            // a screen.
+            if (m_section == Section::None) {
+                m_text.endScreen();
+            } else {
+                m_text.addLine(QString());
+            }
+        } else {
+            wordsLine(raw);
+        }
+        if (m_text.tooLong()) {
+            break;
+        }
+    }
+    endSection();
+    if (m_text.tooLong()) {
+        result.error = SongText::tooLongError();
+        return result;
+    }
+    m_song.heading2 = m_artists.isEmpty() ? m_subtitle : m_artists.join(QLatin1String(", "));
+    m_song.text = m_text.text();
+    if (m_song.text.isEmpty()) {
+        result.error = QStringLiteral("no words");
+        return result;
+    }
+    result.ok = true;
+    result.song = m_song;
+    return result;
+}
+
+void ChordProReader::wordsLine(QStringView raw)
+{
+    QString line = SongText::cleanLine(raw);
+    if (m_section == Section::Tab) {
+        // Tablature is kept as it stands: its brackets are not chords.
+        SongText::keepAmpersandsFromCutting(line);
+        m_text.addLine(line);
+    } else {
+        m_text.addLine(convertWords(line, &m_song.hasChords));
+    }
+}
+
+// "{name: value}", "{name value}" or "{name}". The value runs to the last
+// "}" of the line, or to its end when the brace is never closed.
+void ChordProReader::directive(QStringView line)
+{
+    QStringView body = line.mid(1);
+    const qsizetype close = body.lastIndexOf(u'}');
+    if (close >= 0) {
+        body = body.left(close);
+    }
+    body = body.trimmed();
+    qsizetype nameEnd = 0;
+    while (nameEnd < body.size() && body.at(nameEnd) != u':' && !body.at(nameEnd).isSpace()) {
+        ++nameEnd;
+    }
+    const QString name = body.left(nameEnd).toString().toLower();
+    QStringView rest = body.mid(nameEnd).trimmed();
+    if (rest.startsWith(u':')) {
+        rest = rest.mid(1);
+    }
+    const QString value = SongText::oneLine(rest);
+
+    if (songFact(name, value)) {
+        return;
+    }
+    if (name == u"comment" || name == u"c" || name == u"comment_italic" || name == u"ci" ||
+        name == u"comment_box" || name == u"cb" || name == u"highlight") {
+        // A comment is shown as a line of its own, as a musician reads it.
+        QString comment = value;
+        SongText::keepAmpersandsFromCutting(comment);
+        m_text.addLine(comment);
+    } else if (name == u"start_of_chorus" || name == u"soc") {
+        startSection(Section::Chorus);
+    } else if (name == u"start_of_verse" || name == u"sov") {
+        startSection(Section::Verse);
+    } else if (name == u"start_of_bridge" || name == u"sob") {
+        startSection(Section::Bridge);
+    } else if (name == u"start_of_tab" || name == u"sot") {
+        startSection(Section::Tab);
+    } else if (name == u"end_of_chorus" || name == u"eoc" || name == u"end_of_verse" ||
+               name == u"eov" || name == u"end_of_bridge" || name == u"eob" ||
+               name == u"end_of_tab" || name == u"eot") {
+        endSection();
+    } else if (name == u"chorus") {
+        // The chorus sung again: the last chorus section as its own screen.
+        endSection();
+        m_text.addScreen(m_lastChorus);
+    } else if (name == u"meta") {
+        const qsizetype blank = value.indexOf(u' ');
+        const QString metaName = value.left(blank < 0 ? value.size() : blank).toLower();
+        const QString metaValue = blank < 0 ? QString() : value.mid(blank + 1);
+        if (!songFact(metaName, metaValue)) {
+            ++m_song.unknownDirectives;
+        }
+    } else {
+        ++m_song.unknownDirectives;
+    }
+}
+
+bool ChordProReader::songFact(const QString &name, const QString &value)
+{
+    if (name == u"title" || name == u"t") {
+        if (m_song.title.isEmpty()) {
+            m_song.title = value;
+        }
+    } else if (name == u"subtitle" || name == u"st" || name == u"su") {
+        if (m_subtitle.isEmpty()) {
+            m_subtitle = value;
+        }
+    } else if (name == u"artist") {
+        if (!value.isEmpty() && !m_artists.contains(value)) {
+            m_artists << value;
+        }
+    } else if (name == u"key") {
+        if (m_song.key.isEmpty()) {
+            m_song.key = value;
+        }
+    } else if (name == u"tempo") {
+        if (m_song.tempo == 0) {
+            m_song.tempo = SongText::parseTempo(value);
+        }
+    } else if (name == u"copyright") {
+        if (m_song.copyright.isEmpty()) {
+            m_song.copyright = value;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Sections do not nest: a new one ends the one before.
+void ChordProReader::startSection(Section section)
+{
+    endSection();
+    m_section = section;
+}
+
+void ChordProReader::endSection()
+{
+    const QString screen = m_text.endScreen();
+    if (m_section == Section::Chorus && !screen.isEmpty()) {
+        m_lastChorus = screen;
+    }
+    m_section = Section::None;
+}
+
+// A chord's name inside brackets: only what would end or escape it needs
+// a backslash.
+void appendChord(QString &out, QStringView chord)
+{
+    out.append(u'[');
+    for (const QChar c : chord) {
+        if (c == u'[' || c == u']' || c == u'\\') {
+            out.append(u'\\');
+        }
+        out.append(c);
+    }
+    out.append(u']');
+}
+
+// One line of the library's text as ChordPro words. A chord is "{", the
+// character after it and everything up to the next "}" on the line, as the
+// library reads it; a "{" without that "}" is written as a plain brace.
+void appendWords(QString &out, QStringView line)
+{
+    const qsizetype n = line.size();
+    bool closerAhead = true;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = line.at(i);
+        if (c == u'{') {
+            const qsizetype close =
+                closerAhead && i + 2 < n ? line.indexOf(u'}', i + 2) : qsizetype(-1);
+            if (close >= 0) {
+                appendChord(out, line.mid(i + 1, close - i - 1));
+                i = close + 1;
+                continue;
+            }
+            closerAhead = false;
+            out.append(QLatin1String("\\{"));
+        } else if (c == u'[' || c == u']' || (c == u'#' && i == 0)) {
+            out.append(u'\\');
+            out.append(c);
+        } else if (c == u'\\') {
+            const bool beforeEscapable = i + 1 < n && isEscapable(line.at(i + 1));
+            out.append(beforeEscapable ? QLatin1String("\\\\") : QLatin1String("\\"));
+        } else {
+            out.append(c);
+        }
+        ++i;
+    }
+}
+
+void appendDirective(QString &out, const char *name, const QString &value)
+{
+    const QString v = SongText::oneLine(value);
+    if (v.isEmpty()) {
+        return;
+    }
+    out.append(u'{');
+    out.append(QLatin1String(name));
+    out.append(QLatin1String(": "));
+    out.append(v);
+    out.append(QLatin1String("}\n"));
+}
+
+} // namespace
+
+SongParse SongFiles::parseChordPro(const QByteArray &bytes)
+{
+    SongParse result;
+    QString text;
+    if (!SongText::readText(bytes, &text, &result.error)) {
+        return result;
+    }
+    return ChordProReader().read(text);
+}
+
+QByteArray SongFiles::writeChordPro(const SongFile &song)
+{
+    QString out;
+    out.reserve(song.text.size() + song.text.size() / 8 + 256);
+    appendDirective(out, "title", song.title);
+    // Heading 2 stands under the title on the screen, as a subtitle does.
+    appendDirective(out, "subtitle", song.heading2);
+    appendDirective(out, "key", song.key);
+    if (song.tempo > 0) {
+        appendDirective(out, "tempo", QString::number(song.tempo));
+    }
+    appendDirective(out, "copyright", song.copyright);
+    for (const QStringList &screen : SongText::screensOf(song.text)) {
+        if (!out.isEmpty()) {
+            out.append(u'\n');
+        }
+        // Blank lines part screens; a screen that holds an empty line is
+        // kept whole in a verse section, where a blank line is just a line.
+        const bool section = screen.contains(QString());
+        if (section) {
+            out.append(QLatin1String("{start_of_verse}\n"));
+        }
+        for (const QString &line : screen) {
+            appendWords(out, line);
+            out.append(u'\n');
+        }
+        if (section) {
+            out.append(QLatin1String("{end_of_verse}\n"));
+        }
+    }
+    return out.toUtf8();
+}
