@@ -1,7 +1,29 @@
 #include "app/ConfigCommandsUi.h"
 
+#include "configuration/ConfigurationDlg.h"
+#include "configuration/SelectVPDDlg.h"
+#include "configuration/VPDManagerDlg.h"
+#include "document/CommandIds.h"
+#include "document/VesperonDoc.h"
+
 void buildConfigCommands(CommandTarget &target, const DocumentCommandContext &context)
 {
-    (void)target;
-    (void)context;
+    CVesperonDoc *doc = context.doc;
+    QWidget *parent = context.parent;
+    // All three stay available while a show runs.
+    auto always = [] { return CommandState{true, {}}; };
+    // The status bar's VPD pane follows the current VPD by itself.
+    target.on(
+        Cmd::VpdSelecter, [=] { RunSelectVPD(*doc, parent); }, always);
+    target.on(
+        Cmd::VpdManager, [=] { RunVPDManager(*doc, parent); }, always);
+    target.on(
+        Cmd::Configuration,
+        [=] {
+            if (RunConfiguration(*doc, parent)) {
+                // The schedule list is drawn in the printed font and margin.
+                emit doc->viewsNeedUpdate();
+            }
+        },
+        always);
 }

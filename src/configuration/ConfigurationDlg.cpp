@@ -1,0 +1,292 @@
+#include "configuration/ConfigurationDlg.h"
+
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "store/ColoursSet.h"
+#include "store/ConfigSet.h"
+#include "store/VPDSet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+QComboBox *makeList(QWidget *owner, int id)
+{
+    auto *list = new QComboBox(owner);
+    list->setObjectName(QStringLiteral("combo%1").arg(id));
+    list->setEditable(false); // only a chosen entry counts
+    return list;
+}
+
+QLineEdit *makeEdit(QWidget *owner, int id)
+{
+    auto *edit = new QLineEdit(owner);
+    edit->setObjectName(QStringLiteral("edit%1").arg(id));
+    return edit;
+}
+
+QCheckBox *makeCheck(QWidget *owner, const char *text, int id)
+{
+    auto *check = new QCheckBox(QString::fromLatin1(text), owner);
+    check->setObjectName(QStringLiteral("check%1").arg(id));
+    return check;
+}
+
+// Selects the entry that stands for value, or none.
+void selectValue(QComboBox *list, int value)
+{
+    list->setCurrentIndex(list->findData(value));
+}
+
+// The value of the chosen entry; stored when none is chosen.
+int chosenValue(const QComboBox *list, int stored)
+{
+    return list->currentIndex() < 0 ? stored : list->currentData().toInt();
+}
+
+std::optional<int> integerIn(const QLineEdit *edit)
+{
+    bool ok = false;
+    const int n = edit->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+// A caption longer than its column would not be written whole: the edit
+// takes no more, but a longer caption already stored is kept.
+void setCaption(QLineEdit *edit, const QString &caption)
+{
+    edit->setMaxLength(std::max<int>(Configuration::kFlagCaptionLength, int(caption.size())));
+    edit->setText(caption);
+}
+
+} // namespace
+
+CConfigurationDlg::CConfigurationDlg(CVesperonDoc &doc, const ConfigurationValues &stored,
+                                     QWidget *parent)
+    : QDialog(parent), m_doc(doc), m_stored(stored), m_maxFont(makeEdit(this, 1039)),
+      m_normalFont(makeEdit(this, 1040)), m_foreground1(makeList(this, 1017)),
+      m_foreground2(makeList(this, 1022)), m_foreground3(makeList(this, 1019)),
+      m_foreground4(makeList(this, 1021)), m_background(makeList(this, 1018)),
+      m_chordScreen(makeList(this, 1023)), m_barScreen(makeList(this, 1024)),
+      m_vpd(makeList(this, 1031)), m_titleLayout(makeList(this, 1032)),
+      m_songLayout(makeList(this, 1033)), m_liturgyLayout(makeList(this, 1034)),
+      m_chordsLayout(makeList(this, 1036)), m_pictureLayout(makeList(this, 1035)),
+      m_chordPrinted(makeList(this, 1037)), m_barPrinted(makeList(this, 1038)),
+      m_printFont(makeEdit(this, 1020)), m_margin(makeEdit(this, 1025)),
+      m_kensington(makeCheck(this, "Kensington mode", 1042)),
+      m_tabletMode(makeCheck(this, "Tablet mode", 1051)), m_flag1(makeEdit(this, 1007)),
+      m_flag2(makeEdit(this, 1008)), m_flag3(makeEdit(this, 1010)), m_flag4(makeEdit(this, 1009))
+{
+    setWindowTitle(QStringLiteral("Configuration"));
+
+    auto group = [this](const char *title) {
+        auto *box = new QGroupBox(QString::fromLatin1(title), this);
+        auto *form = new QFormLayout(box);
+        return std::make_pair(box, form);
+    };
+    auto [fontsBox, fonts] = group("Fonts");
+    fonts->addRow(QStringLiteral("Maximum Font Size"), m_maxFont);
+    fonts->addRow(QStringLiteral("Normal Font Size"), m_normalFont);
+    auto [coloursBox, colours] = group("Screen colours");
+    colours->addRow(QStringLiteral("Foreground Colour 1"), m_foreground1);
+    colours->addRow(QStringLiteral("Foreground Colour 2"), m_foreground2);
+    colours->addRow(QStringLiteral("Foreground Colour 3"), m_foreground3);
+    colours->addRow(QStringLiteral("Foreground Colour 4"), m_foreground4);
+    colours->addRow(QStringLiteral("Background Colour"), m_background);
+    colours->addRow(QStringLiteral("Screen chord Colour"), m_chordScreen);
+    colours->addRow(QStringLiteral("Screen barline Colour"), m_barScreen);
+    auto [defaultsBox, defaults] = group("Defaults");
+    defaults->addRow(QStringLiteral("Default VPD"), m_vpd);
+    defaults->addRow(QStringLiteral("Title Screen default type"), m_titleLayout);
+    defaults->addRow(QStringLiteral("Song Screen default type"), m_songLayout);
+    defaults->addRow(QStringLiteral("Liturgy Screen default type"), m_liturgyLayout);
+    defaults->addRow(QStringLiteral("Chords Screen default type"), m_chordsLayout);
+    defaults->addRow(QStringLiteral("Picture Screen default type"), m_pictureLayout);
+    auto [printBox, print] = group("Printing");
+    print->addRow(QStringLiteral("Printed chord colour"), m_chordPrinted);
+    print->addRow(QStringLiteral("Printed barline colour"), m_barPrinted);
+    print->addRow(QStringLiteral("Printed Font Size"), m_printFont);
+    print->addRow(QStringLiteral("Printed Margin"), m_margin);
+    auto [keysBox, keys] = group("Keys");
+    keys->addRow(m_kensington);
+    keys->addRow(m_tabletMode);
+    auto [flagsBox, flags] = group("Item flags");
+    flags->addRow(QStringLiteral("Item Flag 1"), m_flag1);
+    flags->addRow(QStringLiteral("Item Flag 2"), m_flag2);
+    flags->addRow(QStringLiteral("Item Flag 3"), m_flag3);
+    flags->addRow(QStringLiteral("Item Flag 4"), m_flag4);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("button1"));
+    ok->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("button2"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CConfigurationDlg::onOk);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(fontsBox, 0, 0);
+    grid->addWidget(coloursBox, 1, 0, 2, 1);
+    grid->addWidget(defaultsBox, 0, 1, 2, 1);
+    grid->addWidget(printBox, 2, 1);
+    grid->addWidget(keysBox, 3, 0);
+    grid->addWidget(flagsBox, 3, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+
+    fillColours();
+    fillVPDs();
+    fillLayouts();
+    showValues(m_stored);
+    m_maxFont->setFocus();
+}
+
+void CConfigurationDlg::fillColours()
+{
+    // Entries keep their colour IDs: once a colour has been deleted the IDs
+    // have gaps, and a position in the palette no longer names a colour.
+    CColoursSet &colours = m_doc.coloursSet();
+    colours.Query(QString(), QStringLiteral("[ID]"));
+    for (; !colours.IsEOF(); colours.MoveNext()) {
+        for (QComboBox *list :
+             {m_foreground1, m_foreground2, m_foreground3, m_foreground4, m_background,
+              m_chordScreen, m_barScreen, m_chordPrinted, m_barPrinted}) {
+            list->addItem(colours.m_Name, colours.m_ID);
+        }
+    }
+    colours.m_strSort.clear();
+}
+
+void CConfigurationDlg::fillVPDs()
+{
+    CVPDSet &vpds = m_doc.vpdSet();
+    vpds.Query(QString(), QStringLiteral("[ID]"));
+    for (; !vpds.IsEOF(); vpds.MoveNext()) {
+        m_vpd->addItem(vpds.m_Name, vpds.m_ID);
+    }
+    vpds.m_strSort.clear();
+}
+
+void CConfigurationDlg::fillLayouts()
+{
+    for (QComboBox *list : {m_titleLayout, m_songLayout, m_liturgyLayout, m_chordsLayout}) {
+        for (const Configuration::LayoutChoice &c : Configuration::defaultLayoutChoices(false)) {
+            list->addItem(c.name, c.code);
+        }
+    }
+    for (const Configuration::LayoutChoice &c : Configuration::defaultLayoutChoices(true)) {
+        m_pictureLayout->addItem(c.name, c.code);
+    }
+}
+
+void CConfigurationDlg::showValues(const ConfigurationValues &v)
+{
+    m_maxFont->setText(QString::number(v.maxFont));
+    m_normalFont->setText(QString::number(v.normalFont));
+    selectValue(m_foreground1, v.foreground1);
+    selectValue(m_foreground2, v.foreground2);
+    selectValue(m_foreground3, v.foreground3);
+    selectValue(m_foreground4, v.foreground4);
+    selectValue(m_background, v.background);
+    selectValue(m_chordScreen, v.chordScreen);
+    selectValue(m_barScreen, v.barScreen);
+    selectValue(m_vpd, v.vpdDefault);
+    selectValue(m_titleLayout, v.titleLayout);
+    selectValue(m_songLayout, v.songLayout);
+    selectValue(m_liturgyLayout, v.liturgyLayout);
+    selectValue(m_chordsLayout, v.chordsLayout);
+    selectValue(m_pictureLayout, v.pictureLayout);
+    selectValue(m_chordPrinted, v.chordPrinted);
+    selectValue(m_barPrinted, v.barPrinted);
+    m_printFont->setText(QString::number(v.printFont));
+    m_margin->setText(QString::number(v.margin));
+    m_kensington->setChecked(v.kensington);
+    m_tabletMode->setChecked(v.tabletMode);
+    setCaption(m_flag1, v.flag1);
+    setCaption(m_flag2, v.flag2);
+    setCaption(m_flag3, v.flag3);
+    setCaption(m_flag4, v.flag4);
+}
+
+ConfigurationValues CConfigurationDlg::values() const
+{
+    const ConfigurationValues &s = m_stored;
+    ConfigurationValues v;
+    // OK lets only whole numbers through; the stored ones stand in should
+    // the dialog be read some other way.
+    v.maxFont = integerIn(m_maxFont).value_or(s.maxFont);
+    v.normalFont = integerIn(m_normalFont).value_or(s.normalFont);
+    v.foreground1 = chosenValue(m_foreground1, s.foreground1);
+    v.foreground2 = chosenValue(m_foreground2, s.foreground2);
+    v.foreground3 = chosenValue(m_foreground3, s.foreground3);
+    v.foreground4 = chosenValue(m_foreground4, s.foreground4);
+    v.background = chosenValue(m_background, s.background);
+    v.chordScreen = chosenValue(m_chordScreen, s.chordScreen);
+    v.barScreen = chosenValue(m_barScreen, s.barScreen);
+    v.vpdDefault = chosenValue(m_vpd, s.vpdDefault);
+    v.titleLayout = chosenValue(m_titleLayout, s.titleLayout);
+    v.songLayout = chosenValue(m_songLayout, s.songLayout);
+    v.liturgyLayout = chosenValue(m_liturgyLayout, s.liturgyLayout);
+    v.chordsLayout = chosenValue(m_chordsLayout, s.chordsLayout);
+    v.pictureLayout = chosenValue(m_pictureLayout, s.pictureLayout);
+    v.chordPrinted = chosenValue(m_chordPrinted, s.chordPrinted);
+    v.barPrinted = chosenValue(m_barPrinted, s.barPrinted);
+    v.printFont = integerIn(m_printFont).value_or(s.printFont);
+    v.margin = integerIn(m_margin).value_or(s.margin);
+    v.kensington = m_kensington->isChecked();
+    v.tabletMode = m_tabletMode->isChecked();
+    v.flag1 = m_flag1->text();
+    v.flag2 = m_flag2->text();
+    v.flag3 = m_flag3->text();
+    v.flag4 = m_flag4->text();
+    return v;
+}
+
+bool CConfigurationDlg::checkInteger(QLineEdit *edit, int min, int max)
+{
+    const std::optional<int> n = integerIn(edit);
+    if (n && *n >= min && *n <= max) {
+        return true;
+    }
+    prompter().message(
+        n ? QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max)
+          : QStringLiteral("Please enter an integer."),
+        Prompter::Icon::Warning);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+void CConfigurationDlg::onOk()
+{
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    if (!checkInteger(m_maxFont, kLow, kHigh) || !checkInteger(m_normalFont, kLow, kHigh) ||
+        !checkInteger(m_printFont, kLow, kHigh) ||
+        !checkInteger(m_margin, Configuration::kMinMargin, Configuration::kMaxMargin)) {
+        return;
+    }
+    accept();
+}
+
+bool RunConfiguration(CVesperonDoc &doc, QWidget *parent)
+{
+    CConfigurationDlg dlg(doc, Configuration::read(doc.configSet()), parent);
+    if (prompter().exec(dlg) != QDialog::Accepted) {
+        return false;
+    }
+    Configuration::write(doc, dlg.values());
+    return true;
+}

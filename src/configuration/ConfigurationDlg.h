@@ -1,0 +1,75 @@
+#pragma once
+
+#include "configuration/ConfigurationValues.h"
+
+#include <QDialog>
+
+class CVesperonDoc;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// "Configuration": fonts, colours, default VPD and layouts, printing, the
+// remote's key handling and the item flag captions. Every list entry keeps
+// the ID or code it stands for; a stored value that no entry stands for
+// shows no selection and is given back unchanged unless the operator
+// chooses another. The dialog only shows and collects; RunConfiguration
+// writes the result.
+class CConfigurationDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // Fills the colour and VPD lists from doc's record sets. May throw
+    // DatabaseError.
+    CConfigurationDlg(CVesperonDoc &doc, const ConfigurationValues &stored,
+                      QWidget *parent = nullptr);
+
+    // What the controls hold; read it after OK.
+    ConfigurationValues values() const;
+
+public slots:
+    // OK: closes when every number edit holds a whole number and the margin
+    // is in range, else says what is wrong and selects the edit.
+    void onOk();
+
+private:
+    void fillColours();
+    void fillVPDs();
+    void fillLayouts();
+    void showValues(const ConfigurationValues &v);
+    bool checkInteger(QLineEdit *edit, int min, int max);
+
+    CVesperonDoc &m_doc;
+    ConfigurationValues m_stored;
+
+    QLineEdit *m_maxFont;
+    QLineEdit *m_normalFont;
+    QComboBox *m_foreground1;
+    QComboBox *m_foreground2;
+    QComboBox *m_foreground3;
+    QComboBox *m_foreground4;
+    QComboBox *m_background;
+    QComboBox *m_chordScreen;
+    QComboBox *m_barScreen;
+    QComboBox *m_vpd;
+    QComboBox *m_titleLayout;
+    QComboBox *m_songLayout;
+    QComboBox *m_liturgyLayout;
+    QComboBox *m_chordsLayout;
+    QComboBox *m_pictureLayout;
+    QComboBox *m_chordPrinted;
+    QComboBox *m_barPrinted;
+    QLineEdit *m_printFont;
+    QLineEdit *m_margin;
+    QCheckBox *m_kensington;
+    QCheckBox *m_tabletMode;
+    QLineEdit *m_flag1;
+    QLineEdit *m_flag2;
+    QLineEdit *m_flag3;
+    QLineEdit *m_flag4;
+};
+
+// The Configuration command: runs the dialog on the configuration row and,
+// on OK, writes it back (Configuration::write). Returns whether it was
+// written.
+bool RunConfiguration(CVesperonDoc &doc, QWidget *parent);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class CConfigSet;
+class CVesperonDoc;
+
+// The settings the Configuration dialog edits, as the configuration row
+// holds them. Colours are colour IDs (rows of Colours), the default VPD is a
+// VPD ID and the default layouts are layout codes.
+struct ConfigurationValues
+{
+    int maxFont = 0;    // tenths of a point
+    int normalFont = 0; // tenths of a point
+    int foreground1 = 0;
+    int foreground2 = 0;
+    int foreground3 = 0;
+    int foreground4 = 0;
+    int background = 0;
+    int chordScreen = 0;
+    int barScreen = 0;
+    int vpdDefault = 0;
+    int titleLayout = 0;
+    int songLayout = 0;
+    int liturgyLayout = 0;
+    int chordsLayout = 0;
+    int pictureLayout = 0;
+    int chordPrinted = 0;
+    int barPrinted = 0;
+    int printFont = 0; // tenths of a point
+    int margin = 0;    // drawing units of a printed page
+    bool kensington = false;
+    bool tabletMode = false;
+    QString flag1;
+    QString flag2;
+    QString flag3;
+    QString flag4;
+
+    bool operator==(const ConfigurationValues &) const = default;
+};
+
+namespace Configuration {
+
+constexpr int kMinMargin = 0;
+constexpr int kMaxMargin = 1500;
+// The width of a flag caption column in a library of the current version.
+constexpr int kFlagCaptionLength = 30;
+
+// One entry of a default-layout list: what it shows and the code it stands for.
+struct LayoutChoice
+{
+    QString name;
+    int code = 0;
+};
+
+// The layouts a new item may be given by default, in list order; the
+// picture list also offers "Picture" (code 50) at its end.
+std::vector<LayoutChoice> defaultLayoutChoices(bool withPicture);
+
+// The configuration record set's current row.
+ConfigurationValues read(const CConfigSet &config);
+
+// Writes values into the configuration row in one statement (nothing when
+// nothing changed) and reads the document's switches and show colours
+// again. A switch whose meaning did not change keeps the value stored for
+// it. Throws DatabaseError, leaving the row, the record set and the
+// document's copies as they were.
+void write(CVesperonDoc &doc, const ConfigurationValues &values);
+
+} // namespace Configuration

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDialog>
+
+class CVesperonDoc;
+class QListWidget;
+
+// "Select Virtual Private Database": every VPD by name. On OK the caller
+// reads the selected name.
+class CSelectVPDDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // Fills the list from doc's VPD record set. May throw DatabaseError.
+    explicit CSelectVPDDlg(CVesperonDoc &doc, QWidget *parent = nullptr);
+
+    // The selected entry's name; empty when none is selected.
+    QString selectedName() const;
+
+private:
+    QListWidget *m_list;
+};
+
+// The VPD Select command: runs the dialog and makes the chosen VPD current.
+void RunSelectVPD(CVesperonDoc &doc, QWidget *parent);

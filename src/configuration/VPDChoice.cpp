@@ -1,0 +1,52 @@
+#include "configuration/VPDChoice.h"
+
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "store/VPDSet.h"
+
+#include <QCollator>
+#include <algorithm>
+
+namespace {
+
+// The VPD record set on every row in name order.
+CVPDSet &allByName(CVesperonDoc &doc)
+{
+    CVPDSet &vpds = doc.vpdSet();
+    vpds.Query(QString(), QStringLiteral("[Name]"));
+    return vpds;
+}
+
+} // namespace
+
+std::vector<VPDEntry> AlphabeticalVPDs(CVesperonDoc &doc)
+{
+    std::vector<VPDEntry> entries;
+    for (CVPDSet &vpds = allByName(doc); !vpds.IsEOF(); vpds.MoveNext()) {
+        entries.push_back({vpds.m_Name, vpds.m_ID});
+    }
+    // The database's own order may put "youth" after "Zion" and "Église"
+    // after both; a list for people reads them as words.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(), [&](const VPDEntry &a, const VPDEntry &b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return entries;
+}
+
+bool SelectVPDByName(CVesperonDoc &doc, const QString &name)
+{
+    CVPDSet &vpds = allByName(doc);
+    while (!vpds.IsEOF() && vpds.m_Name != name) {
+        vpds.MoveNext();
+    }
+    if (vpds.IsEOF()) {
+        prompter().message(QStringLiteral("Error - failed to re-find VPD name"),
+                           Prompter::Icon::Error);
+        return false;
+    }
+    doc.selection.currentVPD = vpds.m_ID;
+    doc.selection.currentVPDName = vpds.m_Name;
+    return true;
+}

@@ -1,0 +1,119 @@
+#include "configuration/VPDManagement.h"
+
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "store/SQLCountSet.h"
+#include "store/VPDSet.h"
+
+namespace VPDManagement {
+
+namespace {
+
+bool refuseEmpty(const QString &name)
+{
+    if (!name.isEmpty()) {
+        return false;
+    }
+    prompter().message(QStringLiteral("Cannot save a VPD without a name"), Prompter::Icon::Warning);
+    return true;
+}
+
+// Puts the VPD record set (all rows, name order) on the row of vpdId; tells
+// the operator when that VPD is gone.
+bool moveTo(CVPDSet &vpds, int vpdId)
+{
+    vpds.Query(QString(), QStringLiteral("[Name]"));
+    while (!vpds.IsEOF() && vpds.m_ID != vpdId) {
+        vpds.MoveNext();
+    }
+    if (vpds.IsEOF()) {
+        prompter().message(QStringLiteral("Error - failed to re-find VPD name"),
+                           Prompter::Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+int count(CDatabase &db, const QString &table, int vpdId)
+{
+    SQLCountSet counter(&db);
+    counter.m_Table = table;
+    counter.m_Where = QStringLiteral("[VPD]=%1").arg(vpdId);
+    counter.Open();
+    const int total = counter.m_TOTAL;
+    counter.Close();
+    return total;
+}
+
+} // namespace
+
+Usage usage(CDatabase &db, int vpdId)
+{
+    Usage u;
+    u.items = count(db, QStringLiteral("[items]"), vpdId);
+    u.schedules = count(db, QStringLiteral("[Schedules]"), vpdId);
+    return u;
+}
+
+bool add(CVesperonDoc &doc, const QString &name)
+{
+    if (refuseEmpty(name)) {
+        return false;
+    }
+    CVPDSet &vpds = doc.vpdSet();
+    vpds.AddNew();
+    vpds.m_Name = name;
+    try {
+        vpds.Update();
+    } catch (...) {
+        vpds.CancelUpdate();
+        throw;
+    }
+    return true;
+}
+
+bool rename(CVesperonDoc &doc, int vpdId, const QString &name)
+{
+    if (refuseEmpty(name)) {
+        return false;
+    }
+    CVPDSet &vpds = doc.vpdSet();
+    if (!moveTo(vpds, vpdId)) {
+        return false;
+    }
+    vpds.Edit();
+    vpds.m_Name = name;
+    try {
+        vpds.Update();
+    } catch (...) {
+        vpds.CancelUpdate();
+        throw;
+    }
+    return true;
+}
+
+bool remove(CVesperonDoc &doc, int vpdId)
+{
+    const Usage u = usage(doc.database(), vpdId);
+    if (u.items > 0 || u.schedules > 0) {
+        prompter().message(
+            QStringLiteral(
+                "Error - this VPD contains %1 items and %2 schedules and cannot be deleted")
+                .arg(u.items)
+                .arg(u.schedules),
+            Prompter::Icon::Error);
+        return false;
+    }
+    if (prompter().question(QStringLiteral("Are you sure you want to delete this VPD?"),
+                            Prompter::Answer::No) != Prompter::Answer::Yes) {
+        return false;
+    }
+    CVPDSet &vpds = doc.vpdSet();
+    if (!moveTo(vpds, vpdId)) {
+        return false;
+    }
+    vpds.Delete();
+    return true;
+}
+
+} // namespace VPDManagement
