@@ -10,6 +10,7 @@
 #include "document/VesperonDoc.h"
 #include "library/CopyItemsDlg.h"
 #include "library/DatabaseDlg.h"
+#include "songfiles/ImportSongsDlg.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "schedules/SelectScheduleDlg.h"
 
@@ -28,9 +29,13 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
               [=] {
                   ItemEditorHooks hooks;
                   hooks.showGo = c.showGo;
+                  hooks.exportItem = [doc](int itemId, QWidget *owner) {
+                      ExportItemAsSongFile(*doc, itemId, owner);
+                  };
                   RunItemEditor(*doc, parent, hooks);
               },
               notRunning);
+    target.on(Cmd::ImportSongs, [=] { RunImportSongs(*doc, parent); }, notRunning);
     target.on(Cmd::CopyItem, [=] { RunCopyItems(*doc, parent); }, notRunning);
     target.on(Cmd::AltH2, [=] { doc->OnAltH2(); },
               [=] { return CommandState{true, doc->show.useAltHeading2}; });
