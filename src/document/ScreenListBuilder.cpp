@@ -9,6 +9,7 @@
 #include "store/ScheduleItemSet.h"
 
 #include <QHash>
+#include <utility>
 
 namespace {
 
@@ -206,4 +207,31 @@ void CVesperonDoc::BuildScreenList()
         s.songCount = previewItem ? 1 : entryCount;
     }
     pieces.dropRest();
+}
+
+ScreenList CVesperonDoc::BuildItemScreens()
+{
+    // Built in the document's own list, which is swapped out for the time
+    // of the build and back afterwards, whatever happens.
+    struct Restore
+    {
+        CVesperonDoc &doc;
+        ScreenList &built;
+        ShowState show;
+        PieceCutter pieces;
+        ~Restore()
+        {
+            std::swap(doc.m_screens, built);
+            doc.show = show;
+            doc.pieces = pieces;
+        }
+    };
+    ScreenList built;
+    {
+        Restore restore{*this, built, show, pieces};
+        std::swap(m_screens, built);
+        show.previewItem = true;
+        BuildScreenList();
+    }
+    return built;
 }

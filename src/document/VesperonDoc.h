@@ -97,6 +97,11 @@ public:
 
     // --- screen list ----------------------------------------------------------
     void BuildScreenList();
+    // The screens of the items record set's current row, as a preview of it
+    // would show them, built into a list of their own: the document's screen
+    // list, which a running show may be drawing from, and the preview state
+    // stay as they were.
+    ScreenList BuildItemScreens();
     QString ScreenRecordFromItem(int &transpose, QString &title);
     ScreenList &screens() { return m_screens; }
     const ScreenList &screens() const { return m_screens; }

@@ -1,0 +1,94 @@
+#include "view/TransposePrintDlg.h"
+
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "show/ShowPlacement.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CTransposePrintDlg::CTransposePrintDlg(const TransposePrintValues &values, QWidget *parent)
+    : QDialog(parent), m_values(values), m_transpose(new QLineEdit(this)),
+      m_preferFlats(new QCheckBox(QStringLiteral("Prefer flats to sharps"), this)),
+      m_blackAndWhite(new QCheckBox(QStringLiteral("Print B&&W instead of colour"), this))
+{
+    setWindowTitle(QStringLiteral("Transpose for Printing"));
+    m_transpose->setObjectName(QStringLiteral("edit1026"));
+    m_preferFlats->setObjectName(QStringLiteral("check1058"));
+    m_blackAndWhite->setObjectName(QStringLiteral("check1060"));
+
+    auto *preview = new QPushButton(QStringLiteral("Preview"), this);
+    preview->setObjectName(QStringLiteral("button1"));
+    preview->setDefault(true);
+    auto *goOn = new QPushButton(QStringLiteral("Continue"), this);
+    goOn->setObjectName(QStringLiteral("button2"));
+    connect(preview, &QPushButton::clicked, this, &CTransposePrintDlg::OnPreview);
+    connect(goOn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *label = new QLabel(QStringLiteral("Transpose"), this);
+    label->setBuddy(m_transpose);
+    auto *grid = new QGridLayout;
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(m_transpose, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("(Default is value in database)"), this), 0, 2);
+    grid->addWidget(m_preferFlats, 1, 0, 1, 3);
+    grid->addWidget(m_blackAndWhite, 2, 0, 1, 3);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(preview);
+    buttons->addWidget(goOn);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+
+    setValues(values);
+}
+
+void CTransposePrintDlg::setValues(const TransposePrintValues &values)
+{
+    m_values = values;
+    m_transpose->setText(QString::number(values.transpose));
+    m_preferFlats->setChecked(values.preferFlats);
+    m_blackAndWhite->setChecked(values.blackAndWhite);
+}
+
+void CTransposePrintDlg::OnPreview()
+{
+    int transpose = 0;
+    const QString refusal =
+        CheckDialogInteger(m_transpose->text(), kMinTranspose, kMaxTranspose, &transpose);
+    if (!refusal.isEmpty()) {
+        prompter().message(refusal, Prompter::Icon::Warning);
+        m_transpose->setFocus();
+        m_transpose->selectAll();
+        return;
+    }
+    m_values.transpose = transpose;
+    m_values.preferFlats = m_preferFlats->isChecked();
+    m_values.blackAndWhite = m_blackAndWhite->isChecked();
+    accept();
+}
+
+void RunTransposeForPrinting(CVesperonDoc &doc, QWidget *parent)
+{
+    doc.print.blackAndWhite = false;
+    CTransposePrintDlg dlg(
+        TransposePrintValues{doc.print.printTranspose, doc.print.printPreferFlats, false}, parent);
+    for (;;) {
+        const bool previewed = prompter().exec(dlg) == QDialog::Accepted;
+        const TransposePrintValues values = dlg.values();
+        doc.print.printPreferFlats = values.preferFlats;
+        doc.print.printTranspose = values.transpose;
+        doc.print.blackAndWhite = values.blackAndWhite;
+        emit doc.viewsNeedUpdate();
+        if (!previewed) {
+            return;
+        }
+        dlg.setValues(values); // the next run shows what was just applied
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+class CVesperonDoc;
+class QCheckBox;
+class QLineEdit;
+
+// The values the song sheet is printed with.
+struct TransposePrintValues
+{
+    int transpose = 0; // semitones, -12 to 12
+    bool preferFlats = false;
+    bool blackAndWhite = false;
+};
+
+// "Transpose for Printing": the transposition and colour choice of the song
+// sheet. Preview takes the values shown (a transposition that is not a whole
+// number from -12 to 12 is refused and the dialog stays open); Continue,
+// Escape and closing take nothing.
+class CTransposePrintDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kMinTranspose = -12;
+    static constexpr int kMaxTranspose = 12;
+
+    explicit CTransposePrintDlg(const TransposePrintValues &values, QWidget *parent = nullptr);
+
+    // The values of the last Preview; those given at the start until then.
+    TransposePrintValues values() const { return m_values; }
+    // Shows values in the controls, as the next run starts with them.
+    void setValues(const TransposePrintValues &values);
+
+    void OnPreview();
+
+private:
+    TransposePrintValues m_values;
+    QLineEdit *m_transpose;
+    QCheckBox *m_preferFlats;
+    QCheckBox *m_blackAndWhite;
+};
+
+// After the item editor was left with Printable: the dialog runs until
+// Continue; every Preview puts its values into the document and draws the
+// song sheet again with them. Black and white starts off each time.
+void RunTransposeForPrinting(CVesperonDoc &doc, QWidget *parent);
