@@ -4,7 +4,6 @@
 #include "configuration/VPDManagement.h"
 #include "document/Prompter.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
