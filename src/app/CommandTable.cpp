@@ -83,7 +83,7 @@ QStringList menuTitles()
 
 std::vector<int> separatorsAfter()
 {
-    return {Cmd::ImportPlayer, Cmd::PrintSetup, Cmd::Undo};
+    return {Cmd::ImportSongs, Cmd::PrintSetup, Cmd::Undo};
 }
 
 std::vector<int> toolbarLayout()

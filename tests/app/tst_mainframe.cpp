@@ -68,7 +68,7 @@ private slots:
         QMenu *file = f.frame.menuBar()->actions().at(0)->menu();
         QCOMPARE(menuTexts(file),
                  (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Export for player",
-                              "&Import player", "-", "&Print...", "Print Pre&view",
+                              "&Import player", "Import so&ngs...", "-", "&Print...", "Print Pre&view",
                               "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(f.frame.action(Cmd::New)->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(f.frame.action(Cmd::Undo)->shortcuts().size(), 2);
