@@ -5,6 +5,9 @@
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"
+#include "search/PhraseSearch.h"
+#include "search/SearchResultsText.h"
+#include "search/UsageStatistics.h"
 #include "show/RenderJob.h"
 #include "store/DatabaseError.h"
 
@@ -58,6 +61,32 @@ int runBatchJob(const CommandLine &cl)
         return 2;
     }
     try {
+        if (cl.hasVpd) {
+            const QString name = doc.VPDName(cl.vpd);
+            if (name == CVesperonDoc::kUnknownVPD) {
+                fail(QStringLiteral("There is no VPD with ID %1.").arg(cl.vpd));
+                return 1;
+            }
+            doc.selection.currentVPD = cl.vpd;
+            doc.selection.currentVPDName = name;
+        }
+        if (cl.hasSearch) {
+            PhraseSearchRequest request;
+            request.phrase = cl.searchPhrase;
+            request.onlyCurrentVPD = cl.onlyCurrentVpd;
+            request.useTempTable = !cl.searchSongs;
+            request.rebuildTempTable = cl.rebuildTemp;
+            if (!RunPhraseSearch(doc, request)) {
+                return 1;
+            }
+            return OnSaveSearchResults(doc) ? 0 : 1;
+        }
+        if (cl.statistics) {
+            FillStatistics(doc, *cl.statistics);
+            const QByteArray text = StatisticsClipboardText(doc).toUtf8();
+            std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
         doc.show.useAltHeading2 = cl.altHeading;
         if (cl.importsPlayer()) {
             // The screens come from the file; the colours still from the library.

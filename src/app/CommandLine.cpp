@@ -44,8 +44,32 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         QStringLiteral("With --debug-show-go or --render: take the screens from the player file "
                        "FILE instead of a schedule."),
         QStringLiteral("FILE"));
+    const QCommandLineOption vpd(
+        QStringLiteral("vpd"),
+        QStringLiteral("VPD ID that a batch job works in (default: the one "
+                       "chosen at start-up)."),
+        QStringLiteral("ID"));
+    const QCommandLineOption search(
+        QStringLiteral("search"),
+        QStringLiteral("Search the chord sheets of every VPD for PHRASE as the Search command "
+                       "does, write the results to search.txt in the current folder and exit."),
+        QStringLiteral("PHRASE"));
+    const QCommandLineOption onlyCurrentVpd(
+        QStringLiteral("only-current-vpd"),
+        QStringLiteral("With --search: only in the current VPD."));
+    const QCommandLineOption songs(
+        QStringLiteral("songs"),
+        QStringLiteral("With --search: search the songs instead of the temporary search table."));
+    const QCommandLineOption rebuildTemp(
+        QStringLiteral("rebuild-temp"),
+        QStringLiteral("With --search: build the temporary search table anew first."));
+    const QCommandLineOption statistics(
+        QStringLiteral("statistics"),
+        QStringLiteral("Print the usage statistics KIND (most-recent, most-used, least-recent or "
+                       "least-used) as Edit > Copy gives them, and exit."),
+        QStringLiteral("KIND"));
     parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size, exportPlayer,
-                       importPlayer});
+                       importPlayer, vpd, search, onlyCurrentVpd, songs, rebuildTemp, statistics});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -83,6 +107,50 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         }
         out.hasSchedule = true;
     }
+    if (parser.isSet(vpd)) {
+        bool ok = false;
+        out.vpd = parser.value(vpd).toInt(&ok);
+        if (!ok) {
+            error = QStringLiteral("The VPD ID \"%1\" is not a number.").arg(parser.value(vpd));
+            return false;
+        }
+        out.hasVpd = true;
+    }
+    if (parser.isSet(search)) {
+        out.hasSearch = true;
+        out.searchPhrase = parser.value(search);
+        if (out.searchPhrase.isEmpty()) {
+            error = QStringLiteral("--search needs something to search for.");
+            return false;
+        }
+    }
+    out.onlyCurrentVpd = parser.isSet(onlyCurrentVpd);
+    out.searchSongs = parser.isSet(songs);
+    out.rebuildTemp = parser.isSet(rebuildTemp);
+    if ((out.onlyCurrentVpd || out.searchSongs || out.rebuildTemp) && !out.hasSearch) {
+        error = QStringLiteral("--only-current-vpd, --songs and --rebuild-temp go with --search.");
+        return false;
+    }
+    if (parser.isSet(statistics)) {
+        const QString kind = parser.value(statistics);
+        const std::pair<const char *, Statistic> kinds[] = {
+            {"most-recent", Statistic::MostRecentlyUsed},
+            {"most-used", Statistic::MostUsed},
+            {"least-recent", Statistic::LeastRecentlyUsed},
+            {"least-used", Statistic::LeastUsed},
+        };
+        for (const auto &[name, which] : kinds) {
+            if (kind == QLatin1String(name)) {
+                out.statistics = which;
+            }
+        }
+        if (!out.statistics) {
+            error = QStringLiteral("The statistics \"%1\" are not one of most-recent, most-used, "
+                                   "least-recent or least-used.")
+                        .arg(kind);
+            return false;
+        }
+    }
     out.debugShowGo = parser.isSet(debugShowGo);
     out.altHeading = parser.isSet(altHeading);
     if (parser.isSet(render)) {
@@ -117,10 +185,24 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
             }
         }
     }
-    if (int(out.debugShowGo) + int(out.render()) + int(out.exportsPlayer()) > 1) {
-        error = QStringLiteral(
-            "Give one batch job at a time: --debug-show-go, --render or --export-player.");
+    if (int(out.debugShowGo) + int(out.render()) + int(out.exportsPlayer()) + int(out.hasSearch) +
+            int(out.showsStatistics()) >
+        1) {
+        error = QStringLiteral("Give one batch job at a time: --debug-show-go, --render, "
+                               "--export-player, --search or --statistics.");
         return false;
+    }
+    if (out.hasVpd && !out.isBatch()) {
+        error = QStringLiteral("--vpd goes with a batch job such as --search or --statistics.");
+        return false;
+    }
+    if (out.hasSearch || out.showsStatistics()) {
+        if (out.hasSchedule || out.altHeading || out.importsPlayer()) {
+            error = QStringLiteral("--schedule, --alt-heading and --import-player do not go with "
+                                   "--search or --statistics.");
+            return false;
+        }
+        return true;
     }
     if (out.importsPlayer()) {
         if (!out.debugShowGo && !out.render()) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "search/UsageStatistics.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The options of vesperon's command line. Without a batch option the window
 // opens; with one, the job runs headless and the program exits.
@@ -17,11 +20,22 @@ struct CommandLine
     int renderHeight = 1080;
     QString exportPlayer; // --export-player FILE
     QString importPlayer; // --import-player FILE: shows this file instead of a schedule
+    bool hasVpd = false;
+    int vpd = 0; // --vpd ID: the current VPD of a batch job
+    bool hasSearch = false;
+    QString searchPhrase;                // --search PHRASE: writes search.txt
+    bool onlyCurrentVpd = false;         // --only-current-vpd
+    bool searchSongs = false;            // --songs: the songs, not the temporary search table
+    bool rebuildTemp = false;            // --rebuild-temp
+    std::optional<Statistic> statistics; // --statistics KIND: prints the table
 
     bool render() const { return !renderFolder.isEmpty(); }
     bool exportsPlayer() const { return !exportPlayer.isEmpty(); }
     bool importsPlayer() const { return !importPlayer.isEmpty(); }
-    bool isBatch() const { return debugShowGo || render() || exportsPlayer(); }
+    bool showsStatistics() const { return statistics.has_value(); }
+    // The jobs that list or draw a schedule's screens.
+    bool isScheduleJob() const { return debugShowGo || render() || exportsPlayer(); }
+    bool isBatch() const { return isScheduleJob() || hasSearch || showsStatistics(); }
 };
 
 // Parses arguments (the program name first). On a fault returns false with a

@@ -1,7 +1,27 @@
 #include "app/SearchCommandsUi.h"
 
-void buildSearchCommands(CommandTarget &target, const DocumentCommandContext &context)
+#include "document/CommandIds.h"
+#include "search/PhraseSearchDlg.h"
+#include "search/UsageStatistics.h"
+
+#include <utility>
+
+void buildSearchCommands(CommandTarget &target, const DocumentCommandContext &c)
 {
-    (void)target;
-    (void)context;
+    CVesperonDoc *doc = c.doc;
+    QWidget *parent = c.parent;
+    target.on(
+        Cmd::Search, [=] { RunPhraseSearchCommand(*doc, parent); },
+        [c] {
+            return CommandState{!c.showRunning(), {}};
+        });
+    const std::pair<int, Statistic> stats[] = {
+        {Cmd::StatsMostRecent, Statistic::MostRecentlyUsed},
+        {Cmd::StatsMostUsed, Statistic::MostUsed},
+        {Cmd::StatsLeastRecent, Statistic::LeastRecentlyUsed},
+        {Cmd::StatsLeastUsed, Statistic::LeastUsed},
+    };
+    for (const auto &[id, which] : stats) {
+        target.on(id, [doc, which = which] { ShowStatistics(*doc, which); });
+    }
 }

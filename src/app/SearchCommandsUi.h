@@ -2,5 +2,6 @@
 
 #include "app/DocumentCommandsUi.h"
 
-// The document's search commands.
+// The document's search commands: Search, and the four statistics of the
+// Stats menu.
 void buildSearchCommands(CommandTarget &target, const DocumentCommandContext &context);

@@ -49,6 +49,16 @@ struct ViewModes
     }
 };
 
+// One row the phrase search found: a song of the items table, or a chord
+// sheet's stripped copy in the temporary search table (useTempTable), with
+// the item's ID. Its text is read from that table when it is shown.
+struct SearchHit
+{
+    int ID = 0;
+    int VPD = 0;
+    QString Title;
+};
+
 // The phrase search and where its results stand.
 struct SearchState
 {
@@ -57,6 +67,10 @@ struct SearchState
     QString lastSearchPhrase;
     int firstResult = 0;
     int resultCount = 0;
+    // The rows of the last search in title order. The phrase goes to the
+    // database as a bound value, which a record set's filter text cannot
+    // carry, so the rows are kept here.
+    std::vector<SearchHit> hits;
 };
 
 // How the printable item is printed.

@@ -2,6 +2,8 @@
 
 #include "document/VesperonDoc.h"
 #include "view/ScheduleListPicture.h"
+#include "view/SearchResultsPicture.h"
+#include "view/StatisticsPicture.h"
 
 #include <algorithm>
 
@@ -38,9 +40,13 @@ Picture chosenPicture(const CVesperonDoc &doc)
 void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc)
 {
     switch (chosenPicture(doc)) {
-    case Picture::SearchResults: // not drawn yet
-    case Picture::SongSheet:     // not drawn yet
-    case Picture::Statistics:    // not drawn yet
+    case Picture::SearchResults:
+        DrawSearchResults(painter, doc);
+        break;
+    case Picture::Statistics:
+        DrawStatistics(painter, doc);
+        break;
+    case Picture::SongSheet: // not drawn yet
     case Picture::None:
         break;
     case Picture::ScheduleList:

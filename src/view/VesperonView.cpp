@@ -3,6 +3,9 @@
 #include "document/CommandIds.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "document/Windows1252.h"
+#include "search/SearchResultsText.h"
+#include "search/UsageStatistics.h"
 #include "show/FullScreenWnd.h"
 #include "show/GotoItemDlg.h"
 #include "show/ScreenPositionDlg.h"
@@ -13,11 +16,17 @@
 #include "store/ConfigSet.h"
 #include "store/DatabaseError.h"
 #include "view/MainViewPicture.h"
+#include "view/SearchResultsPicture.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <functional>
 
 // The picture between shows, drawn at its full size inside the scroll area.
 class ViewCanvas : public QWidget
@@ -63,6 +72,17 @@ protected:
         }
     }
 
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::RightButton && rightPress) {
+            rightPress(event->position().toPoint());
+        }
+        QWidget::mousePressEvent(event);
+    }
+
+public:
+    std::function<void(const QPoint &)> rightPress;
+
 private:
     CVesperonDoc *m_doc;
 };
@@ -80,6 +100,7 @@ CVesperonView::CVesperonView(CVesperonDoc *doc, QWidget *parent)
     setObjectName(QStringLiteral("CVesperonView"));
     m_canvas = new ViewCanvas(doc, this);
     setWidget(m_canvas);
+    m_canvas->rightPress = [this](const QPoint &pos) { OnRightButtonDown(pos); };
     setBackgroundRole(QPalette::Base);
     setFocusPolicy(Qt::StrongFocus);
     connect(doc, &CVesperonDoc::viewsNeedUpdate, this, &CVesperonView::OnRefresh);
@@ -107,6 +128,21 @@ void CVesperonView::buildCommands()
     m_commands.on(Cmd::Refresh, [this] { OnRefresh(); });
     m_commands.on(
         Cmd::Screen, [this] { OnScreen(); }, notRunning);
+    m_commands.on(
+        Cmd::SearchMore, [this] { OnSearchMore(); },
+        [this] {
+            return CommandState{moreResults(), {}};
+        });
+    m_commands.on(
+        Cmd::Copy, [this] { OnEditCopy(); },
+        [this] {
+            return CommandState{m_doc->modes.searchResults || m_doc->modes.statistics, {}};
+        });
+    m_commands.on(
+        Cmd::Save, [this] { OnFileSave(); },
+        [this] {
+            return CommandState{m_doc->modes.searchResults, {}};
+        });
 }
 
 void CVesperonView::OnGo()
@@ -152,6 +188,15 @@ void CVesperonView::OnKeyboard()
 
 void CVesperonView::OnRefresh()
 {
+    // A new search or its next page is read from the top.
+    if (m_doc->modes.newResults) {
+        m_doc->modes.newResults = false;
+        horizontalScrollBar()->setValue(0);
+        verticalScrollBar()->setValue(0);
+    }
+    lineHeight = m_doc->modes.searchResults && !m_doc->search.hits.empty()
+                     ? SearchResultsLineHeight(*m_canvas)
+                     : 0;
     // Measured again: the library may have changed behind the picture.
     m_canvas->fitToPicture();
     m_canvas->update();
@@ -161,6 +206,65 @@ void CVesperonView::OnRefresh()
 void CVesperonView::OnScreen()
 {
     RunScreenCommand(*m_doc, this);
+}
+
+bool CVesperonView::moreResults() const
+{
+    return m_doc->modes.searchResults && SearchResultsPage(*m_doc, *m_canvas).more;
+}
+
+void CVesperonView::OnSearchMore()
+{
+    if (!m_doc->modes.searchResults) {
+        return;
+    }
+    const SearchPage page = SearchResultsPage(*m_doc, *m_canvas);
+    m_doc->search.resultCount = page.next;
+    m_doc->search.firstResult = page.next;
+    m_doc->modes.newResults = true;
+    emit m_doc->viewsNeedUpdate();
+}
+
+void CVesperonView::OnEditCopy()
+{
+    QString text;
+    if (m_doc->modes.searchResults) {
+        text = SearchClipboardText(*m_doc);
+    } else if (m_doc->modes.statistics) {
+        text = StatisticsClipboardText(*m_doc);
+    } else {
+        return;
+    }
+    QClipboard *clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+    if (!clipboard) {
+        return;
+    }
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("text/plain"), Windows1252::encode(text));
+    // Desktop programs here paste UTF-8 by preference; offer the same text so.
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    clipboard->setMimeData(data);
+}
+
+void CVesperonView::OnFileSave()
+{
+    if (m_doc->modes.searchResults) {
+        OnSaveSearchResults(*m_doc);
+    }
+}
+
+void CVesperonView::OnRightButtonDown(const QPoint &pos)
+{
+    if (!m_doc->modes.searchResults) {
+        return;
+    }
+    runGuarded([&] {
+        const int row = SearchResultsPage(*m_doc, *m_canvas).rowAt(pos.y());
+        if (row < 0) {
+            return;
+        }
+        prompter().message(ItemUsageText(*m_doc, m_doc->search.hits[size_t(row)].ID));
+    });
 }
 
 void CVesperonView::OnInitialUpdate()

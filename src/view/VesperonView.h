@@ -14,8 +14,8 @@ class CFullScreenWnd;
 class ViewCanvas;
 
 // The main view: between shows a scrolling picture 1000 units wide and as
-// tall as it needs (the current schedule's list and, later, search results
-// and statistics, which page by 1500 units); during
+// tall as it needs (the current schedule's list; search results, which page
+// by 1500 units; statistics); during
 // a show it holds the show's state and handles every key, drawing screens
 // into the display window.
 class CVesperonView : public QScrollArea, public ShowHost
@@ -37,13 +37,23 @@ public:
     void OnKeyboard();
     void OnRefresh();
     void OnScreen();
+    // Search results and statistics.
+    void OnSearchMore();
+    void OnEditCopy();
+    void OnFileSave();
+    // A right click at pos (in picture units) on a search result tells that
+    // item's usage.
+    void OnRightButtonDown(const QPoint &pos);
+    // The page of search results shown leaves rows for a next one.
+    bool moreResults() const;
     // After New / Open: back to the top, drawn again.
     void OnInitialUpdate();
 
     // Keys typed into the view or posted to it.
     void OnKeyDown(int key);
 
-    // The tallest line of the current picture; Page Up / Down scroll by 20 of them.
+    // The tallest line of the current picture (the search results' line, else
+    // 0); Page Up / Down scroll by 20 of them.
     int lineHeight = 0;
 
     // ShowHost

@@ -150,6 +150,12 @@ private slots:
         doc->show.previewItem = previewItem;
         doc->modes.statistics = otherMode;
         const QImage image = draw(*doc, DrawMainViewPicture);
+        if (otherMode) {
+            // The other picture stands alone: the schedule's list adds nothing to it.
+            doc->selection.currentScheduleID = 0;
+            QCOMPARE(image, draw(*doc, DrawMainViewPicture));
+            return;
+        }
         QCOMPARE(anyDark(image, 0, image.height()), drawn);
     }
 };

@@ -1,0 +1,201 @@
+// Phrase search and usage statistics on a library of 10,000 songs and 5,000
+// chord sheets with 400 schedules of 15 entries: a search with 5 hits and one
+// with 9,000, each with its query and the first page drawn; rebuilding the
+// temporary search table; each of the four statistics.
+#include "TestLibrary.h"
+
+#include "document/VesperonDoc.h"
+#include "search/PhraseSearch.h"
+#include "search/UsageStatistics.h"
+#include "store/Database.h"
+#include "store/Schema.h"
+#include "view/MainViewPicture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kSongs = 10000;
+constexpr int kSheets = 5000;
+constexpr int kSchedules = 400;
+constexpr int kEntries = 15;
+
+// A song of four verses, about 1,100 characters. Nine songs in ten sing of
+// "glory"; five hold the rare word "zephyr".
+QString songText(int i)
+{
+    static const char *lines[] = {
+        "When morning gilds the skies, my heart awaking cries",
+        "Through all the changing scenes of life, in trouble and in joy",
+        "O worship the King, all-glorious above, and gratefully sing",
+        "Fairest Lord Jesus, ruler of all nature, Son of God and man",
+    };
+    QString text;
+    for (int verse = 0; verse < 4; ++verse) {
+        for (int line = 0; line < 4; ++line) {
+            text += QString::fromLatin1(lines[(verse + line + i) % 4]);
+            text += QStringLiteral(" %1\r\n").arg(verse * 4 + line);
+        }
+        text += QStringLiteral("&\r\n");
+    }
+    if (i % 10 != 0) {
+        text += QStringLiteral("Sing glory to his name\r\n");
+    }
+    if (i % 2000 == 7) {
+        text += QStringLiteral("Like a zephyr through the trees\r\n");
+    }
+    return text;
+}
+
+QString sheetText()
+{
+    QString text;
+    for (int line = 0; line < 30; ++line) {
+        text += QStringLiteral("|{G}Praise God from {D}whom all {Em}bless{C}ings flow, %1|\r\n")
+                    .arg(line);
+    }
+    return text;
+}
+
+QString create(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("search.sqlite"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.close();
+    const QString connect = QStringLiteral("SQLITE;") + path;
+    CDatabase db;
+    db.open(connect);
+    Schema::create(db);
+    db.beginTransaction();
+    insertMinimalContent(db);
+    QSqlQuery q(db.db());
+    q.prepare(QStringLiteral("INSERT INTO items (Title, Heading1, Heading2, Field1, Field2, Type, "
+                             "Subtype, Background, Foreground, Foreground2, VPD, Transpose) VALUES "
+                             "(?, '', '', ?, '', ?, ?, 6, 1, 2, 1, 0)"));
+    const QString sheet = sheetText();
+    for (int i = 0; i < kSongs + kSheets; ++i) {
+        const bool isSong = i < kSongs;
+        // Titles in mixed case, not in ID order.
+        const int n = (i * 7919) % (kSongs + kSheets);
+        q.addBindValue((n % 3 ? QStringLiteral("song %1") : QStringLiteral("Song %1")).arg(n));
+        q.addBindValue(isSong ? songText(i) : sheet);
+        q.addBindValue(isSong ? 4 : 7);
+        q.addBindValue(isSong ? 1 : 3);
+        q.exec();
+    }
+    QSqlQuery s(db.db());
+    s.prepare(QStringLiteral("INSERT INTO Schedules (Name, VPD) VALUES (?, 1)"));
+    QSqlQuery e(db.db());
+    e.prepare(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order, "
+                             "Transpose) VALUES (?, ?, ?, 999)"));
+    for (int i = 1; i <= kSchedules; ++i) {
+        s.addBindValue(QStringLiteral("Service %1").arg(i));
+        s.exec();
+        const int id = s.lastInsertId().toInt();
+        for (int k = 0; k < kEntries; ++k) {
+            e.addBindValue(id);
+            e.addBindValue(1 + (i * 131 + k * 977) % (kSongs + kSheets));
+            e.addBindValue(k + 1);
+            e.exec();
+        }
+    }
+    db.commit();
+    return connect;
+}
+
+CVesperonDoc &doc()
+{
+    static QTemporaryDir dir;
+    static std::unique_ptr<CVesperonDoc> d = [] {
+        auto made = std::make_unique<CVesperonDoc>();
+        made->OnNewDocument(create(dir.path()));
+        return made;
+    }();
+    return *d;
+}
+
+void searchAndDraw(benchmark::State &state, const QString &phrase)
+{
+    CVesperonDoc &d = doc();
+    QImage image(1000, 1500, QImage::Format_RGB32);
+    PhraseSearchRequest request;
+    request.phrase = phrase;
+    request.useTempTable = false;
+    for (auto _ : state) {
+        RunPhraseSearch(d, request);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawMainViewPicture(painter, d);
+    }
+    state.counters["hits"] = double(d.search.hits.size());
+}
+
+void BM_SearchFiveHits(benchmark::State &state)
+{
+    searchAndDraw(state, QStringLiteral("zephyr"));
+}
+BENCHMARK(BM_SearchFiveHits)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+void BM_SearchNineThousandHits(benchmark::State &state)
+{
+    searchAndDraw(state, QStringLiteral("GLORY TO"));
+}
+BENCHMARK(BM_SearchNineThousandHits)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+void BM_RebuildTempSearch(benchmark::State &state)
+{
+    CVesperonDoc &d = doc();
+    for (auto _ : state) {
+        RebuildTempSearch(d.database());
+    }
+}
+BENCHMARK(BM_RebuildTempSearch)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_Statistic(benchmark::State &state)
+{
+    CVesperonDoc &d = doc();
+    const auto which = Statistic(state.range(0));
+    for (auto _ : state) {
+        FillStatistics(d, which);
+    }
+    state.counters["rows"] = d.stats.statRows;
+}
+BENCHMARK(BM_Statistic)
+    ->ArgName("kind")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

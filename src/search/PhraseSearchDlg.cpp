@@ -1,0 +1,88 @@
+#include "search/PhraseSearchDlg.h"
+
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+CPhraseSearchDlg::CPhraseSearchDlg(QWidget *parent)
+    : QDialog(parent), m_phrase(new QLineEdit(this)),
+      m_onlyCurrentVPD(new QCheckBox(QStringLiteral("Search only in current VPD"), this)),
+      m_useTempTable(new QCheckBox(QStringLiteral("Use temporary search database"), this)),
+      m_rebuildTempTable(
+          new QCheckBox(QStringLiteral("Create new temporary search database"), this))
+{
+    setWindowTitle(QStringLiteral("Phrase Search"));
+    m_phrase->setObjectName(QStringLiteral("phrase"));
+    m_onlyCurrentVPD->setObjectName(QStringLiteral("onlyCurrentVPD"));
+    m_useTempTable->setObjectName(QStringLiteral("useTempTable"));
+    m_rebuildTempTable->setObjectName(QStringLiteral("rebuildTempTable"));
+    auto *label = new QLabel(QStringLiteral("Phrase to search songs for"), this);
+    label->setBuddy(m_phrase);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_phrase);
+    layout->addWidget(m_onlyCurrentVPD);
+    layout->addWidget(m_useTempTable);
+    layout->addWidget(m_rebuildTempTable);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+}
+
+void CPhraseSearchDlg::setRequest(const PhraseSearchRequest &request)
+{
+    m_phrase->setText(request.phrase);
+    m_phrase->selectAll();
+    m_onlyCurrentVPD->setChecked(request.onlyCurrentVPD);
+    m_useTempTable->setChecked(request.useTempTable);
+    m_rebuildTempTable->setChecked(request.rebuildTempTable);
+}
+
+PhraseSearchRequest CPhraseSearchDlg::request() const
+{
+    PhraseSearchRequest r;
+    r.phrase = m_phrase->text();
+    r.onlyCurrentVPD = m_onlyCurrentVPD->isChecked();
+    r.useTempTable = m_useTempTable->isChecked();
+    r.rebuildTempTable = m_rebuildTempTable->isChecked();
+    return r;
+}
+
+namespace {
+// The wait cursor for as long as it lives.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+} // namespace
+
+void RunPhraseSearchCommand(CVesperonDoc &doc, QWidget *parent)
+{
+    CPhraseSearchDlg dlg(parent);
+    PhraseSearchRequest preset;
+    preset.phrase = doc.search.lastSearchPhrase;
+    dlg.setRequest(preset);
+    if (prompter().exec(dlg) != QDialog::Accepted) {
+        return;
+    }
+    const PhraseSearchRequest request = dlg.request();
+    std::optional<WaitCursor> wait;
+    if (request.rebuildTempTable && !request.phrase.isEmpty()) {
+        wait.emplace();
+    }
+    RunPhraseSearch(doc, request);
+}

@@ -1,0 +1,418 @@
+#include "ScriptedPrompter.h"
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+
+#include "document/VesperonDoc.h"
+#include "search/ContextExcerpt.h"
+#include "search/PhraseSearch.h"
+#include "search/PhraseSearchDlg.h"
+#include "search/SearchPage.h"
+#include "search/SearchResultsText.h"
+#include "store/Database.h"
+#include "store/DatabaseError.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const int kSong = 1;
+const int kChordSheet = 3;
+
+QStringList titles(const std::vector<SearchHit> &hits)
+{
+    QStringList t;
+    for (const SearchHit &h : hits) {
+        t << h.Title;
+    }
+    return t;
+}
+
+// Songs and chord sheets in two VPDs, "Main" (1) and "Youth" (2).
+struct Library
+{
+    TestLibrary lib;
+    std::unique_ptr<CVesperonDoc> doc;
+
+    Library()
+    {
+        lib.exec("INSERT INTO VPD (ID, Name) VALUES (2, 'Youth')");
+        song("Be Still", "Be still my soul, how still");
+        song("Amazing Grace", "Amazing grace, how sweet the sound");
+        song("amazing love", "Amazing love, how can it be");
+        song("Percent", "give 100% to God");
+        song("Spelled out", "give 100 percent");
+        song("Underscore", "a_b");
+        song("Letter", "axb");
+        song("Apostrophe", "the Lord's prayer");
+        song("Bang", "Wow!");
+        song("Hymn of Youth", "how young we are", 2);
+        lib.addItem("Sheet", 7, "", "{G}Amazing {D}grace, how {C}sweet", kChordSheet);
+        const int youthSheet = lib.addItem(
+            "Youth sheet", 7, "", QStringLiteral("x\u00ACnote\u00ACy |{C}peace|"), kChordSheet);
+        lib.exec(QString("UPDATE items SET VPD=2 WHERE ID=%1").arg(youthSheet));
+        doc = lib.openDocument();
+    }
+
+    int song(const QString &title, const QString &text, int vpd = 1)
+    {
+        const int id = lib.addItem(title, 4, "", text, kSong);
+        if (vpd != 1) {
+            lib.exec(QString("UPDATE items SET VPD=%1 WHERE ID=%2").arg(vpd).arg(id));
+        }
+        return id;
+    }
+
+    QStringList tempRows()
+    {
+        QSqlQuery q(lib.db().db());
+        q.exec("SELECT Title, VPD, Field1 FROM tempsearch ORDER BY Title");
+        QStringList rows;
+        while (q.next()) {
+            rows << QString("%1|%2|%3")
+                        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        }
+        return rows;
+    }
+
+    bool search(const QString &phrase, bool useTemp = false, bool only = false,
+                bool rebuild = false)
+    {
+        PhraseSearchRequest r;
+        r.phrase = phrase;
+        r.useTempTable = useTemp;
+        r.onlyCurrentVPD = only;
+        r.rebuildTempTable = rebuild;
+        return RunPhraseSearch(*doc, r);
+    }
+};
+
+} // namespace
+
+class TestPhraseSearch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void excerpt_data()
+    {
+        QTest::addColumn<int>("at");         // where the phrase stands; -1: not in the text
+        QTest::addColumn<int>("textLength"); // of the whole text
+        QTest::addColumn<int>("start");      // of the excerpt in the text
+        QTest::addColumn<int>("length");
+        // "grace" is 5 long: an excerpt is at most 105.
+        QTest::newRow("at the start") << 0 << 300 << 0 << 105;
+        QTest::newRow("at 30") << 30 << 300 << 0 << 105;
+        QTest::newRow("at 49") << 49 << 300 << 0 << 105;
+        QTest::newRow("at 50") << 50 << 300 << 0 << 105;
+        QTest::newRow("at 51") << 51 << 300 << 1 << 105;
+        QTest::newRow("at 120") << 120 << 300 << 70 << 105;
+        QTest::newRow("at the end of the text") << 295 << 300 << 245 << 55;
+        QTest::newRow("short text") << 3 << 20 << 0 << 20;
+        QTest::newRow("not found") << -1 << 300 << 0 << 105;
+    }
+    void excerpt()
+    {
+        QFETCH(int, at);
+        QFETCH(int, textLength);
+        QFETCH(int, start);
+        QFETCH(int, length);
+        // Every position holds a letter of its own, so a slice shows where it came from.
+        QString text;
+        for (int i = 0; i < textLength; ++i) {
+            text += QChar(u'a' + (i % 3 == 0 ? 1 : 2));
+        }
+        if (at >= 0) {
+            text.replace(at, 5, QStringLiteral("GrAcE"));
+        }
+        const ContextExcerpt e = MakeContextExcerpt(text, QStringLiteral("grace"));
+        QCOMPARE(e.text, text.mid(start, length));
+        QCOMPARE(e.phraseAt, qsizetype(at < 0 ? -1 : at - start));
+        if (at >= 0) {
+            // In the text's own case.
+            QCOMPARE(e.text.mid(e.phraseAt, 5), QString("GrAcE"));
+        }
+    }
+
+    void phraseMatchesWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("any case, title order ignoring case")
+            << "HOW" << QStringList{"Amazing Grace", "amazing love", "Be Still", "Hymn of Youth"};
+        QTest::newRow("apostrophe") << "lord's" << QStringList{"Apostrophe"};
+        QTest::newRow("percent sign") << "100%" << QStringList{"Percent"};
+        QTest::newRow("percent sign alone") << "%" << QStringList{"Percent"};
+        QTest::newRow("underscore") << "a_b" << QStringList{"Underscore"};
+        QTest::newRow("escape character") << "!" << QStringList{"Bang"};
+        QTest::newRow("quote that would end the statement") << "' OR ''='" << QStringList{};
+        QTest::newRow("nothing") << "hallelujah" << QStringList{};
+    }
+    void phraseMatchesWhatWasTyped()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(QStringList, found);
+        Library l;
+        QVERIFY(l.search(phrase));
+        // Songs of every VPD, none of the chord sheets.
+        QCOMPARE(titles(l.doc->search.hits), found);
+    }
+
+    void onlyCurrentVPD()
+    {
+        Library l;
+        l.doc->selection.currentVPD = 2;
+        QVERIFY(l.search("how", false, true));
+        QCOMPARE(titles(l.doc->search.hits), QStringList{"Hymn of Youth"});
+        QVERIFY(l.doc->search.onlyCurrentVPD);
+    }
+
+    void rebuildStripsEveryChordSheet()
+    {
+        Library l;
+        l.lib.exec(
+            "INSERT INTO tempsearch (ID, VPD, Field1, Title) VALUES (999, 1, 'stale', 'Old')");
+        RebuildTempSearch(l.lib.db());
+        QCOMPARE(l.tempRows(),
+                 (QStringList{"Sheet|1|Amazing grace, how sweet", "Youth sheet|2|xy peace"}));
+    }
+
+    void searchesTheTableItIsTold_data()
+    {
+        QTest::addColumn<bool>("useTemp");
+        QTest::addColumn<bool>("rebuild");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<bool>("stale"); // the stale row is still in the table afterwards
+        // Chords inside the words hide the phrase from the songs' search.
+        QTest::newRow("temporary table as it stands")
+            << true << false << QStringList{"Old"} << true;
+        QTest::newRow("temporary table rebuilt") << true << true << QStringList{"Sheet"} << false;
+        QTest::newRow("rebuilt, then the songs")
+            << false << true << QStringList{"Amazing Grace"} << false;
+    }
+    void searchesTheTableItIsTold()
+    {
+        QFETCH(bool, useTemp);
+        QFETCH(bool, rebuild);
+        QFETCH(QStringList, found);
+        QFETCH(bool, stale);
+        Library l;
+        l.lib.exec("INSERT INTO tempsearch (ID, VPD, Field1, Title) VALUES (999, 1, "
+                   "'amazing grace, stale', 'Old')");
+        QVERIFY(l.search("amazing grace", useTemp, false, rebuild));
+        QCOMPARE(titles(l.doc->search.hits), found);
+        QCOMPARE(l.tempRows().join(' ').contains("stale"), stale);
+    }
+
+    void neverRebuiltTableFindsNothing()
+    {
+        Library l;
+        QVERIFY(l.search("grace", true));
+        QVERIFY(l.doc->search.hits.empty());
+        QCOMPARE(SearchClipboardText(*l.doc), QString("No results"));
+    }
+
+    // A rebuild that fails leaves the table and the last results as they were.
+    void failedRebuildKeepsTheOldTable()
+    {
+        Library l;
+        RebuildTempSearch(l.lib.db());
+        QVERIFY(l.search("grace", true));
+        const QStringList before = l.tempRows();
+        l.lib.addItem("Boom", 7, "", "text", kChordSheet);
+        l.lib.exec("CREATE TRIGGER boom BEFORE INSERT ON tempsearch WHEN NEW.Title = 'Boom' "
+                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, l.search("peace", true, false, true));
+        QCOMPARE(l.tempRows(), before);
+        QCOMPARE(titles(l.doc->search.hits), QStringList{"Sheet"});
+        QCOMPARE(l.doc->search.lastSearchPhrase, QString("grace"));
+    }
+
+    void emptyPhraseOnlyTells()
+    {
+        ScriptedPrompter p;
+        Library l;
+        QVERIFY(l.search("grace"));
+        l.doc->modes.searchResults = false;
+        l.doc->modes.statistics = true;
+        QVERIFY(!l.search(""));
+        QCOMPARE(p.messages, QStringList{"Please enter something to search for"});
+        QCOMPARE(titles(l.doc->search.hits), QStringList{"Amazing Grace"});
+        QVERIFY(l.doc->modes.statistics && !l.doc->modes.searchResults);
+    }
+
+    // The command asks with the last phrase and the usual choices, then
+    // shows the results from the first in place of any other picture.
+    void commandAsksThenShowsTheResults()
+    {
+        ScriptedPrompter p;
+        Library l;
+        l.doc->search.lastSearchPhrase = "earlier";
+        l.doc->search.firstResult = 90;
+        l.doc->modes.statistics = true;
+        l.doc->modes.printableItem = true;
+        int updates = 0;
+        QObject::connect(l.doc.get(), &CVesperonDoc::viewsNeedUpdate, [&] { ++updates; });
+        QString preset;
+        bool only = true, useTemp = false, rebuild = true;
+        p.dialogs.push_back([&](QDialog &dlg) {
+            auto *phrase = dlg.findChild<QLineEdit *>("phrase");
+            preset = phrase->text();
+            only = dlg.findChild<QCheckBox *>("onlyCurrentVPD")->isChecked();
+            useTemp = dlg.findChild<QCheckBox *>("useTempTable")->isChecked();
+            rebuild = dlg.findChild<QCheckBox *>("rebuildTempTable")->isChecked();
+            phrase->setText("grace");
+            dlg.findChild<QCheckBox *>("rebuildTempTable")->setChecked(true);
+            return int(QDialog::Accepted);
+        });
+        RunPhraseSearchCommand(*l.doc, nullptr);
+        QCOMPARE(preset, QString("earlier"));
+        QVERIFY(!only && useTemp && !rebuild);
+        QCOMPARE(titles(l.doc->search.hits), QStringList{"Sheet"});
+        QCOMPARE(l.doc->search.lastSearchPhrase, QString("grace"));
+        QCOMPARE(l.doc->search.firstResult, 0);
+        QVERIFY(l.doc->modes.searchResults && l.doc->modes.newResults);
+        QVERIFY(!l.doc->modes.statistics && !l.doc->modes.printableItem);
+        QCOMPARE(updates, 1);
+
+        // Cancel changes nothing.
+        RunPhraseSearchCommand(*l.doc, nullptr);
+        QCOMPARE(p.dialogRuns, 2);
+        QCOMPARE(l.doc->search.lastSearchPhrase, QString("grace"));
+        QCOMPARE(updates, 1);
+    }
+
+    void copyAndSaveTexts_data()
+    {
+        QTest::addColumn<bool>("only");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("every VPD")
+            << false
+            << "Amazing Grace[Main]\n\rAmazing grace,\r\nhow sweet the sound\n\r\n\r"
+               "Hymn of Youth[Youth]\n\rhow young we are\n\r\n\r"
+               "Lost[*UNKNOWN*]\n\rhow lost\n\r\n\r"
+            << "Amazing Grace\tAmazing grace,  how sweet the sound\n"
+               "Hymn of Youth\thow young we are\nLost\thow lost\n";
+        QTest::newRow("current VPD")
+            << true << "Amazing Grace\n\rAmazing grace,\r\nhow sweet the sound\n\r\n\r"
+            << "Amazing Grace\tAmazing grace,  how sweet the sound\n";
+    }
+    void copyAndSaveTexts()
+    {
+        QFETCH(bool, only);
+        QFETCH(QString, copied);
+        QFETCH(QString, saved);
+        TestLibrary lib;
+        lib.exec("INSERT INTO VPD (ID, Name) VALUES (2, 'Youth')");
+        lib.addItem("Amazing Grace", 4, "", "Amazing grace,\nhow sweet the sound", kSong);
+        const int youth = lib.addItem("Hymn of Youth", 4, "", "how young we are", kSong);
+        const int lost = lib.addItem("Lost", 4, "", "how lost", kSong);
+        lib.exec(QString("UPDATE items SET VPD=2 WHERE ID=%1").arg(youth));
+        lib.exec(QString("UPDATE items SET VPD=7 WHERE ID=%1").arg(lost));
+        auto doc = lib.openDocument();
+        PhraseSearchRequest r;
+        r.phrase = "how";
+        r.onlyCurrentVPD = only;
+        r.useTempTable = false;
+        QVERIFY(RunPhraseSearch(*doc, r));
+        QCOMPARE(SearchClipboardText(*doc), copied);
+        QCOMPARE(SearchFileText(*doc), saved);
+    }
+
+    void saveWritesSearchTxt()
+    {
+        ScriptedPrompter p;
+        Library l;
+        l.song("Café", "où est la grâce");
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        struct Back
+        {
+            QString path;
+            ~Back() { QDir::setCurrent(path); }
+        } back{previous};
+
+        QVERIFY(l.search("zzz"));
+        QVERIFY(OnSaveSearchResults(*l.doc));
+        QFile file(dir.filePath("search.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("No results"));
+        file.close();
+
+        QVERIFY(l.search("grâce"));
+        QVERIFY(OnSaveSearchResults(*l.doc));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Caf\xe9\to\xf9 est la gr\xe2"
+                                            "ce\r\n"));
+        QCOMPARE(p.messages, (QStringList{"search.txt created", "search.txt created"}));
+    }
+
+    void saveSaysWhyItFailed()
+    {
+        ScriptedPrompter p;
+        Library l;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("search.txt"));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QVERIFY(l.search("grace"));
+        const bool saved = OnSaveSearchResults(*l.doc);
+        QDir::setCurrent(previous);
+        QVERIFY(!saved);
+        QCOMPARE(p.messages.size(), 1);
+        QVERIFY2(p.messages.first().contains("It is a folder."), qPrintable(p.messages.first()));
+        QVERIFY(!p.messages.first().contains("created"));
+    }
+
+    void paging_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("lineHeight");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<bool>("more");
+        QTest::addColumn<int>("next");
+        // 1500 / 15: 100 lines fill a page exactly; 1500 / 16: 93 lines and a rest.
+        QTest::newRow("fewer than a page") << 40 << 0 << 15 << 40 << false << 40;
+        QTest::newRow("one short of a page") << 99 << 0 << 15 << 99 << false << 99;
+        QTest::newRow("page filled exactly") << 100 << 0 << 15 << 100 << true << 100;
+        QTest::newRow("after an exactly filled page") << 100 << 100 << 15 << 100 << false << 100;
+        QTest::newRow("one more than a page") << 101 << 0 << 15 << 100 << true << 100;
+        QTest::newRow("second page") << 101 << 100 << 15 << 101 << false << 101;
+        QTest::newRow("page with a rest") << 200 << 0 << 16 << 93 << true << 93;
+        QTest::newRow("no rows") << 0 << 0 << 16 << 0 << false << 0;
+    }
+    void paging()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, first);
+        QFETCH(int, lineHeight);
+        QFETCH(int, end);
+        QFETCH(bool, more);
+        QFETCH(int, next);
+        const SearchPage page = LayOutSearchPage(rows, first, lineHeight, 1500);
+        QCOMPARE(page.first, first);
+        QCOMPARE(page.end, end);
+        QCOMPARE(page.more, more);
+        QCOMPARE(page.next, next);
+        QCOMPARE(int(page.bottoms.size()), end - first);
+        if (end > first) {
+            QCOMPARE(page.bottoms.back(), (end - first) * lineHeight);
+            QVERIFY(page.bottoms.back() <= 1500);
+            // A press finds the line it falls on; below the last line, none.
+            QCOMPARE(page.rowAt(0), first);
+            QCOMPARE(page.rowAt(lineHeight), first);
+            QCOMPARE(page.rowAt(lineHeight + 1), first + 1 < end ? first + 1 : -1);
+            QCOMPARE(page.rowAt(page.bottoms.back() + 1), -1);
+        }
+    }
+};
+
+VESPERON_TEST(TestPhraseSearch);
+#include "tst_phrasesearch.moc"
