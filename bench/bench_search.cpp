@@ -113,20 +113,34 @@ QString create(const QString &folder)
     return connect;
 }
 
-CVesperonDoc &doc()
+const QString &connectText()
 {
     static QTemporaryDir dir;
-    static std::unique_ptr<CVesperonDoc> d = [] {
-        auto made = std::make_unique<CVesperonDoc>();
-        made->OnNewDocument(create(dir.path()));
-        return made;
-    }();
+    static const QString text = create(dir.path());
+    return text;
+}
+
+// The document as the program opens it; with bigCache its connection keeps
+// up to 64 MB of the library in its page cache instead of SQLite's default
+// 2 MB, so that a search does not read the whole library from the system
+// again each time.
+CVesperonDoc &doc(bool bigCache = false)
+{
+    static std::unique_ptr<CVesperonDoc> docs[2];
+    std::unique_ptr<CVesperonDoc> &d = docs[bigCache ? 1 : 0];
+    if (!d) {
+        d = std::make_unique<CVesperonDoc>();
+        d->OnNewDocument(connectText());
+        if (bigCache) {
+            d->database().execute(QStringLiteral("PRAGMA cache_size=-65536"));
+        }
+    }
     return *d;
 }
 
 void searchAndDraw(benchmark::State &state, const QString &phrase)
 {
-    CVesperonDoc &d = doc();
+    CVesperonDoc &d = doc(state.range(0) != 0);
     QImage image(1000, 1500, QImage::Format_RGB32);
     PhraseSearchRequest request;
     request.phrase = phrase;
@@ -145,6 +159,8 @@ void BM_SearchFiveHits(benchmark::State &state)
     searchAndDraw(state, QStringLiteral("zephyr"));
 }
 BENCHMARK(BM_SearchFiveHits)
+    ->ArgName("bigCache")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
@@ -154,6 +170,8 @@ void BM_SearchNineThousandHits(benchmark::State &state)
     searchAndDraw(state, QStringLiteral("GLORY TO"));
 }
 BENCHMARK(BM_SearchNineThousandHits)
+    ->ArgName("bigCache")
+    ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);

@@ -79,25 +79,29 @@ void RebuildTempSearch(CDatabase &db)
 std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, bool useTempTable,
                                        std::optional<int> vpd)
 {
-    QString sql = QStringLiteral("SELECT [ID], [VPD], [Title] FROM ") + sourceTable(useTempTable) +
-                  QStringLiteral(" WHERE [Field1] LIKE ? ESCAPE '!'");
+    // The cheap conditions first: a row they rule out is not searched.
+    QStringList conditions;
+    QVariantList values;
     if (!useTempTable) {
-        sql += QStringLiteral(" AND [Subtype]=?");
+        conditions << QStringLiteral("[Subtype]=?");
+        values << ItemKind::Song;
     }
     if (vpd) {
-        sql += QStringLiteral(" AND [VPD]=?");
+        conditions << QStringLiteral("[VPD]=?");
+        values << *vpd;
     }
-    sql += QStringLiteral(" ORDER BY ") + ItemFilters::titleSort(db);
+    conditions << QStringLiteral("[Field1] LIKE ? ESCAPE '!'");
+    values << SearchLikePattern(phrase);
+    const QString sql = QStringLiteral("SELECT [ID], [VPD], [Title] FROM ") +
+                        sourceTable(useTempTable) + QStringLiteral(" WHERE ") +
+                        conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ") +
+                        ItemFilters::titleSort(db);
 
     QSqlQuery q(db.db());
     q.setForwardOnly(true);
     throwIfFailed(q.prepare(sql), q);
-    q.addBindValue(SearchLikePattern(phrase));
-    if (!useTempTable) {
-        q.addBindValue(ItemKind::Song);
-    }
-    if (vpd) {
-        q.addBindValue(*vpd);
+    for (const QVariant &v : values) {
+        q.addBindValue(v);
     }
     throwIfFailed(q.exec(), q);
     std::vector<SearchHit> hits;
