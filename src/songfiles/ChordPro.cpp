@@ -140,9 +140,17 @@ void ChordProReader::wordsLine(QStringView raw)
     if (m_section == Section::Tab) {
         // Tablature is kept as it stands: its brackets are not chords.
         SongText::keepAmpersandsFromCutting(line);
-        m_text.addLine(line);
     } else {
-        m_text.addLine(convertWords(line, &m_song.hasChords));
+        line = convertWords(line, &m_song.hasChords);
+        // An empty chord ("[]") at the end may leave blanks behind it.
+        while (!line.isEmpty() && line.back().isSpace()) {
+            line.chop(1);
+        }
+    }
+    // A line that held nothing to show (only control characters, only
+    // empty chords) is no line at all, rather than an empty one.
+    if (!line.isEmpty()) {
+        m_text.addLine(line);
     }
 }
 
@@ -175,7 +183,9 @@ void ChordProReader::directive(QStringView line)
         // A comment is shown as a line of its own, as a musician reads it.
         QString comment = value;
         SongText::keepAmpersandsFromCutting(comment);
-        m_text.addLine(comment);
+        if (!comment.isEmpty()) {
+            m_text.addLine(comment);
+        }
     } else if (name == u"start_of_chorus" || name == u"soc") {
         startSection(Section::Chorus);
     } else if (name == u"start_of_verse" || name == u"sov") {

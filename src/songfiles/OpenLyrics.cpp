@@ -36,6 +36,8 @@ QString chordName(const QXmlStreamAttributes &attributes)
             }
         }
     }
+    // What no line of words may hold is no part of a chord's name either.
+    name.removeIf([](QChar c) { return SongText::isDropped(c) || c.isNonCharacter(); });
     SongText::keepAmpersandsFromCutting(name);
     return name;
 }
@@ -266,7 +268,7 @@ void OpenLyricsReader::lyricText(QStringView text)
         } else if (c == u'&') {
             m_line += u'+'; // an "&" would cut the screen here
             m_afterBlank = false;
-        } else if (c.category() != QChar::Other_Control && !c.isNonCharacter()) {
+        } else if (!SongText::isDropped(c) && !c.isNonCharacter()) {
             m_line += c;
             m_afterBlank = false;
         }
@@ -275,8 +277,8 @@ void OpenLyricsReader::lyricText(QStringView text)
 
 void OpenLyricsReader::endLine()
 {
-    while (m_line.endsWith(u' ')) {
-        m_line.chop(1);
+    while (!m_line.isEmpty() && m_line.back().isSpace()) {
+        m_line.chop(1); // a no-break space at the end shows nothing either
     }
     if (!m_line.isEmpty() || m_groupHasWords) {
         m_verseLines.add(m_line);

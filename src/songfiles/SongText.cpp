@@ -19,6 +19,8 @@ bool isControl(char16_t c)
     return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c <= 0x9F);
 }
 
+constexpr char16_t kByteOrderMark = 0xFEFF;
+
 bool startsWithBytes(const QByteArray &bytes, const char *prefix, qsizetype length)
 {
     return bytes.size() >= length && std::equal(prefix, prefix + length, bytes.constData());
@@ -83,6 +85,11 @@ bool readText(const QByteArray &bytes, QString *text, QString *error)
     return true;
 }
 
+bool isDropped(QChar c)
+{
+    return isControl(c.unicode()) || c.unicode() == kByteOrderMark;
+}
+
 QList<QStringView> splitLines(const QString &text)
 {
     QList<QStringView> lines;
@@ -117,7 +124,7 @@ QString cleanLine(QStringView line)
                 blanks = kTabWidth - out.size() % kTabWidth;
             }
             out.append(QString(blanks, u' '));
-        } else if (!isControl(c.unicode())) {
+        } else if (!isDropped(c)) {
             out.append(c);
         }
     }
@@ -139,7 +146,7 @@ QString oneLine(QStringView value)
     for (const QChar c : value) {
         if (c == u'\t' || c == u'\n' || c == u'\r') {
             out.append(u' ');
-        } else if (!isControl(c.unicode())) {
+        } else if (!isDropped(c)) {
             out.append(c);
         }
     }

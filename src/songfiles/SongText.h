@@ -20,20 +20,25 @@ constexpr qsizetype kMaxTextChars = 8 * 1024 * 1024;
 // does not look like text (NUL bytes, many control characters) are refused.
 bool readText(const QByteArray &bytes, QString *text, QString *error);
 
+// Characters that never go into a song: control characters, and the
+// byte-order mark, which is invisible and, at the start of a file, is read
+// as no character at all.
+bool isDropped(QChar c);
+
 // The lines of text, parted at CR LF, CR or LF. The views point into text.
 QList<QStringView> splitLines(const QString &text);
 
 // A line as it goes into a song: tabs expanded to the next multiple of 8
-// columns (chord lines are aligned with the words under them), control
-// characters dropped, blanks at the end removed.
+// columns (chord lines are aligned with the words under them), dropped
+// characters left out, blanks at the end removed.
 QString cleanLine(QStringView line);
 
 // The show cuts an item's text into screens at every "&", so one inside a
 // line of words would cut the line in two; such an "&" becomes "+".
 void keepAmpersandsFromCutting(QString &line);
 
-// A single-line field (title, author, key ...): control characters dropped,
-// runs of white space folded to one blank, trimmed.
+// A single-line field (title, author, key ...): dropped characters left
+// out, runs of white space folded to one blank, trimmed.
 QString oneLine(QStringView value);
 
 // Beats per minute from the start of value ("84", "84 bpm"); 0 when it is

@@ -146,6 +146,8 @@ private slots:
             << song("", QString(100000, u'[') + "\nwords") << false << 2;
         QTest::newRow("empty chord, tabs and blanks at the end")
             << utf8("[]a\tb   \n   ") << song("", "a     b") << false << 0;
+        QTest::newRow("empty chord at the end leaves no blank")
+            << utf8("end []\n[] \nnext") << song("", "end\nnext") << false << 0;
         QTest::newRow("first of each fact counts")
             << utf8("{title: One}\n{title: Two}\n{key: A}\n{key: B}\n{tempo: fast}\n"
                     "{tempo: 90 bpm}\n{tempo: 100}\nw")
@@ -366,6 +368,8 @@ private slots:
                                    << "not an OpenLyrics song (the document is <html>)";
         QTest::newRow("only directives")
             << "facts.cho" << QByteArray("{title: Only}\n{key: G}\n# nothing sung\n") << "no words";
+        QTest::newRow("only byte-order marks")
+            << "marks.cho" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\n\xEF\xBB\xBF") << "no words";
         QTest::newRow("only blank lines") << "blank.txt" << QByteArray("  \n\n\t\n") << "no words";
         QTest::newRow("only a title") << "title.txt" << QByteArray("Title\n\n") << "no words";
         QTest::newRow("verses without words")
@@ -543,6 +547,8 @@ private slots:
             << "inline.cho"
             << utf8("{t: T}\n{sov}\na\n\nb\n{eov}\n{sot}\n[x]\\y |-3-|\n{eot}\n"
                     "\\#x \\[y\\] [G]z  w\n{c: {note}\n{c: {open}");
+        QTest::newRow("ChordPro with byte-order marks inside")
+            << "marks.cho" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFone\n\xEF\xBB\xBFtwo");
         QTest::newRow("OpenLyrics line breaks and chords")
             << "inline.xml"
             << olDocument("<titles><title>T</title></titles><verseOrder>b a b</verseOrder>",
