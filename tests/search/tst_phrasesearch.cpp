@@ -51,6 +51,7 @@ struct Library
         song("Letter", "axb");
         song("Apostrophe", "the Lord's prayer");
         song("Bang", "Wow!");
+        song("Brackets", "see [chorus]");
         song("Hymn of Youth", "how young we are", 2);
         lib.addItem("Sheet", 7, "", "{G}Amazing {D}grace, how {C}sweet", kChordSheet);
         const int youthSheet = lib.addItem(
@@ -149,6 +150,7 @@ private slots:
         QTest::newRow("percent sign alone") << "%" << QStringList{"Percent"};
         QTest::newRow("underscore") << "a_b" << QStringList{"Underscore"};
         QTest::newRow("escape character") << "!" << QStringList{"Bang"};
+        QTest::newRow("brackets") << "[chorus]" << QStringList{"Brackets"};
         QTest::newRow("quote that would end the statement") << "' OR ''='" << QStringList{};
         QTest::newRow("nothing") << "hallelujah" << QStringList{};
     }
