@@ -47,28 +47,42 @@ QString SearchLikePattern(const QString &phrase)
 
 void RebuildTempSearch(CDatabase &db)
 {
+    struct Sheet
+    {
+        QVariant id, vpd, title;
+        QString stripped;
+    };
     db.beginTransaction();
     try {
         db.execute(QStringLiteral("DELETE FROM [tempsearch]"));
-        QSqlQuery sheets(db.db());
-        sheets.setForwardOnly(true);
-        throwIfFailed(sheets.prepare(QStringLiteral(
-                          "SELECT [ID], [VPD], [Title], [Field1] FROM [items] WHERE [Subtype]=?")),
-                      sheets);
-        sheets.addBindValue(ItemKind::ChordSheet);
-        throwIfFailed(sheets.exec(), sheets);
+        // Read whole before writing: some ODBC drivers run one statement
+        // at a time on a connection.
+        std::vector<Sheet> sheets;
+        {
+            QSqlQuery q(db.db());
+            q.setForwardOnly(true);
+            throwIfFailed(q.prepare(QStringLiteral("SELECT [ID], [VPD], [Title], [Field1] FROM "
+                                                   "[items] WHERE [Subtype]=?")),
+                          q);
+            q.addBindValue(ItemKind::ChordSheet);
+            throwIfFailed(q.exec(), q);
+            while (q.next()) {
+                sheets.push_back(Sheet{q.value(0), q.value(1), q.value(2),
+                                       ChordText::stripSymbols(q.value(3).toString())});
+            }
+            throwIfFailed(q.lastError().type() == QSqlError::NoError, q);
+        }
         QSqlQuery insert(db.db());
         throwIfFailed(insert.prepare(QStringLiteral("INSERT INTO [tempsearch] ([ID], [VPD], "
                                                     "[Field1], [Title]) VALUES (?, ?, ?, ?)")),
                       insert);
-        while (sheets.next()) {
-            insert.bindValue(0, sheets.value(0));
-            insert.bindValue(1, sheets.value(1));
-            insert.bindValue(2, ChordText::stripSymbols(sheets.value(3).toString()));
-            insert.bindValue(3, sheets.value(2));
+        for (const Sheet &sheet : sheets) {
+            insert.bindValue(0, sheet.id);
+            insert.bindValue(1, sheet.vpd);
+            insert.bindValue(2, sheet.stripped);
+            insert.bindValue(3, sheet.title);
             throwIfFailed(insert.exec(), insert);
         }
-        throwIfFailed(sheets.lastError().type() == QSqlError::NoError, sheets);
         db.commit();
     } catch (...) {
         db.rollback();
