@@ -9,6 +9,8 @@
 #include "search/SearchResultsText.h"
 #include "search/UsageStatistics.h"
 #include "show/RenderJob.h"
+#include "songfiles/SongImport.h"
+#include "store/RegularFile.h"
 #include "store/DatabaseError.h"
 
 #include <cstdio>
@@ -39,6 +41,45 @@ public:
     int exec(QDialog &) override { return 0; }
     int errors = 0;
 };
+
+// One line per file on stdout; 1 when a file could not be imported.
+int importSongs(CVesperonDoc &doc, const CommandLine &cl)
+{
+    SongImport::Options options;
+    options.skipExisting = cl.skipExisting;
+    const QStringList files = SongImport::collect(cl.importPaths);
+    if (files.isEmpty()) {
+        fail(QStringLiteral("There are no song files to import there."));
+        return 1;
+    }
+    int refused = 0;
+    for (const SongImport::Outcome &o : SongImport::importFiles(doc, files, options)) {
+        std::printf("%s\n", o.reportLine().toLocal8Bit().constData());
+        if (!o.imported && !o.existing) {
+            ++refused;
+        }
+    }
+    return std::fflush(stdout) == 0 && refused == 0 ? 0 : 1;
+}
+
+int exportSong(CVesperonDoc &doc, const CommandLine &cl)
+{
+    SongFile song;
+    if (!SongImport::songOfItem(doc, cl.item, song)) {
+        fail(QStringLiteral("There is no item with ID %1.").arg(cl.item));
+        return 1;
+    }
+    const bool chordPro = !cl.exportChordPro.isEmpty();
+    const QString path = chordPro ? cl.exportChordPro : cl.exportOpenLyrics;
+    QString why;
+    if (!RegularFile::replaceWith(path, chordPro ? SongFiles::writeChordPro(song)
+                                                 : SongFiles::writeOpenLyrics(song),
+                                  &why)) {
+        fail(QStringLiteral("Cannot write %1: %2").arg(path, why));
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -86,6 +127,12 @@ int runBatchJob(const CommandLine &cl)
             const QByteArray text = StatisticsClipboardText(doc).toUtf8();
             std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (cl.importsSongs()) {
+            return importSongs(doc, cl);
+        }
+        if (cl.exportsSong()) {
+            return exportSong(doc, cl);
         }
         doc.show.useAltHeading2 = cl.altHeading;
         if (cl.importsPlayer()) {

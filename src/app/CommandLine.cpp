@@ -68,8 +68,26 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         QStringLiteral("Print the usage statistics KIND (most-recent, most-used, least-recent or "
                        "least-used) as Edit > Copy gives them, and exit."),
         QStringLiteral("KIND"));
+    const QCommandLineOption importSongs(
+        QStringLiteral("import"),
+        QStringLiteral("Import the song files FILE (ChordPro, OpenLyrics, plain text) or a "
+                       "folder's song files into the current VPD; more files may follow. "
+                       "Prints one line per file and exits."),
+        QStringLiteral("FILE|DIR"));
+    const QCommandLineOption skipExisting(
+        QStringLiteral("skip-existing"),
+        QStringLiteral("With --import: skip songs whose title the VPD has already."));
+    const QCommandLineOption item(QStringLiteral("item"),
+                                  QStringLiteral("Item ID for a batch job."), QStringLiteral("ID"));
+    const QCommandLineOption exportChordPro(
+        QStringLiteral("export-chordpro"),
+        QStringLiteral("Write item ID as a ChordPro file FILE and exit."), QStringLiteral("FILE"));
+    const QCommandLineOption exportOpenLyrics(
+        QStringLiteral("export-openlyrics"),
+        QStringLiteral("Write item ID as an OpenLyrics file FILE and exit."), QStringLiteral("FILE"));
     parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size, exportPlayer,
-                       importPlayer, vpd, search, onlyCurrentVpd, songs, rebuildTemp, statistics});
+                       importPlayer, vpd, search, onlyCurrentVpd, songs, rebuildTemp, statistics,
+                       importSongs, skipExisting, item, exportChordPro, exportOpenLyrics});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -92,11 +110,39 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         }
         return false;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    if (parser.isSet(importSongs)) {
+        // The files after the first one stand on their own.
+        out.importPaths = parser.values(importSongs) + parser.positionalArguments();
+        if (out.importPaths.contains(QString())) {
+            error = QStringLiteral("--import needs a file or folder.");
+            return false;
+        }
+    } else if (!parser.positionalArguments().isEmpty()) {
         error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
         return false;
     }
     out.connect = parser.value(connect);
+    out.skipExisting = parser.isSet(skipExisting);
+    if (out.skipExisting && !out.importsSongs()) {
+        error = QStringLiteral("--skip-existing goes with --import.");
+        return false;
+    }
+    if (parser.isSet(item)) {
+        bool ok = false;
+        out.item = parser.value(item).toInt(&ok);
+        if (!ok) {
+            error = QStringLiteral("The item ID \"%1\" is not a number.").arg(parser.value(item));
+            return false;
+        }
+        out.hasItem = true;
+    }
+    out.exportChordPro = parser.value(exportChordPro);
+    out.exportOpenLyrics = parser.value(exportOpenLyrics);
+    if ((parser.isSet(exportChordPro) && out.exportChordPro.isEmpty()) ||
+        (parser.isSet(exportOpenLyrics) && out.exportOpenLyrics.isEmpty())) {
+        error = QStringLiteral("--export-chordpro and --export-openlyrics need a file.");
+        return false;
+    }
     if (parser.isSet(schedule)) {
         bool ok = false;
         out.schedule = parser.value(schedule).toInt(&ok);
@@ -186,11 +232,25 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         }
     }
     if (int(out.debugShowGo) + int(out.render()) + int(out.exportsPlayer()) + int(out.hasSearch) +
-            int(out.showsStatistics()) >
+            int(out.showsStatistics()) + int(out.importsSongs()) + int(out.exportsSong()) >
         1) {
         error = QStringLiteral("Give one batch job at a time: --debug-show-go, --render, "
-                               "--export-player, --search or --statistics.");
+                               "--export-player, --search, --statistics, --import or "
+                               "--export-chordpro/--export-openlyrics.");
         return false;
+    }
+    if (out.exportsSong() != out.hasItem) {
+        error = out.hasItem ? QStringLiteral("--item goes with --export-chordpro or --export-openlyrics.")
+                            : QStringLiteral("This job needs --item ID.");
+        return false;
+    }
+    if (out.importsSongs() || out.exportsSong()) {
+        if (out.hasSchedule || out.altHeading || out.importsPlayer()) {
+            error = QStringLiteral("--schedule, --alt-heading and --import-player do not go with "
+                                   "--import or --export-chordpro/--export-openlyrics.");
+            return false;
+        }
+        return true;
     }
     if (out.hasVpd && !out.isBatch()) {
         error = QStringLiteral("--vpd goes with a batch job such as --search or --statistics.");

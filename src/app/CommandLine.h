@@ -28,14 +28,25 @@ struct CommandLine
     bool searchSongs = false;            // --songs: the songs, not the temporary search table
     bool rebuildTemp = false;            // --rebuild-temp
     std::optional<Statistic> statistics; // --statistics KIND: prints the table
+    QStringList importPaths;             // --import FILE|DIR...: song files into the library
+    bool skipExisting = false;           // --skip-existing: titles the VPD has are skipped
+    bool hasItem = false;
+    int item = 0;                        // --item ID
+    QString exportChordPro;              // --export-chordpro FILE: item ID as ChordPro
+    QString exportOpenLyrics;            // --export-openlyrics FILE: item ID as OpenLyrics
 
     bool render() const { return !renderFolder.isEmpty(); }
     bool exportsPlayer() const { return !exportPlayer.isEmpty(); }
     bool importsPlayer() const { return !importPlayer.isEmpty(); }
     bool showsStatistics() const { return statistics.has_value(); }
+    bool importsSongs() const { return !importPaths.isEmpty(); }
+    bool exportsSong() const { return !exportChordPro.isEmpty() || !exportOpenLyrics.isEmpty(); }
     // The jobs that list or draw a schedule's screens.
     bool isScheduleJob() const { return debugShowGo || render() || exportsPlayer(); }
-    bool isBatch() const { return isScheduleJob() || hasSearch || showsStatistics(); }
+    bool isBatch() const
+    {
+        return isScheduleJob() || hasSearch || showsStatistics() || importsSongs() || exportsSong();
+    }
 };
 
 // Parses arguments (the program name first). On a fault returns false with a

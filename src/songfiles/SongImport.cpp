@@ -95,6 +95,7 @@ public:
         const QString title = titleFor(parsed.song.title.left(kMaxTitle));
         if (title.isEmpty()) {
             o.reason = QStringLiteral("a song of this title is in the library already");
+            o.existing = true;
             return o;
         }
         insert(parsed.song, title, QFileInfo(path).fileName());

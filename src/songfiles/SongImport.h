@@ -25,6 +25,7 @@ struct Outcome
     bool imported = false;
     QString title;  // the title the item got
     QString reason; // why the file was skipped
+    bool existing = false; // skipped for a title the VPD has already
     int unknownDirectives = 0;
 
     QString reportLine() const;

@@ -1,0 +1,112 @@
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+#include "VesperonProcess.h"
+
+#include "app/CommandLine.h"
+#include "store/Database.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class TestSongBatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commandLineFaults_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("skip without import") << QStringList{"--skip-existing"} << "goes with --import";
+        QTest::newRow("export without item")
+            << QStringList{"--export-chordpro", "a.cho"} << "needs --item ID";
+        QTest::newRow("item without export") << QStringList{"--item", "3"} << "--item goes with";
+        QTest::newRow("item not a number")
+            << QStringList{"--item", "x", "--export-chordpro", "a.cho"} << "is not a number";
+        QTest::newRow("two jobs") << QStringList{"--import", "a.cho", "--statistics", "most-used"}
+                                  << "one batch job at a time";
+        QTest::newRow("import with schedule")
+            << QStringList{"--import", "a.cho", "--schedule", "1"} << "do not go with";
+        QTest::newRow("stray argument") << QStringList{"a.cho"} << "Unexpected argument";
+    }
+    void commandLineFaults()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, error);
+        CommandLine cl;
+        QString message;
+        QVERIFY(!parseCommandLine(QStringList{"vesperon"} + args, cl, message));
+        QVERIFY2(message.contains(error), qPrintable(message));
+    }
+
+    void importTakesEveryPath()
+    {
+        CommandLine cl;
+        QString message;
+        QVERIFY(parseCommandLine({"vesperon", "--import", "a.cho", "b.xml", "folder", "--skip-existing"},
+                                 cl, message));
+        QCOMPARE(cl.importPaths, (QStringList{"a.cho", "b.xml", "folder"}));
+        QVERIFY(cl.skipExisting && cl.isBatch());
+    }
+
+    // Import from the command line, then export and import again: the same texts.
+    void importAndExportRoundTrip()
+    {
+        TestLibrary lib;
+        QTemporaryDir dir;
+        QVERIFY(write(dir.filePath("song.cho"),
+                      "{title: Batch Song}\n{artist: Someone}\n[G]Amazing [D]grace\n\n[C]Second\n"));
+        QVERIFY(write(dir.filePath("junk.cho"), QByteArray("\x00\x01\x02", 3).repeated(50)));
+        const QStringList connect{"--connect", lib.connectText()};
+        VesperonRun run = runVesperon(connect + QStringList{"--import", dir.filePath("song.cho"),
+                                                            dir.filePath("junk.cho")},
+                                      dir.path());
+        QCOMPARE(run.exitCode, 1); // one file was refused
+        QVERIFY2(run.out.contains("song.cho: imported \"Batch Song\""), qPrintable(run.out));
+        QVERIFY2(run.out.contains("junk.cho: skipped: "), qPrintable(run.out));
+
+        QSqlQuery q(lib.db().db());
+        QVERIFY(q.exec("SELECT ID, Field1 FROM items WHERE Title='Batch Song'") && q.next());
+        const QString id = q.value(0).toString();
+        const QString field1 = q.value(1).toString();
+        q.finish(); // no read lock held while the program writes
+        QCOMPARE(field1.trimmed(), QString("{G}Amazing {D}grace\r\n&\r\n{C}Second"));
+
+        for (const QString &format : {QString("chordpro"), QString("openlyrics")}) {
+            const QString out = dir.filePath("out." + format);
+            run = runVesperon(connect + QStringList{"--item", id, "--export-" + format, out}, dir.path());
+            QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+            QVERIFY(readFile(out).contains("Amazing"));
+        }
+        run = runVesperon(connect + QStringList{"--import", dir.filePath("out.chordpro")}, dir.path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("imported \"Batch Song (2)\""), qPrintable(run.out));
+        QVERIFY(q.exec("SELECT Field1 FROM items WHERE Title='Batch Song (2)'") && q.next());
+        QCOMPARE(q.value(0).toString().trimmed(), field1.trimmed());
+
+        run = runVesperon(connect + QStringList{"--item", "999", "--export-chordpro", dir.filePath("x.cho")},
+                          dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains("There is no item with ID 999."));
+    }
+};
+
+VESPERON_TEST(TestSongBatch);
+#include "tst_songbatch.moc"
