@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 using SongText::SongTextBuilder;
@@ -96,7 +98,9 @@ private:
 SongParse ChordProReader::read(const QString &text)
 {
     SongParse result;
-    for (const QStringView raw : SongText::splitLines(text)) {
+    SongText::LineReader lines(text);
+    QStringView raw;
+    while (lines.next(&raw)) {
         if (raw.startsWith(u'#')) {
             continue;
         }
@@ -346,17 +350,18 @@ QByteArray SongFiles::writeChordPro(const SongFile &song)
         appendDirective(out, "tempo", QString::number(song.tempo));
     }
     appendDirective(out, "copyright", song.copyright);
-    for (const QStringList &screen : SongText::screensOf(song.text)) {
+    for (const SongText::Screen &screen : SongText::screensOf(song.text)) {
         if (!out.isEmpty()) {
             out.append(u'\n');
         }
         // Blank lines part screens; a screen that holds an empty line is
         // kept whole in a verse section, where a blank line is just a line.
-        const bool section = screen.contains(QString());
+        const bool section = std::any_of(screen.begin(), screen.end(),
+                                         [](QStringView line) { return line.isEmpty(); });
         if (section) {
             out.append(QLatin1String("{start_of_verse}\n"));
         }
-        for (const QString &line : screen) {
+        for (const QStringView line : screen) {
             appendWords(out, line);
             out.append(u'\n');
         }

@@ -448,7 +448,7 @@ SongParse SongFiles::parseOpenLyrics(const QByteArray &bytes)
 
 QByteArray SongFiles::writeOpenLyrics(const SongFile &song)
 {
-    const QList<QStringList> screens = SongText::screensOf(song.text);
+    const QList<SongText::Screen> screens = SongText::screensOf(song.text);
     QString out;
     out.reserve(song.text.size() + song.text.size() / 4 + 1024);
     out.append(QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -488,7 +488,7 @@ QByteArray SongFiles::writeOpenLyrics(const SongFile &song)
         out.append(QStringLiteral("    <verse name=\"v%1\">\n"
                                   "      <lines>")
                        .arg(i + 1));
-        const QStringList &lines = screens.at(i);
+        const SongText::Screen &lines = screens.at(i);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             if (k > 0) {
                 // White space after <br/> is not part of the next line.

@@ -60,31 +60,30 @@ SongParse SongFiles::parsePlainText(const QByteArray &bytes)
     if (!SongText::readText(bytes, &text, &result.error)) {
         return result;
     }
-    const QList<QStringView> lines = SongText::splitLines(text);
-    const qsizetype n = lines.size();
+    SongText::LineReader lines(text);
+    QStringView raw;
     SongFile song;
-    qsizetype i = 0;
-    while (i < n && song.title.isEmpty()) {
-        song.title = SongText::oneLine(lines.at(i));
-        ++i;
+    while (song.title.isEmpty() && lines.next(&raw)) {
+        song.title = SongText::oneLine(raw);
     }
 
     SongText::SongTextBuilder builder;
-    while (i < n && !builder.tooLong()) {
-        QString line = SongText::cleanLine(lines.at(i));
-        ++i;
+    while (!builder.tooLong() && lines.next(&raw)) {
+        QString line = SongText::cleanLine(raw);
         if (line.isEmpty()) {
             builder.endScreen();
             continue;
         }
         if (SongText::isChordLine(line)) {
             song.hasChords = true;
-            const QString words = i < n ? SongText::cleanLine(lines.at(i)) : QString();
+            SongText::LineReader ahead = lines;
+            QStringView below;
+            const QString words = ahead.next(&below) ? SongText::cleanLine(below) : QString();
             if (!words.isEmpty() && !SongText::isChordLine(words)) {
                 // The Place Chords rule of the item editor: each chord lands
                 // before the letter under its first character.
                 line = ChordText::mergeChordLine(line, words);
-                ++i;
+                lines = ahead;
             } else {
                 line = bracedChords(line);
             }

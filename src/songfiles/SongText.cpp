@@ -90,27 +90,22 @@ bool isDropped(QChar c)
     return isControl(c.unicode()) || c.unicode() == kByteOrderMark;
 }
 
-QList<QStringView> splitLines(const QString &text)
+bool LineReader::next(QStringView *line)
 {
-    QList<QStringView> lines;
-    const QStringView view(text);
-    const qsizetype n = view.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = view.at(i);
-        if (c != u'\n' && c != u'\r') {
-            continue;
-        }
-        lines << view.mid(start, i - start);
-        if (c == u'\r' && i + 1 < n && view.at(i + 1) == u'\n') {
-            ++i;
-        }
-        start = i + 1;
+    const qsizetype n = m_text.size();
+    if (m_at >= n) {
+        return false;
     }
-    if (start < n) {
-        lines << view.mid(start);
+    qsizetype end = m_at;
+    while (end < n && m_text.at(end) != u'\n' && m_text.at(end) != u'\r') {
+        ++end;
     }
-    return lines;
+    *line = m_text.mid(m_at, end - m_at);
+    if (end < n && m_text.at(end) == u'\r' && end + 1 < n && m_text.at(end + 1) == u'\n') {
+        ++end;
+    }
+    m_at = end + 1;
+    return true;
 }
 
 QString cleanLine(QStringView line)
@@ -313,10 +308,10 @@ QString tooLongError()
         .arg(kMaxTextChars / (1024 * 1024));
 }
 
-QList<QStringList> screensOf(const QString &text)
+QList<Screen> screensOf(const QString &text)
 {
-    QList<QStringList> screens;
-    QStringList current;
+    QList<Screen> screens;
+    Screen current;
     const auto flush = [&] {
         while (!current.isEmpty() && current.back().isEmpty()) {
             current.removeLast();
@@ -330,8 +325,9 @@ QList<QStringList> screensOf(const QString &text)
         }
         current.clear();
     };
-    for (const QStringView raw : splitLines(text)) {
-        QStringView line = raw;
+    LineReader lines(text);
+    QStringView line;
+    while (lines.next(&line)) {
         while (!line.isEmpty() && line.back().isSpace()) {
             line.chop(1);
         }
@@ -339,7 +335,7 @@ QList<QStringList> screensOf(const QString &text)
             flush();
             continue;
         }
-        current << line.toString();
+        current << line;
     }
     flush();
     return screens;

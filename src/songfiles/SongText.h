@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 // What the song-file readers and writers share: turning file bytes into
@@ -25,8 +24,20 @@ bool readText(const QByteArray &bytes, QString *text, QString *error);
 // as no character at all.
 bool isDropped(QChar c);
 
-// The lines of text, parted at CR LF, CR or LF. The views point into text.
-QList<QStringView> splitLines(const QString &text);
+// The lines of a text, one after another, parted at CR LF, CR or LF. The
+// views point into the text, which must outlive the reader; a copy of the
+// reader looks ahead without moving the original.
+class LineReader
+{
+public:
+    explicit LineReader(QStringView text) : m_text(text) {}
+    // The next line into *line; false when no line is left.
+    bool next(QStringView *line);
+
+private:
+    QStringView m_text;
+    qsizetype m_at = 0;
+};
 
 // A line as it goes into a song: tabs expanded to the next multiple of 8
 // columns (chord lines are aligned with the words under them), dropped
@@ -98,9 +109,11 @@ private:
 // The error for a song whose text outgrew kMaxTextChars.
 QString tooLongError();
 
-// The screens of a song's text: its lines, cut at lines holding only "&".
-// Lines may end in LF or CR LF. Empty and blank lines at a screen's start
-// and end are dropped, and so are screens left without lines.
-QList<QStringList> screensOf(const QString &text);
+// The screens of a song's text: its lines, cut at lines holding only "&",
+// each line without the blanks at its end. Lines may end in LF or CR LF.
+// Empty lines at a screen's start and end are dropped, and so are screens
+// left without lines. The views point into text.
+using Screen = QList<QStringView>;
+QList<Screen> screensOf(const QString &text);
 
 } // namespace SongText
