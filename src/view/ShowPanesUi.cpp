@@ -1,0 +1,155 @@
+#include "view/ShowPanesUi.h"
+
+#include "document/ScreenList.h"
+#include "document/VesperonDoc.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPaneWidth = 480;
+constexpr int kPaneHeight = 270;
+
+QLabel *pictureLabel(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFixedSize(kPaneWidth, kPaneHeight);
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("background: black; color: #aaa;"));
+    return l;
+}
+
+QLabel *heading(QWidget *parent, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+CShowPanes::CShowPanes(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("showPanes"));
+    m_livePicture = pictureLabel(this, "livePane");
+    m_nextPicture = pictureLabel(this, "nextPane");
+    m_liveCaption = new QLabel(this);
+    m_liveCaption->setObjectName(QStringLiteral("liveCaption"));
+    m_nextCaption = new QLabel(this);
+    m_nextCaption->setObjectName(QStringLiteral("nextCaption"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading(this, QStringLiteral("Live")));
+    layout->addWidget(m_livePicture);
+    layout->addWidget(m_liveCaption);
+    layout->addSpacing(12);
+    layout->addWidget(heading(this, QStringLiteral("Next")));
+    layout->addWidget(m_nextPicture);
+    layout->addWidget(m_nextCaption);
+    layout->addStretch();
+    clear();
+}
+
+QSize CShowPanes::paneSize() const
+{
+    return QSize(kPaneWidth, kPaneHeight);
+}
+
+void CShowPanes::setPane(QLabel *picture, const QImage &image)
+{
+    picture->setPixmap(QPixmap::fromImage(image));
+}
+
+void CShowPanes::showLive(const QImage &display, const QString &caption, bool blackedOut)
+{
+    QImage pane(paneSize(), QImage::Format_RGB32);
+    pane.fill(Qt::black);
+    if (!display.isNull()) {
+        const QImage scaled = display.scaled(paneSize(), Qt::KeepAspectRatio, Qt::FastTransformation);
+        QPainter p(&pane);
+        p.drawImage((pane.width() - scaled.width()) / 2, (pane.height() - scaled.height()) / 2, scaled);
+    }
+    if (blackedOut) {
+        QPainter p(&pane);
+        const QRect badge(pane.width() / 2 - 70, pane.height() / 2 - 24, 140, 48);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(QColor(200, 0, 0));
+        p.drawRoundedRect(badge, 8, 8);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(26);
+        p.setFont(f);
+        p.drawText(badge, Qt::AlignCenter, QStringLiteral("BLANK"));
+    }
+    m_live = pane;
+    setPane(m_livePicture, pane);
+    m_liveCaption->setText(caption);
+}
+
+void CShowPanes::showNext(const CVesperonDoc &doc, int index, const QRect &area,
+                          const QSize &windowSize)
+{
+    m_next = renderScreen(doc, index, area, windowSize, paneSize());
+    setPane(m_nextPicture, m_next);
+    m_nextCaption->setText(captionOf(doc.screens(), index));
+}
+
+void CShowPanes::clear()
+{
+    m_live = QImage();
+    m_next = QImage();
+    m_livePicture->setPixmap(QPixmap());
+    m_nextPicture->setPixmap(QPixmap());
+    m_livePicture->setText(QStringLiteral("No show running"));
+    m_nextPicture->setText(QString());
+    m_liveCaption->clear();
+    m_nextCaption->clear();
+}
+
+QImage CShowPanes::renderScreen(const CVesperonDoc &doc, int index, const QRect &area,
+                                const QSize &windowSize, const QSize &paneSize)
+{
+    QImage pane(paneSize, QImage::Format_RGB32);
+    pane.fill(Qt::black);
+    if (windowSize.isEmpty()) {
+        return pane;
+    }
+    // The window's layout, drawn small: the same fonts and places as on the
+    // display, scaled with the aspect kept.
+    const double scale = std::min(double(paneSize.width()) / windowSize.width(),
+                                  double(paneSize.height()) / windowSize.height());
+    QPainter painter(&pane);
+    painter.translate((paneSize.width() - windowSize.width() * scale) / 2,
+                      (paneSize.height() - windowSize.height() * scale) / 2);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(0, 0), windowSize));
+    DrawScreen(painter, doc, area, index, DrawMode::Screen);
+    return pane;
+}
+
+QString CShowPanes::captionOf(const ScreenList &screens, int index)
+{
+    if (screens.items.isEmpty()) {
+        return QString();
+    }
+    if (index >= screens.lastScreen - 1) {
+        return index >= screens.lastScreen ? QStringLiteral("Menu") : QStringLiteral("End of show");
+    }
+    int song = -1;
+    for (int i = 0; i <= index; ++i) {
+        if (!(screens.ScreenFlags(i) & ScreenFlag::NotFirst)) {
+            ++song;
+        }
+    }
+    const QString title = song >= 0 && song < screens.songTitles.size() ? screens.songTitles.at(song)
+                                                                       : QString();
+    return QStringLiteral("%1 - screen %2 of %3")
+        .arg(title)
+        .arg(screens.ScreenNumberInSong(index))
+        .arg(screens.ScreensInSong(index));
+}

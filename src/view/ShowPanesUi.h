@@ -1,0 +1,48 @@
+#pragma once
+
+#include "show/ScreenComposer.h"
+
+#include <QImage>
+#include <QWidget>
+
+class CVesperonDoc;
+class QLabel;
+struct ScreenList;
+
+// The operator's console beside the schedule list: the screen on the
+// display now ("Live") and the one the next advance shows ("Next"), each
+// with its song's title and place in the song.
+class CShowPanes : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CShowPanes(QWidget *parent = nullptr);
+
+    // The display window's picture as the congregation sees it.
+    void showLive(const QImage &display, const QString &caption, bool blackedOut);
+    // Draws screen index of the document's list as the display window would
+    // (area in a window of windowSize), scaled to the pane.
+    void showNext(const CVesperonDoc &doc, int index, const QRect &area, const QSize &windowSize);
+    // No show runs.
+    void clear();
+
+    QImage liveImage() const { return m_live; }
+    QImage nextImage() const { return m_next; }
+    QSize paneSize() const;
+
+    // Screen index of a window of windowSize, drawn at the pane's size.
+    static QImage renderScreen(const CVesperonDoc &doc, int index, const QRect &area,
+                               const QSize &windowSize, const QSize &paneSize);
+    // "<title> - screen i of n" for screen index of the list.
+    static QString captionOf(const ScreenList &screens, int index);
+
+private:
+    void setPane(QLabel *picture, const QImage &image);
+
+    QLabel *m_livePicture;
+    QLabel *m_liveCaption;
+    QLabel *m_nextPicture;
+    QLabel *m_nextCaption;
+    QImage m_live;
+    QImage m_next;
+};
