@@ -66,7 +66,7 @@ public:
     SongParse read(const QString &text);
 
 private:
-    bool startElement();
+    void startElement();
     void endElement();
     void lyricText(QStringView text);
     void endLine();
@@ -161,17 +161,17 @@ SongParse OpenLyricsReader::read(const QString &text)
     return result;
 }
 
-bool OpenLyricsReader::startElement()
+void OpenLyricsReader::startElement()
 {
     const QStringView name = m_xml.name();
     if (m_path.isEmpty() && name != u"song") {
         m_error = QStringLiteral("not an OpenLyrics song (the document is <%1>)")
                       .arg(SongText::oneLine(name.left(40)));
-        return false;
+        return;
     }
     if (m_path.size() >= kMaxDepth) {
         m_error = QStringLiteral("XML elements nested too deeply");
-        return false;
+        return;
     }
     const QString parent = m_path.isEmpty() ? QString() : m_path.last();
     m_path << name.toString();
@@ -179,7 +179,7 @@ bool OpenLyricsReader::startElement()
 
     if (m_linesDepth > 0) {
         if (m_skipDepth > 0) {
-            return true;
+            return;
         }
         if (name == u"comment") {
             m_skipDepth = depth;
@@ -194,10 +194,10 @@ bool OpenLyricsReader::startElement()
             }
         }
         // Anything else (<tag>, the older <line>) passes its text through.
-        return true;
+        return;
     }
     if (m_field != Field::None) {
-        return true; // markup inside a title or author: its text counts
+        return; // markup inside a title or author: its text counts
     }
     if (name == u"verse" && parent == u"lyrics" && m_verseDepth == 0) {
         m_verseDepth = depth;
@@ -228,7 +228,6 @@ bool OpenLyricsReader::startElement()
         m_fieldDepth = depth;
         m_fieldText.clear();
     }
-    return true;
 }
 
 void OpenLyricsReader::endElement()
