@@ -131,7 +131,7 @@ private:
             items.AddNew();
             items.m_Title = title;
             items.m_Heading1 = title;
-            items.m_Heading2 = song.heading2;
+            items.m_Heading2 = song.heading2.left(kMaxTitle);
             items.m_Field1 = crlf(song.text);
             items.m_Field2 = crlf(song.copyright);
             items.m_FileName = fileName.left(kMaxFileName);
