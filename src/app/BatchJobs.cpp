@@ -12,6 +12,8 @@
 #include "songfiles/SongImport.h"
 #include "store/RegularFile.h"
 #include "store/DatabaseError.h"
+#include "store/ItemsSet.h"
+#include "view/MainViewPrintout.h"
 
 #include <cstdio>
 
@@ -81,6 +83,41 @@ int exportSong(CVesperonDoc &doc, const CommandLine &cl)
     return 0;
 }
 
+// Every page of item ID's song sheet, as Printable followed by Preview with
+// the options' values would show it, or of the schedule's list, into a PDF.
+int printPdf(CVesperonDoc &doc, const CommandLine &cl)
+{
+    if (cl.hasItem) {
+        CItemsSet &items = doc.itemsSet();
+        items.Query(QStringLiteral("ID=%1").arg(cl.item), items.m_strSort);
+        if (items.IsEOF()) {
+            fail(QStringLiteral("There is no item with ID %1.").arg(cl.item));
+            return 1;
+        }
+        doc.modes.searchResults = false;
+        doc.modes.statistics = false;
+        doc.modes.printableItem = true;
+        doc.print.printTranspose = cl.hasPrintTranspose ? cl.printTranspose : items.m_Transpose;
+        doc.print.printPreferFlats = cl.printFlats || items.m_PreferFlats != 0;
+        doc.print.blackAndWhite = cl.printBlackAndWhite;
+    } else {
+        const QString name = doc.ScheduleName(cl.schedule);
+        if (name == CVesperonDoc::kUnknownName) {
+            fail(QStringLiteral("There is no schedule with ID %1.").arg(cl.schedule));
+            return 1;
+        }
+        doc.SelectSchedule(cl.schedule, name);
+    }
+    MainViewPrintout printout(doc);
+    const QPageSize paper(cl.letterPaper ? QPageSize::Letter : QPageSize::A4);
+    QString error;
+    if (!WritePrintoutPdf(printout, cl.printPdf, PdfPageLayout(paper), kPdfResolution, error)) {
+        fail(error);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runBatchJob(const CommandLine &cl)
@@ -133,6 +170,9 @@ int runBatchJob(const CommandLine &cl)
         }
         if (cl.exportsSong()) {
             return exportSong(doc, cl);
+        }
+        if (cl.printsPdf()) {
+            return printPdf(doc, cl);
         }
         doc.show.useAltHeading2 = cl.altHeading;
         if (cl.importsPlayer()) {

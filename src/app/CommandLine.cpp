@@ -85,9 +85,30 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
     const QCommandLineOption exportOpenLyrics(
         QStringLiteral("export-openlyrics"),
         QStringLiteral("Write item ID as an OpenLyrics file FILE and exit."), QStringLiteral("FILE"));
+    const QCommandLineOption printPdf(
+        QStringLiteral("print-pdf"),
+        QStringLiteral("Print the song sheet of item ID (as Printable and Preview would show it) "
+                       "or the list of schedule ID to the PDF file FILE and exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption transpose(
+        QStringLiteral("transpose"),
+        QStringLiteral("With --print-pdf --item: transpose the chords N semitones (-12 to 12; "
+                       "default: the item's own)."),
+        QStringLiteral("N"));
+    const QCommandLineOption flats(
+        QStringLiteral("flats"),
+        QStringLiteral("With --print-pdf --item: spell transposed chords with flats."));
+    const QCommandLineOption blackAndWhite(
+        QStringLiteral("bw"),
+        QStringLiteral("With --print-pdf --item: print in black and white instead of colour."));
+    const QCommandLineOption pageSize(
+        QStringLiteral("page-size"),
+        QStringLiteral("With --print-pdf: the paper, A4 (default) or Letter."),
+        QStringLiteral("SIZE"));
     parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size, exportPlayer,
                        importPlayer, vpd, search, onlyCurrentVpd, songs, rebuildTemp, statistics,
-                       importSongs, skipExisting, item, exportChordPro, exportOpenLyrics});
+                       importSongs, skipExisting, item, exportChordPro, exportOpenLyrics, printPdf,
+                       transpose, flats, blackAndWhite, pageSize});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -141,6 +162,40 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
     if ((parser.isSet(exportChordPro) && out.exportChordPro.isEmpty()) ||
         (parser.isSet(exportOpenLyrics) && out.exportOpenLyrics.isEmpty())) {
         error = QStringLiteral("--export-chordpro and --export-openlyrics need a file.");
+        return false;
+    }
+    if (parser.isSet(printPdf)) {
+        out.printPdf = parser.value(printPdf);
+        if (out.printPdf.isEmpty()) {
+            error = QStringLiteral("--print-pdf needs a file.");
+            return false;
+        }
+    }
+    if (parser.isSet(transpose)) {
+        // As the Transpose for Printing dialog takes it.
+        bool ok = false;
+        out.printTranspose = parser.value(transpose).trimmed().toInt(&ok);
+        if (!ok || out.printTranspose < -12 || out.printTranspose > 12) {
+            error = QStringLiteral("The transposition \"%1\" is not a whole number from -12 to 12.")
+                        .arg(parser.value(transpose));
+            return false;
+        }
+        out.hasPrintTranspose = true;
+    }
+    out.printFlats = parser.isSet(flats);
+    out.printBlackAndWhite = parser.isSet(blackAndWhite);
+    if (parser.isSet(pageSize)) {
+        const QString paper = parser.value(pageSize);
+        if (paper.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0) {
+            out.letterPaper = true;
+        } else if (paper.compare(QLatin1String("A4"), Qt::CaseInsensitive) != 0) {
+            error = QStringLiteral("The page size \"%1\" is not A4 or Letter.").arg(paper);
+            return false;
+        }
+    }
+    if (!out.printsPdf() && (out.hasPrintTranspose || out.printFlats || out.printBlackAndWhite ||
+                             parser.isSet(pageSize))) {
+        error = QStringLiteral("--transpose, --flats, --bw and --page-size go with --print-pdf.");
         return false;
     }
     if (parser.isSet(schedule)) {
@@ -232,15 +287,33 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         }
     }
     if (int(out.debugShowGo) + int(out.render()) + int(out.exportsPlayer()) + int(out.hasSearch) +
-            int(out.showsStatistics()) + int(out.importsSongs()) + int(out.exportsSong()) >
+            int(out.showsStatistics()) + int(out.importsSongs()) + int(out.exportsSong()) +
+            int(out.printsPdf()) >
         1) {
         error = QStringLiteral("Give one batch job at a time: --debug-show-go, --render, "
-                               "--export-player, --search, --statistics, --import or "
-                               "--export-chordpro/--export-openlyrics.");
+                               "--export-player, --search, --statistics, --import, "
+                               "--export-chordpro/--export-openlyrics or --print-pdf.");
         return false;
     }
+    if (out.printsPdf()) {
+        if (out.hasItem == out.hasSchedule) {
+            error = QStringLiteral("--print-pdf needs --item ID or --schedule ID, one of them.");
+            return false;
+        }
+        if (out.hasSchedule &&
+            (out.hasPrintTranspose || out.printFlats || out.printBlackAndWhite)) {
+            error = QStringLiteral("--transpose, --flats and --bw go with --item.");
+            return false;
+        }
+        if (out.altHeading || out.importsPlayer()) {
+            error = QStringLiteral("--alt-heading and --import-player do not go with --print-pdf.");
+            return false;
+        }
+        return true;
+    }
     if (out.exportsSong() != out.hasItem) {
-        error = out.hasItem ? QStringLiteral("--item goes with --export-chordpro or --export-openlyrics.")
+        error = out.hasItem ? QStringLiteral("--item goes with --export-chordpro, "
+                                             "--export-openlyrics or --print-pdf.")
                             : QStringLiteral("This job needs --item ID.");
         return false;
     }

@@ -34,6 +34,12 @@ struct CommandLine
     int item = 0;                        // --item ID
     QString exportChordPro;              // --export-chordpro FILE: item ID as ChordPro
     QString exportOpenLyrics;            // --export-openlyrics FILE: item ID as OpenLyrics
+    QString printPdf;                    // --print-pdf FILE: a song sheet or a schedule's list
+    bool hasPrintTranspose = false;
+    int printTranspose = 0;          // --transpose N (-12 to 12): else the item's own
+    bool printFlats = false;         // --flats: else the item's own choice
+    bool printBlackAndWhite = false; // --bw
+    bool letterPaper = false;        // --page-size Letter; A4 otherwise
 
     bool render() const { return !renderFolder.isEmpty(); }
     bool exportsPlayer() const { return !exportPlayer.isEmpty(); }
@@ -41,11 +47,13 @@ struct CommandLine
     bool showsStatistics() const { return statistics.has_value(); }
     bool importsSongs() const { return !importPaths.isEmpty(); }
     bool exportsSong() const { return !exportChordPro.isEmpty() || !exportOpenLyrics.isEmpty(); }
+    bool printsPdf() const { return !printPdf.isEmpty(); }
     // The jobs that list or draw a schedule's screens.
     bool isScheduleJob() const { return debugShowGo || render() || exportsPlayer(); }
     bool isBatch() const
     {
-        return isScheduleJob() || hasSearch || showsStatistics() || importsSongs() || exportsSong();
+        return isScheduleJob() || hasSearch || showsStatistics() || importsSongs() ||
+               exportsSong() || printsPdf();
     }
 };
 

@@ -13,6 +13,7 @@
 #include "songfiles/ImportSongsDlg.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "schedules/SelectScheduleDlg.h"
+#include "view/TransposePrintDlg.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,7 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
               [=] {
                   ItemEditorHooks hooks;
                   hooks.showGo = c.showGo;
+                  hooks.printable = [=] { RunTransposeForPrinting(*doc, parent); };
                   hooks.exportItem = [doc](int itemId, QWidget *owner) {
                       ExportItemAsSongFile(*doc, itemId, owner);
                   };

@@ -3,6 +3,7 @@
 #include "document/VesperonDoc.h"
 #include "view/ScheduleListPicture.h"
 #include "view/SearchResultsPicture.h"
+#include "view/SongSheet.h"
 #include "view/StatisticsPicture.h"
 
 #include <algorithm>
@@ -46,7 +47,9 @@ void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc)
     case Picture::Statistics:
         DrawStatistics(painter, doc);
         break;
-    case Picture::SongSheet: // not drawn yet
+    case Picture::SongSheet:
+        DrawSongSheet(painter, PrintableSongSheet(doc));
+        break;
     case Picture::None:
         break;
     case Picture::ScheduleList:
@@ -58,8 +61,15 @@ void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc)
 QSize MainViewPictureSize(QPainter &painter, CVesperonDoc &doc)
 {
     int height = kMainViewPageHeight;
-    if (chosenPicture(doc) == Picture::ScheduleList) {
+    switch (chosenPicture(doc)) {
+    case Picture::ScheduleList:
         height = std::max(height, ScheduleListHeight(painter, doc));
+        break;
+    case Picture::SongSheet:
+        height = std::max(height, SongSheetHeight(painter, PrintableSongSheet(doc)));
+        break;
+    default:
+        break;
     }
     return QSize(kMainViewWidth, height);
 }

@@ -18,6 +18,7 @@ inline constexpr int kMainViewPageHeight = 1500;
 void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc);
 
 // The size of that picture in the fonts of the painter's device: the width,
-// and the page height or the schedule list's height when that is more.
+// and the page height or, when that is more, the height of the schedule list
+// or of the song sheet.
 // Draws nothing.
 QSize MainViewPictureSize(QPainter &painter, CVesperonDoc &doc);

@@ -16,6 +16,7 @@
 #include "store/ConfigSet.h"
 #include "store/DatabaseError.h"
 #include "view/MainViewPicture.h"
+#include "view/PrintJobUi.h"
 #include "view/SearchResultsPicture.h"
 
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 #include <functional>
 
@@ -143,6 +145,9 @@ void CVesperonView::buildCommands()
         [this] {
             return CommandState{m_doc->modes.searchResults, {}};
         });
+    m_commands.on(Cmd::Print, [this] { OnFilePrint(); });
+    m_commands.on(Cmd::PrintPreview, [this] { OnFilePrintPreview(); });
+    m_commands.on(Cmd::PrintSetup, [this] { OnFilePrintSetup(); });
 }
 
 void CVesperonView::OnGo()
@@ -251,6 +256,29 @@ void CVesperonView::OnFileSave()
     if (m_doc->modes.searchResults) {
         OnSaveSearchResults(*m_doc);
     }
+}
+
+QPrinter &CVesperonView::printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
+}
+
+void CVesperonView::OnFilePrint()
+{
+    RunPrint(*m_doc, printer(), window());
+}
+
+void CVesperonView::OnFilePrintPreview()
+{
+    RunPrintPreview(*m_doc, printer(), window());
+}
+
+void CVesperonView::OnFilePrintSetup()
+{
+    RunPrintSetup(printer(), window());
 }
 
 void CVesperonView::OnRightButtonDown(const QPoint &pos)

@@ -11,6 +11,7 @@
 
 class CVesperonDoc;
 class CFullScreenWnd;
+class QPrinter;
 class ViewCanvas;
 
 // The main view: between shows a scrolling picture 1000 units wide and as
@@ -41,6 +42,11 @@ public:
     void OnSearchMore();
     void OnEditCopy();
     void OnFileSave();
+    // Printing what the view shows: the song sheet page by page, any other
+    // picture on one page, on the printer Print Setup set up.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
     // A right click at pos (in picture units) on a search result tells that
     // item's usage.
     void OnRightButtonDown(const QPoint &pos);
@@ -81,6 +87,7 @@ private:
     void compose(int index, DrawMode mode, const ScreenHooks &hooks);
     void redrawShowWindow();
     QWidget *popupParent();
+    QPrinter &printer();
 
     CVesperonDoc *m_doc;
     CShowNavigator m_nav;
@@ -92,4 +99,5 @@ private:
     bool m_handlingKey = false;
     bool m_stopPending = false;
     std::deque<int> m_deferredKeys;
+    std::unique_ptr<QPrinter> m_printer; // made when first printed or set up
 };

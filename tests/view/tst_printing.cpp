@@ -3,15 +3,18 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
+#include "document/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
 #include "view/MainViewPrintout.h"
 #include "view/PrintJobUi.h"
 #include "view/TransposePrintDlg.h"
+#include "view/VesperonView.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -280,6 +283,27 @@ private slots:
         RunPrintPreview(*sheet.doc, printer, nullptr);
         QVERIFY(isPreview);
         QCOMPARE(pages, 2);
+    }
+
+    void viewPrintCommandsAreAlwaysThere()
+    {
+        Printable sheet;
+        CVesperonView view(sheet.doc.get());
+        ScriptedPrompter prompter;
+        QStringList dialogs;
+        for (int i = 0; i < 3; ++i) {
+            prompter.dialogs.push_back([&](QDialog &dlg) {
+                dialogs << QString::fromLatin1(dlg.metaObject()->className());
+                return int(QDialog::Rejected);
+            });
+        }
+        for (int id : {Cmd::PrintSetup, Cmd::Print, Cmd::PrintPreview}) {
+            QVERIFY(view.commands().handles(id));
+            // No rule: enabled whatever the view shows.
+            QVERIFY(!view.commands().ruleFor(id));
+            view.commands().run(id);
+        }
+        QCOMPARE(dialogs, (QStringList{"QPageSetupDialog", "QPrintDialog", "QPrintPreviewDialog"}));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
+#include "view/MainViewPicture.h"
 #include "view/SongSheet.h"
 
 #include <QFont>
@@ -412,6 +413,24 @@ private slots:
         // line after each.
         QCOMPARE(SongSheetHeight(measure, PrintableSongSheet(*sheet.doc)),
                  L + (2 * step + L) + (step + L) + (L + L));
+    }
+
+    void mainViewShowsTheSheet()
+    {
+        Sheet sheet, reference;
+        const QString text = screensOf({15, 15, 15});
+        CVesperonDoc &doc = sheet.open(7, text);
+        doc.selection.currentScheduleID = 1; // the sheet takes the list's place
+        QImage view = blankPage();
+        QSize size;
+        {
+            QPainter painter(&view);
+            DrawMainViewPicture(painter, doc);
+            size = MainViewPictureSize(painter, doc);
+        }
+        QCOMPARE(view, reference.draw(7, text));
+        // 45 lines of two each: the view grows to scroll to the end.
+        QVERIFY(size.height() > 90 * printMetrics(view).height());
     }
 
     void style_data()

@@ -1,0 +1,141 @@
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+#include "VesperonProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A chord sheet of three screens, a page each, and a schedule holding it.
+struct Library
+{
+    TestLibrary lib;
+    int sheet = 0;
+    int schedule = 0;
+    Library()
+    {
+        QStringList lines;
+        for (int i = 1; i <= 15; ++i) {
+            lines << QStringLiteral("|{G}Praise God from {D}whom all {Em}bless{C}ings %1|").arg(i);
+        }
+        const QString screen = lines.join(QLatin1Char('\n'));
+        sheet = lib.addItem(QStringLiteral("Doxology"), 7, QString(),
+                            QStringList{screen, screen, screen}.join(QStringLiteral("\n&\n")), 3);
+        schedule = lib.addSchedule(QStringLiteral("Sunday"));
+        lib.addEntry(schedule, sheet, 1);
+    }
+    QStringList args(const QStringList &more) const
+    {
+        return QStringList{QStringLiteral("--connect"), lib.connectText()} + more;
+    }
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int pdfPages(const QByteArray &pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page\\b(?!s)"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+} // namespace
+
+class TestPrintBatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesEveryPage_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("mediaBox");
+        const QString a4 = QStringLiteral("595(\\.0*)? 842(\\.0*)?");
+        QTest::newRow("song sheet") << QStringList{"--item", "SHEET"} << 3 << a4;
+        QTest::newRow("transposed, flats, black and white")
+            << QStringList{"--item", "SHEET", "--transpose", "-5", "--flats", "--bw"} << 3 << a4;
+        QTest::newRow("letter") << QStringList{"--item", "SHEET", "--page-size", "Letter"} << 3
+                                << QStringLiteral("612(\\.0*)? 792(\\.0*)?");
+        QTest::newRow("schedule list") << QStringList{"--schedule", "SCHEDULE"} << 1 << a4;
+    }
+    void writesEveryPage()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, pages);
+        QFETCH(QString, mediaBox);
+        Library library;
+        options.replaceInStrings(QStringLiteral("SHEET"), QString::number(library.sheet));
+        options.replaceInStrings(QStringLiteral("SCHEDULE"), QString::number(library.schedule));
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("sheet.pdf"));
+        const VesperonRun r =
+            runVesperon(library.args(options + QStringList{"--print-pdf", out}), dir.path());
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QByteArray pdf = readFile(out);
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(pdfPages(pdf), pages);
+        QVERIFY2(QString::fromLatin1(pdf).contains(
+                     QRegularExpression(QStringLiteral("/MediaBox \\[0 0 %1\\]").arg(mediaBox))),
+                 "the paper size");
+    }
+
+    void failuresExitNonZeroWithOneLine_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("errorPart");
+        QTest::newRow("item not a number")
+            << QStringList{"--item", "x", "--print-pdf", "OUT"} << "not a number";
+        QTest::newRow("transposition not a number")
+            << QStringList{"--item", "SHEET", "--transpose", "two", "--print-pdf", "OUT"}
+            << "-12 to 12";
+        QTest::newRow("transposition too far")
+            << QStringList{"--item", "SHEET", "--transpose", "13", "--print-pdf", "OUT"}
+            << "-12 to 12";
+        QTest::newRow("no such item")
+            << QStringList{"--item", "4242", "--print-pdf", "OUT"} << "no item with ID 4242";
+        QTest::newRow("no such schedule") << QStringList{"--schedule", "4242", "--print-pdf", "OUT"}
+                                          << "no schedule with ID 4242";
+        QTest::newRow("nothing to print") << QStringList{"--print-pdf", "OUT"} << "--item";
+        QTest::newRow("item and schedule")
+            << QStringList{"--item", "SHEET", "--schedule", "SCHEDULE", "--print-pdf", "OUT"}
+            << "--item";
+        QTest::newRow("item without a file") << QStringList{"--item", "SHEET"} << "--print-pdf";
+        QTest::newRow("flats without a file")
+            << QStringList{"--item", "SHEET", "--flats"} << "--print-pdf";
+        QTest::newRow("transposition of a schedule")
+            << QStringList{"--schedule", "SCHEDULE", "--transpose", "1", "--print-pdf", "OUT"}
+            << "--item";
+        QTest::newRow("unknown paper")
+            << QStringList{"--item", "SHEET", "--page-size", "A5", "--print-pdf", "OUT"}
+            << "A4 or Letter";
+        QTest::newRow("a folder in the way")
+            << QStringList{"--item", "SHEET", "--print-pdf", "FOLDER"} << "Cannot write";
+    }
+    void failuresExitNonZeroWithOneLine()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, errorPart);
+        Library library;
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("sheet.pdf"));
+        options.replaceInStrings(QStringLiteral("SHEET"), QString::number(library.sheet));
+        options.replaceInStrings(QStringLiteral("SCHEDULE"), QString::number(library.schedule));
+        options.replaceInStrings(QStringLiteral("OUT"), out);
+        options.replaceInStrings(QStringLiteral("FOLDER"), dir.path());
+        const VesperonRun r = runVesperon(library.args(options), dir.path());
+        QVERIFY(r.exitCode > 0);
+        QVERIFY2(r.err.contains(errorPart), qPrintable(r.err));
+        QCOMPARE(r.err.count("vesperon:"), 1);
+        QVERIFY(!QFile::exists(out));
+    }
+};
+
+VESPERON_TEST(TestPrintBatch);
+#include "tst_printbatch.moc"
