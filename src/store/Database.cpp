@@ -95,6 +95,10 @@ void CDatabase::open(const QString &connectText)
     }
     if (isSqlite()) {
         checkSqliteReadable(rest);
+        // A library of some thousand songs stays in memory once read, so a
+        // search does not read it from the file again (64 MiB at most).
+        QSqlQuery cache(m_db);
+        cache.exec(QStringLiteral("PRAGMA cache_size=-65536"));
     }
 }
 
