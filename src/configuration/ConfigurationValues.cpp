@@ -10,23 +10,9 @@ namespace Configuration {
 
 namespace {
 
-struct LayoutName
-{
-    Layout layout;
-    const char *name;
-};
-
-// The item editor's layout list goes on to layouts a new item is not given
-// by default; this one stops at the chord sheet without title.
-const std::array<LayoutName, 7> kDefaultLayouts = {{
-    {Layout::SingleLineOne, "Single line of text - one element"},
-    {Layout::SingleLineTwo, "Single line of text - two elements"},
-    {Layout::SingleScreenNoTitle, "Single screen no title"},
-    {Layout::SingleScreenTitle, "Single screen with title - one element"},
-    {Layout::SingleScreenTitleTwo, "Single screen with title - two elements"},
-    {Layout::DoubleScreenTitle, "Double screen with title - two elements"},
-    {Layout::ChordsNoTitle, "Single screen no title - chords"},
-}};
+// New items are given one of the first seven layouts by default; the chord
+// sheet with a top right title and the picture are chosen per item.
+constexpr int kDefaultLayoutCount = 7;
 
 // A yes/no column may hold any non-zero value for yes: it is rewritten only
 // when its meaning changes.
@@ -42,7 +28,8 @@ void assignSwitch(int &field, bool value)
 std::vector<LayoutChoice> defaultLayoutChoices(bool withPicture)
 {
     std::vector<LayoutChoice> choices;
-    for (const LayoutName &l : kDefaultLayouts) {
+    for (int i = 0; i < kDefaultLayoutCount; ++i) {
+        const LayoutName &l = kLayoutNames[i];
         choices.push_back({QString::fromLatin1(l.name), LayoutCode(l.layout)});
     }
     if (withPicture) {

@@ -12,23 +12,7 @@ namespace ItemProperties {
 
 namespace {
 
-struct LayoutEntry
-{
-    Layout layout;
-    const char *name;
-};
-
-const std::array<LayoutEntry, 9> kLayouts = {{
-    {Layout::SingleLineOne, "Single line of text - one element"},
-    {Layout::SingleLineTwo, "Single line of text - two elements"},
-    {Layout::SingleScreenNoTitle, "Single screen no title"},
-    {Layout::SingleScreenTitle, "Single screen with title - one element"},
-    {Layout::SingleScreenTitleTwo, "Single screen with title - two elements"},
-    {Layout::DoubleScreenTitle, "Double screen with title - two elements"},
-    {Layout::ChordsNoTitle, "Single screen no title - chords"},
-    {Layout::ChordsTopRightTitle, "Single screen with top right title (first screen) - chords"},
-    {Layout::Picture, "Picture"},
-}};
+const auto &kLayouts = kLayoutNames;
 
 const std::array<const char *, 5> kKinds = {{"Title", "Song", "Liturgy", "Chords", "Picture"}};
 
@@ -50,7 +34,7 @@ void assign(QString &field, const QString &value, bool &changed)
 QStringList layoutNames()
 {
     QStringList names;
-    for (const LayoutEntry &e : kLayouts) {
+    for (const LayoutName &e : kLayouts) {
         names << QString::fromLatin1(e.name);
     }
     return names;
@@ -58,7 +42,7 @@ QStringList layoutNames()
 
 int layoutCodeAt(int position)
 {
-    if (position < 0 || position >= int(kLayouts.size())) {
+    if (position < 0 || position >= int(std::size(kLayouts))) {
         return LayoutCode(Layout::None);
     }
     return LayoutCode(kLayouts[size_t(position)].layout);
@@ -66,7 +50,7 @@ int layoutCodeAt(int position)
 
 int layoutPosition(int code)
 {
-    for (size_t i = 0; i < kLayouts.size(); ++i) {
+    for (size_t i = 0; i < std::size(kLayouts); ++i) {
         if (LayoutCode(kLayouts[i].layout) == code) {
             return int(i);
         }

@@ -18,6 +18,24 @@ enum class Layout : int
     Picture = 50,
 };
 
+// The layouts in the order the dialogs list them, with the names they show.
+struct LayoutName
+{
+    Layout layout;
+    const char *name;
+};
+inline constexpr LayoutName kLayoutNames[] = {
+    {Layout::SingleLineOne, "Single line of text - one element"},
+    {Layout::SingleLineTwo, "Single line of text - two elements"},
+    {Layout::SingleScreenNoTitle, "Single screen no title"},
+    {Layout::SingleScreenTitle, "Single screen with title - one element"},
+    {Layout::SingleScreenTitleTwo, "Single screen with title - two elements"},
+    {Layout::DoubleScreenTitle, "Double screen with title - two elements"},
+    {Layout::ChordsNoTitle, "Single screen no title - chords"},
+    {Layout::ChordsTopRightTitle, "Single screen with top right title (first screen) - chords"},
+    {Layout::Picture, "Picture"},
+};
+
 constexpr int LayoutCode(Layout layout)
 {
     return int(layout);

@@ -1,4 +1,4 @@
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
@@ -157,7 +157,7 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.filePath("screens");
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(MakeSpecialFile(QStringLiteral("pipe"), folder + "/screen-001.png"));
+        QVERIFY(MakeNonRegularFile(QStringLiteral("pipe"), folder + "/screen-001.png"));
         const VesperonRun r = runVesperon(l.job("render", l.shortSchedule), dir.path());
         QVERIFY(r.exitCode > 0);
         QCOMPARE(vesperonLines(r.err).size(), 1);

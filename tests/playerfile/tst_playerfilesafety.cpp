@@ -1,5 +1,5 @@
 #include "PlayerFileTestSupport.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -65,7 +65,7 @@ private slots:
         Library l;
         QTemporaryDir dir;
         const QString path = dir.filePath("out.vxp");
-        if (!MakeSpecialFile(kind, path)) {
+        if (!MakeNonRegularFile(kind, path)) {
             QSKIP("this machine cannot make the file of this case");
         }
         const QStringList before = entries(dir.path());
@@ -135,7 +135,7 @@ private slots:
             f.write(readBytes(good));
             QVERIFY(f.resize(RegularFile::kMaxReadSize + 1));
         } else {
-            QVERIFY(MakeSpecialFile(kind, path));
+            QVERIFY(MakeNonRegularFile(kind, path));
         }
         QVERIFY(!ImportPlayerFile(*l.doc, path));
         QCOMPARE(prompter.messages.size(), 1);
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, job);
         Library l;
         QTemporaryDir dir;
-        QVERIFY(MakeSpecialFile("pipe", dir.filePath("pipe.vxp")));
+        QVERIFY(MakeNonRegularFile("pipe", dir.filePath("pipe.vxp")));
         const QStringList args =
             job == "--export-player"
                 ? QStringList{"--connect", l.lib.connectText(), "--schedule",

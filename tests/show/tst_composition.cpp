@@ -1,4 +1,4 @@
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "document/VesperonDoc.h"
@@ -390,7 +390,7 @@ private slots:
         QString path = kind;
         if (kind == "pipe" || kind == "folder") {
             path = dir.filePath(kind + ".png");
-            QVERIFY(MakeSpecialFile(kind, path));
+            QVERIFY(MakeNonRegularFile(kind, path));
         } else if (kind == "large") {
             path = dir.filePath("large.png");
             QFile file(path);

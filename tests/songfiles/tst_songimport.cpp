@@ -1,4 +1,4 @@
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
@@ -178,7 +178,7 @@ private slots:
         } else if (kind == "large") {
             QVERIFY(write(bad, "{title: Big}\n" + QByteArray(5 * 1024 * 1024, 'a')));
         } else if (kind == "pipe" || kind == "folder") {
-            if (!MakeSpecialFile(kind, bad)) {
+            if (!MakeNonRegularFile(kind, bad)) {
                 QSKIP("this machine cannot make it");
             }
         } else if (kind == "refused") {

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <sys/stat.h>
 
@@ -50,7 +50,7 @@ private slots:
             lib.db().close();
             QVERIFY(QFile::copy(lib.path(), path));
         } else if (kind == "folder" || kind == "pipe") {
-            QVERIFY(MakeSpecialFile(kind, path));
+            QVERIFY(MakeNonRegularFile(kind, path));
         }
 
         CDatabase db;

@@ -1,5 +1,5 @@
 #include "ScriptedPrompter.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("out.pdf"));
-        if (!MakeSpecialFile(kind, path)) {
+        if (!MakeNonRegularFile(kind, path)) {
             QSKIP("this machine cannot make it");
         }
         Printable sheet;

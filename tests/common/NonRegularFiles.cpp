@@ -1,4 +1,4 @@
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,14 +7,14 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
-bool MakeSpecialFile(const QString &kind, const QString &path)
+bool MakeNonRegularFile(const QString &kind, const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     if (kind == QLatin1String("pipe")) {
         return ::mkfifo(native.constData(), 0600) == 0;
     }
     if (kind == QLatin1String("link to a pipe")) {
-        return MakeSpecialFile(QStringLiteral("pipe"), path + QStringLiteral(".target")) &&
+        return MakeNonRegularFile(QStringLiteral("pipe"), path + QStringLiteral(".target")) &&
                QFile::link(QFileInfo(path).fileName() + QStringLiteral(".target"), path);
     }
     if (kind == QLatin1String("device")) {

@@ -6,4 +6,4 @@
 // taken for regular files: "pipe", "link to a pipe", "device" (the null
 // device; needs root), "folder", "link to nothing". False when this machine
 // cannot make it.
-bool MakeSpecialFile(const QString &kind, const QString &path);
+bool MakeNonRegularFile(const QString &kind, const QString &path);
