@@ -43,6 +43,16 @@ QIcon commandIcon(int id)
         return own("go");
     case Cmd::Stop:
         return own("stop");
+    case Cmd::ShowPrevious:
+        return own("previous");
+    case Cmd::ShowNext:
+        return own("next");
+    case Cmd::ShowBlank:
+        return own("blank");
+    case Cmd::TransposeDown:
+        return own("transpose-down");
+    case Cmd::TransposeUp:
+        return own("transpose-up");
     case Cmd::Database:
         return own("database");
     case Cmd::Schedule:

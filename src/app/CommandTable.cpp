@@ -32,6 +32,8 @@ const std::vector<CommandInfo> &commandTable()
         {Cmd::ViewStatusBar, "&View", "&Status Bar", "Show or hide the status bar", "Toggle StatusBar",
          {}},
         {Cmd::Refresh, "&View", "&Refresh", "", "Refresh View", {}},
+        {Cmd::ViewConsole, "&View", "Show &Console",
+         "Show or hide the screens on the display now and next", "Toggle show console", {}},
         {Cmd::Go, "&Show", "&Go", "", "Start show", {}},
         {Cmd::Stop, "&Show", "&Stop", "", "Stop the show", {}},
         {Cmd::SelectSchedule, "&Show", "S&elect Schedule", "", "Select Schedule", {}},
@@ -62,6 +64,15 @@ const std::vector<CommandInfo> &commandTable()
         {Cmd::PrintDirect, nullptr, "", "", "", {}},
         {Cmd::NextPane, nullptr, "", "", "", {"F6"}},
         {Cmd::PrevPane, nullptr, "", "", "", {"Shift+F6"}},
+        // The show's keys as toolbar buttons, for the operator's mouse.
+        {Cmd::ShowPrevious, nullptr, "Previous", "Go back one screen (Up)", "Previous screen", {}},
+        {Cmd::ShowNext, nullptr, "Next", "Go on to the next screen (Down)", "Next screen", {}},
+        {Cmd::ShowBlank, nullptr, "Blank", "Blank the display, or show it again (B)",
+         "Blank / unblank", {}},
+        {Cmd::TransposeDown, nullptr, "Transpose down",
+         "Transpose the song on the display down a semitone (Left)", "Transpose down", {}},
+        {Cmd::TransposeUp, nullptr, "Transpose up",
+         "Transpose the song on the display up a semitone (Right)", "Transpose up", {}},
     };
     return table;
 }
@@ -90,7 +101,9 @@ std::vector<int> toolbarLayout()
 {
     return {Cmd::New,         Cmd::ExportPlayer, 0,          Cmd::Cut,          Cmd::Copy,
             Cmd::Paste,       0,                 Cmd::Print, 0,                 Cmd::SelectSchedule,
-            Cmd::Go,          Cmd::Stop,         Cmd::Database, Cmd::Schedule,  Cmd::CopyItem,
+            Cmd::Go,          Cmd::Stop,         0,          Cmd::ShowPrevious, Cmd::ShowNext,
+            Cmd::ShowBlank,   Cmd::TransposeDown, Cmd::TransposeUp, 0,
+            Cmd::Database,    Cmd::Schedule,     Cmd::CopyItem,
             Cmd::Search,      Cmd::SearchMore,   Cmd::VpdSelecter, Cmd::DisplayFile, 0,
             Cmd::Refresh,     Cmd::About};
 }

@@ -7,15 +7,20 @@
 #include "app/VesperonApp.h"
 #include "document/VesperonDoc.h"
 #include "document/ScheduleEntries.h"
+#include "view/ShowPanesUi.h"
 #include "view/VesperonView.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -47,6 +52,11 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
 
     m_frameCommands.on(Cmd::ViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); },
                        [this] { return CommandState{true, m_toolBar->isVisible()}; });
+    m_frameCommands.on(
+        Cmd::ViewConsole, [this] { m_consoleDock->setVisible(!m_consoleDock->isVisible()); },
+        [this] {
+            return CommandState{true, m_consoleDock->isVisible()};
+        });
     m_frameCommands.on(Cmd::ViewStatusBar,
                        [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
                        [this] { return CommandState{true, statusBar()->isVisible()}; });
@@ -65,6 +75,8 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    buildConsole();
+    restoreLayout();
     connect(m_app, &CVesperonApp::recentFilesChanged, this, &CMainFrame::rebuildRecentFiles);
     rebuildRecentFiles();
 
@@ -220,6 +232,46 @@ void CMainFrame::buildStatusBar()
     }
 }
 
+void CMainFrame::buildConsole()
+{
+    m_consoleDock = new QDockWidget(QStringLiteral("Show console"), this);
+    m_consoleDock->setObjectName(QStringLiteral("consoleDock"));
+    m_consoleDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                               QDockWidget::DockWidgetFloatable);
+    m_consoleDock->setFocusPolicy(Qt::NoFocus);
+    m_showPanes = new CShowPanes(m_consoleDock);
+    m_consoleDock->setWidget(m_showPanes);
+    addDockWidget(Qt::RightDockWidgetArea, m_consoleDock);
+    m_view->setShowPanes(m_showPanes);
+    // Shown again in the middle of a show: the panes catch up at once.
+    connect(m_consoleDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible) {
+            m_view->refreshPanesSoon();
+        }
+    });
+}
+
+namespace {
+const char kWindowStateKey[] = "Main Window/State";
+
+QSettings windowSettings()
+{
+    return QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
+}
+} // namespace
+
+void CMainFrame::restoreLayout()
+{
+    QSettings s = windowSettings();
+    restoreState(s.value(QLatin1String(kWindowStateKey)).toByteArray());
+}
+
+void CMainFrame::saveLayout()
+{
+    QSettings s = windowSettings();
+    s.setValue(QLatin1String(kWindowStateKey), saveState());
+}
+
 void CMainFrame::updateActions(const QList<QAction *> &actions)
 {
     for (const auto &[id, a] : m_actions) {
@@ -258,7 +310,17 @@ void CMainFrame::closeEvent(QCloseEvent *event)
     if (m_view->navigator().showRunning) {
         m_view->OnStop();
     }
+    saveLayout();
     QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (m_view->navigator().showRunning) {
+        QCoreApplication::sendEvent(m_view, event);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::updateTitle()

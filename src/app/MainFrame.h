@@ -8,7 +8,9 @@
 class CVesperonApp;
 class CVesperonDoc;
 class CVesperonView;
+class CShowPanes;
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QToolBar;
@@ -27,6 +29,10 @@ public:
     CVesperonView *view() const { return m_view; }
     QLabel *vpdPane() const { return m_vpdPane; }
     QToolBar *toolBar() const { return m_toolBar; }
+    // The operator's console: the Live and Next panes, in a dock that can be
+    // hidden (View > Show Console); where it stands is kept in the settings.
+    QDockWidget *consoleDock() const { return m_consoleDock; }
+    CShowPanes *showPanes() const { return m_showPanes; }
     QAction *action(int id) const;
     const CommandRouter &router() const { return m_router; }
     const CommandTarget &documentCommands() const { return m_docCommands; }
@@ -38,12 +44,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Keys that no widget of the window took drive a running show.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildActions();
     void buildMenus();
     void buildToolBar();
     void buildStatusBar();
+    void buildConsole();
+    void restoreLayout();
+    void saveLayout();
     void rebuildRecentFiles();
     void updateTitle();
     void updateActions(const QList<QAction *> &actions);
@@ -53,6 +64,8 @@ private:
     CVesperonView *m_view;
     QLabel *m_vpdPane = nullptr;
     QToolBar *m_toolBar = nullptr;
+    QDockWidget *m_consoleDock = nullptr;
+    CShowPanes *m_showPanes = nullptr;
     QMenu *m_fileMenu = nullptr;
     QAction *m_recentSeparator = nullptr;
     QList<QAction *> m_recentActions;

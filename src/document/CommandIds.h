@@ -47,6 +47,13 @@ enum : int {
     VpdManager = 32804,
     DebugShowGo = 32805,
     ImportSongs = 32810, // song files in other programs' formats
+    // The operator's show controls in the main window, and its console.
+    ShowPrevious = 32811,
+    ShowNext = 32812,
+    ShowBlank = 32813,
+    TransposeDown = 32814,
+    TransposeUp = 32815,
+    ViewConsole = 32816,
     About = 57664,
 };
 }

@@ -188,6 +188,20 @@ int ScreenList::FirstScreenOfSong(int n) const
     return i;
 }
 
+int ScreenList::SongOfScreen(int i) const
+{
+    if (i < 0 || i >= lastScreen - 1) {
+        return -1;
+    }
+    int song = -1;
+    for (int k = 0; k <= i; ++k) {
+        if (!(ScreenFlags(k) & ScreenFlag::NotFirst)) {
+            ++song;
+        }
+    }
+    return song;
+}
+
 void ScreenList::TransposeSong(int i, int delta)
 {
     auto change = [&](int k) {

@@ -76,6 +76,9 @@ struct ScreenList
     int SongEnd(int i) const;
     int SongStart(int i) const;
     int FirstScreenOfSong(int n) const;
+    // The song screen i belongs to, counted from 0 as the songs stand in
+    // songTitles; -1 for the end and menu screens and outside the list.
+    int SongOfScreen(int i) const;
     void TransposeSong(int i, int delta);
 
     // The 24-bit value as a drawing colour.

@@ -29,32 +29,38 @@ constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 
 } // namespace
 
-bool LoadPicture(CVesperonDoc &doc, const QString &path)
+namespace {
+
+enum class PictureRead
+{
+    NotOpened, // no regular file there: as for a file that does not exist
+    Unreadable,
+    Read
+};
+
+PictureRead readPictureFile(const QString &path, QImage &image)
 {
     if (path.isEmpty()) {
-        return false;
+        return PictureRead::NotOpened;
     }
     // Only a regular file of a bounded size: a path in the library or in a
     // received player file may name a FIFO (which would block the show) or
     // a device such as /dev/zero (which never ends).
     QFile file;
     if (!RegularFile::openForReading(file, path)) {
-        return false; // as for a file that does not exist
+        return PictureRead::NotOpened;
     }
     const qint64 fileSize = file.size();
     if (fileSize < 0) {
         report("-1 != dwFileSize");
-        doc.picture.clear();
-        return false;
+        return PictureRead::Unreadable;
     }
     QByteArray data = file.readAll();
     file.close();
     if (data.size() != fileSize) {
         report("FALSE != bRead");
-        doc.picture.clear();
-        return false;
+        return PictureRead::Unreadable;
     }
-    doc.picture.clear();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -63,23 +69,54 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
     const QSize declared = reader.size();
     if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxPicturePixels) {
         report("picture too large");
-        return false;
+        return PictureRead::Unreadable;
     }
-    QImage image = reader.read();
+    image = reader.read();
     if (image.isNull()) {
         report("SUCCEEDED(hr) && gpPicture");
-        return false;
+        return PictureRead::Unreadable;
     }
+    return PictureRead::Read;
+}
+
+} // namespace
+
+bool LoadPicture(CVesperonDoc &doc, const QString &path)
+{
+    QImage image;
+    switch (readPictureFile(path, image)) {
+    case PictureRead::NotOpened:
+        return false; // the slot stays as it was
+    case PictureRead::Unreadable:
+        doc.picture.clear();
+        return false;
+    case PictureRead::Read:
+        break;
+    }
+    doc.picture.clear();
     doc.picture.hold(std::move(image), path);
     return true;
 }
 
+QImage ReadPicture(const QString &path)
+{
+    QImage image;
+    readPictureFile(path, image);
+    return image;
+}
+
 void DrawPicture(ShowSurface &surface, const CVesperonDoc &doc, const QString &path,
-                 const QRect &area)
+                 const QRect &area, const std::function<QImage(const QString &)> &otherSource)
 {
     QPainter &painter = surface.painter();
-    if (!path.isEmpty() && doc.picture.gpPicturePath == path && !doc.picture.gpPicture.isNull()) {
-        const QImage &picture = doc.picture.gpPicture;
+    const bool held =
+        !path.isEmpty() && doc.picture.gpPicturePath == path && !doc.picture.gpPicture.isNull();
+    QImage other;
+    if (!held && !path.isEmpty() && otherSource) {
+        other = otherSource(path);
+    }
+    if (held || !other.isNull()) {
+        const QImage &picture = held ? doc.picture.gpPicture : other;
         QPaintDevice *device = painter.device();
         const double hw = std::round(picture.width() * kHimetricPerInch / kPictureDpi);
         const double hh = std::round(picture.height() * kHimetricPerInch / kPictureDpi);

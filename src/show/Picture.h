@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class CVesperonDoc;
 class ShowSurface;
@@ -14,10 +16,15 @@ class ShowSurface;
 // pixels are read.
 bool LoadPicture(CVesperonDoc &doc, const QString &path);
 
+// The picture in the file at path, read with LoadPicture's limits; a null
+// image when there is none. Leaves the document's slot alone.
+QImage ReadPicture(const QString &path);
+
 // A picture screen: the picture that the slot holds for path (loaded by the
 // code that moves the show, before drawing), scaled to fill the area in one
 // direction with its proportions kept and its top-left corner at the
-// area's; when the slot holds no picture of path, the path in small
+// area's; when the slot holds no picture of path, the picture that
+// otherSource gives for it (when there is one), else the path in small
 // black-on-white text there instead. Changes nothing.
 void DrawPicture(ShowSurface &surface, const CVesperonDoc &doc, const QString &path,
-                 const QRect &area);
+                 const QRect &area, const std::function<QImage(const QString &)> &otherSource = {});

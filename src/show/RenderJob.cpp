@@ -94,7 +94,7 @@ bool RenderScreens(CVesperonDoc &doc, const QString &folder, const QSize &size, 
     }
     image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
     image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
-    const ScreenHooks noHooks{[] {}, [] {}};
+    const ScreenHooks noHooks{[] {}, [] {}, {}};
     QSet<QString> written;
     for (int i = 0; i < count; ++i) {
         image.fill(Qt::black);

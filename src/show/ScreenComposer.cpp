@@ -417,7 +417,7 @@ void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, i
         composer.layout7(fields, code);
         break;
     case LayoutCode(Layout::Picture):
-        DrawPicture(composer.surface(), doc, fields.sH1, composer.area());
+        DrawPicture(composer.surface(), doc, fields.sH1, composer.area(), hooks.picture);
         break;
     case ScreenRecords::kEndCode:
         if (doc.show.previewItem) {

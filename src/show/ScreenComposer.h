@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -16,6 +17,10 @@ struct ScreenHooks
     // A previewed item reached its end screen: switch the preview off and
     // post the Stop command.
     std::function<void()> previewEnded;
+    // A picture screen whose picture the document's slot does not hold: the
+    // picture for its path, or a null image. Lets a screen other than the
+    // one on view be drawn without loading its picture into the slot.
+    std::function<QImage(const QString &)> picture;
 };
 
 enum class DrawMode

@@ -100,6 +100,15 @@ void CShowNavigator::actOnShowMenu(int choice)
     }
 }
 
+void CShowNavigator::GotoSong(int n)
+{
+    if (!showRunning) {
+        return;
+    }
+    nextScreen = m_doc.screens().FirstScreenOfSong(n);
+    draw();
+}
+
 void CShowNavigator::OnKeyDown(int key)
 {
     if (!showRunning) {
@@ -150,8 +159,7 @@ void CShowNavigator::OnKeyDown(int key)
     case ShowKey::G: {
         const int n = m_host.runGotoDialog();
         if (n > 0) {
-            nextScreen = list.FirstScreenOfSong(n);
-            draw();
+            GotoSong(n);
         }
         return;
     }

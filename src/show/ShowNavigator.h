@@ -51,6 +51,9 @@ public:
     void Stop();
 
     void OnKeyDown(int key);
+    // Goes to the first screen of song n (counted from 1, as in the Goto
+    // list) and draws it, as a choice in the Goto list does.
+    void GotoSong(int n);
 
     // The pseudo-random generator, 0 to 32767; seeded from the clock.
     std::function<int()> random;

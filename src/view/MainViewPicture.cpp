@@ -38,7 +38,7 @@ Picture chosenPicture(const CVesperonDoc &doc)
 
 } // namespace
 
-void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc)
+void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc, int liveEntry)
 {
     switch (chosenPicture(doc)) {
     case Picture::SearchResults:
@@ -53,9 +53,23 @@ void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc)
     case Picture::None:
         break;
     case Picture::ScheduleList:
-        DrawScheduleList(painter, doc);
+        DrawScheduleList(painter, doc, liveEntry);
         break;
     }
+}
+
+bool MainViewShowsScheduleList(const CVesperonDoc &doc)
+{
+    return chosenPicture(doc) == Picture::ScheduleList;
+}
+
+QString MainViewWelcomeLine(const CVesperonDoc &doc)
+{
+    if (chosenPicture(doc) != Picture::None || doc.show.previewItem ||
+        doc.selection.currentScheduleID != 0) {
+        return QString();
+    }
+    return QStringLiteral("No schedule is selected. Choose one with Show > Select Schedule.");
 }
 
 QSize MainViewPictureSize(QPainter &painter, CVesperonDoc &doc)

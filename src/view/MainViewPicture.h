@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 class QPainter;
 class CVesperonDoc;
@@ -15,7 +16,17 @@ inline constexpr int kMainViewPageHeight = 1500;
 // flags: search results, a song sheet, the statistics table, or the current
 // schedule's list; nothing while an item is previewed or no schedule is
 // chosen. The caller has filled the view white and handles scrolling.
-void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc);
+// liveEntry: the schedule entry to highlight in the schedule's list (the one
+// on the display), -1 for none.
+void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc, int liveEntry = -1);
+
+// Whether that picture is the current schedule's list.
+bool MainViewShowsScheduleList(const CVesperonDoc &doc);
+
+// The line the view shows on its own when no schedule is chosen and it has
+// nothing else to show: how to choose one. Empty otherwise. Not part of the
+// picture (nor of its printout).
+QString MainViewWelcomeLine(const CVesperonDoc &doc);
 
 // The size of that picture in the fonts of the painter's device: the width,
 // and the page height or, when that is more, the height of the schedule list

@@ -23,6 +23,7 @@ struct ListLine
     QString left;
     QString title;
     int y = 0;
+    int height = 0;
 };
 
 // Where every line of the list goes, measured in the surface's print font.
@@ -48,8 +49,9 @@ ListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)
         line.left = leftText(doc, entries.m_Item_ID);
         line.title = doc.ItemTitle(entries.m_Item_ID);
         line.y = layout.height;
+        line.height = surface.textExtent(line.title).height();
         layout.w = std::max(layout.w, surface.textExtent(line.left).width());
-        layout.height += surface.textExtent(line.title).height();
+        layout.height += line.height;
         layout.lines.push_back(std::move(line));
     }
     if (layout.w > 0) {
@@ -60,13 +62,21 @@ ListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)
 
 } // namespace
 
-void DrawScheduleList(QPainter &painter, CVesperonDoc &doc)
+void DrawScheduleList(QPainter &painter, CVesperonDoc &doc, int liveEntry)
 {
     ShowSurface surface(painter, MarkupPalette());
     const ListLayout layout = layOut(surface, doc);
     surface.setTextColour(Qt::black);
-    surface.setOpaqueBackground(true, Qt::white);
-    for (const ListLine &line : layout.lines) {
+    const QColor live(255, 214, 102); // a light amber, readable under black text
+    for (int i = 0; i < int(layout.lines.size()); ++i) {
+        const ListLine &line = layout.lines[size_t(i)];
+        if (i == liveEntry) {
+            const QRect band(0, line.y, painter.device()->width(), line.height);
+            painter.fillRect(band, live);
+            surface.setOpaqueBackground(true, live);
+        } else {
+            surface.setOpaqueBackground(true, Qt::white);
+        }
         if (layout.w > 0) {
             surface.drawText(layout.x, line.y, line.left);
         }
@@ -78,4 +88,24 @@ int ScheduleListHeight(QPainter &painter, CVesperonDoc &doc)
 {
     ShowSurface surface(painter, MarkupPalette());
     return layOut(surface, doc).height;
+}
+
+std::vector<ScheduleListRow> ScheduleListRows(QPainter &painter, CVesperonDoc &doc)
+{
+    ShowSurface surface(painter, MarkupPalette());
+    std::vector<ScheduleListRow> rows;
+    for (const ListLine &line : layOut(surface, doc).lines) {
+        rows.push_back({line.y, line.height});
+    }
+    return rows;
+}
+
+int ScheduleListRowAt(const std::vector<ScheduleListRow> &rows, int y)
+{
+    for (int i = 0; i < int(rows.size()); ++i) {
+        if (y >= rows[size_t(i)].top && y < rows[size_t(i)].top + rows[size_t(i)].height) {
+            return i;
+        }
+    }
+    return -1;
 }

@@ -2,6 +2,7 @@
 
 #include "document/ScreenList.h"
 #include "document/VesperonDoc.h"
+#include "show/Picture.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -69,7 +70,8 @@ void CShowPanes::showLive(const QImage &display, const QString &caption, bool bl
     QImage pane(paneSize(), QImage::Format_RGB32);
     pane.fill(Qt::black);
     if (!display.isNull()) {
-        const QImage scaled = display.scaled(paneSize(), Qt::KeepAspectRatio, Qt::FastTransformation);
+        const QImage scaled =
+            display.scaled(paneSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter p(&pane);
         p.drawImage((pane.width() - scaled.width()) / 2, (pane.height() - scaled.height()) / 2, scaled);
     }
@@ -94,7 +96,15 @@ void CShowPanes::showLive(const QImage &display, const QString &caption, bool bl
 void CShowPanes::showNext(const CVesperonDoc &doc, int index, const QRect &area,
                           const QSize &windowSize)
 {
-    m_next = renderScreen(doc, index, area, windowSize, paneSize());
+    ScreenHooks hooks;
+    hooks.picture = [this](const QString &path) {
+        if (path != m_picturePath) {
+            m_picturePath = path;
+            m_picture = ReadPicture(path);
+        }
+        return m_picture;
+    };
+    m_next = renderScreen(doc, index, area, windowSize, paneSize(), hooks);
     setPane(m_nextPicture, m_next);
     m_nextCaption->setText(captionOf(doc.screens(), index));
 }
@@ -109,10 +119,13 @@ void CShowPanes::clear()
     m_nextPicture->setText(QString());
     m_liveCaption->clear();
     m_nextCaption->clear();
+    m_picturePath.clear();
+    m_picture = QImage();
 }
 
 QImage CShowPanes::renderScreen(const CVesperonDoc &doc, int index, const QRect &area,
-                                const QSize &windowSize, const QSize &paneSize)
+                                const QSize &windowSize, const QSize &paneSize,
+                                const ScreenHooks &hooks)
 {
     QImage pane(paneSize, QImage::Format_RGB32);
     pane.fill(Qt::black);
@@ -128,7 +141,7 @@ QImage CShowPanes::renderScreen(const CVesperonDoc &doc, int index, const QRect 
                       (paneSize.height() - windowSize.height() * scale) / 2);
     painter.scale(scale, scale);
     painter.setClipRect(QRect(QPoint(0, 0), windowSize));
-    DrawScreen(painter, doc, area, index, DrawMode::Screen);
+    DrawScreen(painter, doc, area, index, DrawMode::Screen, hooks);
     return pane;
 }
 
@@ -140,12 +153,7 @@ QString CShowPanes::captionOf(const ScreenList &screens, int index)
     if (index >= screens.lastScreen - 1) {
         return index >= screens.lastScreen ? QStringLiteral("Menu") : QStringLiteral("End of show");
     }
-    int song = -1;
-    for (int i = 0; i <= index; ++i) {
-        if (!(screens.ScreenFlags(i) & ScreenFlag::NotFirst)) {
-            ++song;
-        }
-    }
+    const int song = screens.SongOfScreen(index);
     const QString title = song >= 0 && song < screens.songTitles.size() ? screens.songTitles.at(song)
                                                                        : QString();
     return QStringLiteral("%1 - screen %2 of %3")

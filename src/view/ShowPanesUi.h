@@ -21,7 +21,8 @@ public:
     // The display window's picture as the congregation sees it.
     void showLive(const QImage &display, const QString &caption, bool blackedOut);
     // Draws screen index of the document's list as the display window would
-    // (area in a window of windowSize), scaled to the pane.
+    // (area in a window of windowSize), scaled to the pane. A picture screen
+    // is read from its file when the document's slot holds another one.
     void showNext(const CVesperonDoc &doc, int index, const QRect &area, const QSize &windowSize);
     // No show runs.
     void clear();
@@ -32,7 +33,8 @@ public:
 
     // Screen index of a window of windowSize, drawn at the pane's size.
     static QImage renderScreen(const CVesperonDoc &doc, int index, const QRect &area,
-                               const QSize &windowSize, const QSize &paneSize);
+                               const QSize &windowSize, const QSize &paneSize,
+                               const ScreenHooks &hooks = {});
     // "<title> - screen i of n" for screen index of the list.
     static QString captionOf(const ScreenList &screens, int index);
 
@@ -45,4 +47,7 @@ private:
     QLabel *m_nextCaption;
     QImage m_live;
     QImage m_next;
+    // The last picture read for the Next pane, and its path.
+    QString m_picturePath;
+    QImage m_picture;
 };

@@ -17,7 +17,9 @@
 #include "store/DatabaseError.h"
 #include "view/MainViewPicture.h"
 #include "view/PrintJobUi.h"
+#include "view/ScheduleListPicture.h"
 #include "view/SearchResultsPicture.h"
+#include "view/ShowPanesUi.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -28,11 +30,23 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <algorithm>
 #include <functional>
 
 // The picture between shows, drawn at its full size inside the scroll area.
 class ViewCanvas : public QWidget
 {
+    // What fn measures with a painter on this widget's fonts; draws nothing.
+    template<typename Fn>
+    auto measured(Fn fn)
+    {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        probe.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        probe.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QPainter painter(&probe);
+        return fn(painter);
+    }
+
 public:
     ViewCanvas(CVesperonDoc *doc, QWidget *parent) : QWidget(parent), m_doc(doc)
     {
@@ -48,16 +62,23 @@ public:
     // schedule's list can be scrolled to. Measured in this widget's fonts.
     void fitToPicture()
     {
-        QImage probe(1, 1, QImage::Format_RGB32);
-        probe.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        probe.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        QPainter painter(&probe);
         try {
-            setFixedSize(MainViewPictureSize(painter, *m_doc));
+            setFixedSize(measured([this](QPainter &p) { return MainViewPictureSize(p, *m_doc); }));
         } catch (const DatabaseError &) {
             // The paint writes the failure where the picture would be.
         }
     }
+
+    // Where the schedule list's entries stand in the picture.
+    std::vector<ScheduleListRow> scheduleRows()
+    {
+        return measured([this](QPainter &p) { return ScheduleListRows(p, *m_doc); });
+    }
+
+    // The entry on the display during a show, -1 for none.
+    int liveEntry = -1;
+    std::function<void(const QPoint &)> rightPress;
+    std::function<void(const QPoint &)> doubleClick;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -67,10 +88,18 @@ protected:
         // No message box from inside a paint: a database failure is written
         // where the picture would be.
         try {
-            DrawMainViewPicture(painter, *m_doc);
+            DrawMainViewPicture(painter, *m_doc, liveEntry);
         } catch (const DatabaseError &e) {
             painter.setPen(Qt::red);
             painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::TextWordWrap, e.text());
+        }
+        const QString welcome = MainViewWelcomeLine(*m_doc);
+        if (!welcome.isEmpty()) {
+            QFont f = font();
+            f.setPointSizeF(f.pointSizeF() * 1.25);
+            painter.setFont(f);
+            painter.setPen(QColor(64, 64, 64));
+            painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignLeft | Qt::AlignTop, welcome);
         }
     }
 
@@ -82,8 +111,13 @@ protected:
         QWidget::mousePressEvent(event);
     }
 
-public:
-    std::function<void(const QPoint &)> rightPress;
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && doubleClick) {
+            doubleClick(event->position().toPoint());
+        }
+        QWidget::mouseDoubleClickEvent(event);
+    }
 
 private:
     CVesperonDoc *m_doc;
@@ -93,6 +127,10 @@ namespace {
 
 // The Stop command, queued behind the keys already posted.
 const QEvent::Type kStopEvent = QEvent::Type(QEvent::registerEventType());
+// The operator's panes and list follow the display: posted with the display
+// window's own paint request's low priority, after it, so that the display
+// gets its screen first.
+const QEvent::Type kConsoleEvent = QEvent::Type(QEvent::registerEventType());
 
 } // namespace
 
@@ -103,6 +141,7 @@ CVesperonView::CVesperonView(CVesperonDoc *doc, QWidget *parent)
     m_canvas = new ViewCanvas(doc, this);
     setWidget(m_canvas);
     m_canvas->rightPress = [this](const QPoint &pos) { OnRightButtonDown(pos); };
+    m_canvas->doubleClick = [this](const QPoint &pos) { OnLeftButtonDblClk(pos); };
     setBackgroundRole(QPalette::Base);
     setFocusPolicy(Qt::StrongFocus);
     connect(doc, &CVesperonDoc::viewsNeedUpdate, this, &CVesperonView::OnRefresh);
@@ -126,6 +165,20 @@ void CVesperonView::buildCommands()
         [this] {
             return CommandState{m_nav.showRunning, {}};
         });
+    // The show's keys from the toolbar, posted as the display window posts
+    // its keys.
+    const std::pair<int, int> showButtons[] = {{Cmd::ShowPrevious, ShowKey::Up},
+                                               {Cmd::ShowNext, ShowKey::Down},
+                                               {Cmd::ShowBlank, ShowKey::B},
+                                               {Cmd::TransposeDown, ShowKey::Left},
+                                               {Cmd::TransposeUp, ShowKey::Right}};
+    for (const auto &[id, key] : showButtons) {
+        m_commands.on(
+            id, [this, key = key] { postKey(key); },
+            [this] {
+                return CommandState{m_nav.showRunning, {}};
+            });
+    }
     m_commands.on(Cmd::Keyboard, [this] { OnKeyboard(); });
     m_commands.on(Cmd::Refresh, [this] { OnRefresh(); });
     m_commands.on(
@@ -168,6 +221,7 @@ void CVesperonView::OnGo()
         m_drawingArea =
             ShowDrawingArea(config, m_showWindow->clientRect(), m_showWindow->clientOrigin());
         m_nav.Start();
+        setFocus(); // the operator's keys in the main window drive the show
     } catch (...) {
         // No show without its screens.
         OnStop();
@@ -179,6 +233,10 @@ void CVesperonView::OnStop()
 {
     m_showWindow.reset();
     m_nav.Stop();
+    if (m_panes) {
+        m_panes->clear();
+    }
+    setLiveEntry(-1);
 }
 
 void CVesperonView::OnKeyboard()
@@ -310,8 +368,32 @@ void CVesperonView::OnKeyDown(int key)
         m_deferredKeys.push_back(key);
         return;
     }
+    runShowAction([&] { m_nav.OnKeyDown(key); });
+}
+
+void CVesperonView::OnLeftButtonDblClk(const QPoint &pos)
+{
+    // Not while a pop-up of the show is open: its choice comes first.
+    if (!m_nav.showRunning || m_handlingKey || !MainViewShowsScheduleList(*m_doc)) {
+        return;
+    }
+    int entry = -1;
+    try {
+        entry = ScheduleListRowAt(m_canvas->scheduleRows(), pos.y());
+    } catch (const DatabaseError &) {
+        return; // the list could not be read: nothing to go to
+    }
+    // The show's songs are the schedule's entries, in order.
+    if (entry < 0 || entry >= m_doc->screens().songTitles.size()) {
+        return;
+    }
+    runShowAction([&] { m_nav.GotoSong(entry + 1); });
+}
+
+void CVesperonView::runShowAction(const std::function<void()> &action)
+{
     m_handlingKey = true;
-    runGuarded([&] { m_nav.OnKeyDown(key); });
+    runGuarded(action);
     while (!m_deferredKeys.empty()) {
         const int next = m_deferredKeys.front();
         m_deferredKeys.pop_front();
@@ -351,6 +433,70 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
         DrawScreen(painter, *m_doc, m_drawingArea, index, mode, hooks);
     }
     m_showWindow->update();
+    if (!m_panesPosted) {
+        m_panesPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(kConsoleEvent), Qt::LowEventPriority);
+    }
+}
+
+void CVesperonView::setShowPanes(CShowPanes *panes)
+{
+    m_panes = panes;
+}
+
+void CVesperonView::refreshPanesSoon()
+{
+    if (m_nav.showRunning && !m_panesPosted) {
+        m_panesPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(kConsoleEvent), Qt::LowEventPriority);
+    }
+}
+
+void CVesperonView::refreshPanes()
+{
+    if (!m_panes || !m_panes->isVisible() || !m_nav.showRunning || !m_showWindow) {
+        return;
+    }
+    const ScreenList &screens = m_doc->screens();
+    const QImage &display = m_showWindow->composedScreen();
+    m_panes->showLive(display,
+                      m_lastComposed ? CShowPanes::captionOf(screens, m_lastComposed->index)
+                                     : QString(),
+                      m_nav.blackedOut);
+    const int next = std::clamp(m_nav.nextScreen, 0, std::max(0, screens.lastScreen));
+    m_panes->showNext(*m_doc, next, m_drawingArea, display.size());
+}
+
+void CVesperonView::followLiveEntry()
+{
+    int entry = -1;
+    if (m_nav.showRunning && m_lastComposed && MainViewShowsScheduleList(*m_doc)) {
+        entry = m_doc->screens().SongOfScreen(m_lastComposed->index);
+    }
+    setLiveEntry(entry);
+}
+
+void CVesperonView::setLiveEntry(int entry)
+{
+    if (entry == m_liveEntry) {
+        return;
+    }
+    m_liveEntry = entry;
+    m_canvas->liveEntry = entry;
+    m_canvas->update();
+    if (entry < 0) {
+        return;
+    }
+    try {
+        const std::vector<ScheduleListRow> rows = m_canvas->scheduleRows();
+        if (entry < int(rows.size())) {
+            const ScheduleListRow &row = rows[size_t(entry)];
+            // In sight with a line above and below where there is one.
+            ensureVisible(0, row.top + row.height / 2, 0, row.height / 2 + row.height);
+        }
+    } catch (const DatabaseError &) {
+        // The list could not be read: it stays where it is.
+    }
 }
 
 void CVesperonView::redrawShowWindow()
@@ -428,6 +574,12 @@ bool CVesperonView::event(QEvent *event)
     if (event->type() == QEvent::KeyPress && m_nav.showRunning) {
         // Tab too is a show key while a show runs, not a move to the toolbar.
         keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
+    if (event->type() == kConsoleEvent) {
+        m_panesPosted = false;
+        refreshPanes();
+        followLiveEntry();
         return true;
     }
     if (event->type() == kStopEvent) {

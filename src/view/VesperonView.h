@@ -3,14 +3,17 @@
 #include "document/CommandTarget.h"
 #include "show/ShowNavigator.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class CVesperonDoc;
 class CFullScreenWnd;
+class CShowPanes;
 class QPrinter;
 class ViewCanvas;
 
@@ -57,6 +60,17 @@ public:
 
     // Keys typed into the view or posted to it.
     void OnKeyDown(int key);
+    // A double click at pos (in picture units): during a show, on an entry
+    // of the schedule's list, the show goes to that song as Goto would.
+    void OnLeftButtonDblClk(const QPoint &pos);
+
+    // The operator's Live and Next panes, fed while a show runs (after the
+    // display window has its screen); nullptr for none.
+    void setShowPanes(CShowPanes *panes);
+    // Draws the panes again soon (they were hidden while the show went on).
+    void refreshPanesSoon();
+    // The schedule entry on the display, counted from 0; -1 when none.
+    int liveEntry() const { return m_liveEntry; }
 
     // The tallest line of the current picture (the search results' line, else
     // 0); Page Up / Down scroll by 20 of them.
@@ -86,6 +100,12 @@ private:
     void buildCommands();
     void compose(int index, DrawMode mode, const ScreenHooks &hooks);
     void redrawShowWindow();
+    // Runs a show action as a key is run: after the current key, with the
+    // keys that came meanwhile after it.
+    void runShowAction(const std::function<void()> &action);
+    void refreshPanes();
+    void followLiveEntry();
+    void setLiveEntry(int entry);
     QWidget *popupParent();
     QPrinter &printer();
 
@@ -100,4 +120,7 @@ private:
     bool m_stopPending = false;
     std::deque<int> m_deferredKeys;
     std::unique_ptr<QPrinter> m_printer; // made when first printed or set up
+    QPointer<CShowPanes> m_panes;
+    bool m_panesPosted = false; // a pane refresh waits in the event queue
+    int m_liveEntry = -1;
 };

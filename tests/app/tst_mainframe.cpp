@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(f.frame.action(Cmd::Go)->toolTip(), QString("Start show"));
         QCOMPARE(f.frame.action(Cmd::Screen)->statusTip(),
                  QString("Select part of screen to display on"));
-        QCOMPARE(f.frame.toolBar()->actions().size(), 22);
+        QCOMPARE(f.frame.toolBar()->actions().size(), 29);
     }
 
     void enablingRules_data()

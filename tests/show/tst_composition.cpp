@@ -313,7 +313,7 @@ private slots:
 
         int stopped = 0;
         doc.show.previewItem = true;
-        image = show.draw(end, DrawMode::Screen, {nullptr, [&] { ++stopped; }});
+        image = show.draw(end, DrawMode::Screen, {nullptr, [&] { ++stopped; }, {}});
         QCOMPARE(stopped, 1);
         QVERIFY(doc.show.previewItem); // drawing changes nothing: the hook's owner does
         QVERIFY(!boxOf(image, kBlack));
@@ -325,7 +325,7 @@ private slots:
         show.add(1, QStringLiteral("Welcome"), QString());
         CVesperonDoc &doc = show.open();
         int shown = 0;
-        show.draw(doc.screens().lastScreen, DrawMode::Screen, {[&] { ++shown; }, nullptr});
+        show.draw(doc.screens().lastScreen, DrawMode::Screen, {[&] { ++shown; }, nullptr, {}});
         QCOMPARE(shown, 1);
     }
 

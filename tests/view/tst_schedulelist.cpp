@@ -54,12 +54,13 @@ bool anyDark(const QImage &image, int top, int bottom)
     return false;
 }
 
-QImage draw(CVesperonDoc &doc, void (*picture)(QPainter &, CVesperonDoc &))
+QImage draw(CVesperonDoc &doc, void (*picture)(QPainter &, CVesperonDoc &, int),
+           int liveEntry = -1)
 {
     QImage image(1000, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    picture(painter, doc);
+    picture(painter, doc, liveEntry);
     return image;
 }
 
