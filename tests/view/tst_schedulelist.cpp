@@ -127,29 +127,35 @@ private slots:
 
     void choosesThePicture_data()
     {
-        QTest::addColumn<bool>("scheduleChosen");
+        QTest::addColumn<int>("schedule"); // 1 the schedule, 0 none, -1 a player file
         QTest::addColumn<bool>("previewItem");
         QTest::addColumn<bool>("otherMode");
         QTest::addColumn<bool>("drawn");
-        QTest::newRow("schedule") << true << false << false << true;
-        QTest::newRow("no schedule") << false << false << false << false;
-        QTest::newRow("previewing") << true << true << false << false;
-        QTest::newRow("statistics on") << true << false << true << false;
+        QTest::addColumn<bool>("welcome");
+        QTest::newRow("schedule") << 1 << false << false << true << false;
+        QTest::newRow("no schedule") << 0 << false << false << false << true;
+        QTest::newRow("player file") << -1 << false << false << false << false;
+        QTest::newRow("previewing") << 1 << true << false << false << false;
+        QTest::newRow("previewing, no schedule") << 0 << true << false << false << false;
+        QTest::newRow("statistics on") << 1 << false << true << false << false;
+        QTest::newRow("statistics, no schedule") << 0 << false << true << false << false;
     }
     void choosesThePicture()
     {
-        QFETCH(bool, scheduleChosen);
+        QFETCH(int, schedule);
         QFETCH(bool, previewItem);
         QFETCH(bool, otherMode);
         QFETCH(bool, drawn);
+        QFETCH(bool, welcome);
         TestLibrary lib;
-        const int schedule = lib.addSchedule("Sunday");
-        lib.addEntry(schedule, lib.addItem("Amazing Grace", 1, "h1", "text"), 1);
-        lib.addEntry(schedule, 4242, 2); // gone from the library: "**unknown**"
+        const int id = lib.addSchedule("Sunday");
+        lib.addEntry(id, lib.addItem("Amazing Grace", 1, "h1", "text"), 1);
+        lib.addEntry(id, 4242, 2); // gone from the library: "**unknown**"
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = scheduleChosen ? schedule : 0;
+        doc->selection.currentScheduleID = schedule > 0 ? id : schedule;
         doc->show.previewItem = previewItem;
         doc->modes.statistics = otherMode;
+        QCOMPARE(!MainViewWelcomeLine(*doc).isEmpty(), welcome);
         const QImage image = draw(*doc, DrawMainViewPicture);
         if (otherMode) {
             // The other picture stands alone: the schedule's list adds nothing to it.
@@ -157,7 +163,42 @@ private slots:
             QCOMPARE(image, draw(*doc, DrawMainViewPicture));
             return;
         }
+        // The welcome line is the view's own, not the picture's (nor printed).
         QCOMPARE(anyDark(image, 0, image.height()), drawn);
+    }
+
+    // The entry on the display stands on a band the width of the view; the
+    // others stay white. Rows tell where each entry's line is.
+    void liveEntryStandsOnAHighlight()
+    {
+        TestLibrary lib;
+        lib.exec(QString("UPDATE config SET Margin=%1, [Print Font]=120").arg(kMargin));
+        const int schedule = lib.addSchedule("Sunday");
+        for (int i = 0; i < 3; ++i) {
+            lib.addEntry(schedule, lib.addItem(QString("Song %1").arg(i + 1), 1, "h1", "text"), i + 1);
+        }
+        auto doc = lib.openDocument();
+        doc->selection.currentScheduleID = schedule;
+        const QImage image = draw(*doc, DrawMainViewPicture, 1);
+        const int h = lineHeight(image);
+        const QColor band(255, 214, 102);
+        QCOMPARE(image.pixelColor(2, h + h / 2), band);
+        QCOMPARE(image.pixelColor(image.width() - 2, h + h / 2), band);
+        QCOMPARE(image.pixelColor(2, h / 2), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(2, 2 * h + h / 2), QColor(Qt::white));
+        QVERIFY(anyDark(image, h, 2 * h)); // the title on it
+        QCOMPARE(draw(*doc, DrawMainViewPicture, -1), draw(*doc, DrawMainViewPicture));
+
+        QImage probe(image);
+        QPainter painter(&probe);
+        const std::vector<ScheduleListRow> rows = ScheduleListRows(painter, *doc);
+        QCOMPARE(int(rows.size()), 3);
+        QCOMPARE(rows[1].top, h);
+        QCOMPARE(rows[1].height, h);
+        QCOMPARE(ScheduleListRowAt(rows, h + h / 2), 1);
+        QCOMPARE(ScheduleListRowAt(rows, 0), 0);
+        QCOMPARE(ScheduleListRowAt(rows, 3 * h), -1);
+        QCOMPARE(ScheduleListRowAt(rows, -1), -1);
     }
 };
 

@@ -47,6 +47,11 @@ private slots:
         QCOMPARE(CShowPanes::captionOf(screens, 3), QString("Grace - screen 3 of 3"));
         QCOMPARE(CShowPanes::captionOf(screens, screens.lastScreen - 1), QString("End of show"));
         QCOMPARE(CShowPanes::captionOf(screens, screens.lastScreen), QString("Menu"));
+        // Songs counted from 0 as the schedule's entries; none for end and menu.
+        const QList<int> songs{screens.SongOfScreen(0), screens.SongOfScreen(1), screens.SongOfScreen(3),
+                               screens.SongOfScreen(screens.lastScreen - 1),
+                               screens.SongOfScreen(screens.lastScreen), screens.SongOfScreen(-1)};
+        QCOMPARE(songs, (QList<int>{0, 1, 1, -1, -1, -1}));
     }
 
     // A pane is the display window's picture made small: the same places

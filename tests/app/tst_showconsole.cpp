@@ -1,0 +1,343 @@
+#include "ScriptedPrompter.h"
+#include "TestLibrary.h"
+#include "TestRegistry.h"
+
+#include "app/MainFrame.h"
+#include "app/VesperonApp.h"
+#include "document/CommandIds.h"
+#include "document/VesperonDoc.h"
+#include "show/FullScreenWnd.h"
+#include "show/Picture.h"
+#include "show/ScreenComposer.h"
+#include "show/ShowKeys.h"
+#include "view/MainViewPicture.h"
+#include "view/ScheduleListPicture.h"
+#include "view/ShowPanesUi.h"
+#include "view/VesperonView.h"
+
+#include <QDockWidget>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+const char kStateKey[] = "Main Window/State";
+
+bool forgetWindowState()
+{
+    QSettings s(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
+    s.remove(QLatin1String(kStateKey));
+    s.remove(QStringLiteral("Recent File List"));
+    return true;
+}
+
+// A main window on the library, shown (the panes draw only while they can
+// be seen), with a show of schedule scheduleId running on screen 0.
+struct Console
+{
+    bool clean = forgetWindowState();
+    TestLibrary lib;
+    std::unique_ptr<CVesperonDoc> doc;
+    std::unique_ptr<CVesperonApp> app;
+    std::unique_ptr<CMainFrame> frame;
+
+    explicit Console(TestLibrary::Content content = TestLibrary::Content::Starter) : lib(content) {}
+
+    void open()
+    {
+        doc = lib.openDocument();
+        app = std::make_unique<CVesperonApp>(doc.get());
+        frame = std::make_unique<CMainFrame>(doc.get(), app.get());
+        frame->resize(1600, 900);
+        frame->show();
+    }
+    bool go(int scheduleId)
+    {
+        doc->SelectSchedule(scheduleId, QStringLiteral("Schedule"));
+        frame->OnCommand(Cmd::Go);
+        return QTest::qWaitFor([&] { return nav().nextScreen == 1; }) && settled();
+    }
+    ~Console()
+    {
+        if (frame && view().navigator().showRunning) {
+            view().OnStop();
+        }
+    }
+
+    CVesperonView &view() { return *frame->view(); }
+    CShowNavigator &nav() { return view().navigator(); }
+    CShowPanes &panes() { return *frame->showPanes(); }
+    CFullScreenWnd &display() { return *view().showWindow(); }
+    QString caption(const char *name)
+    {
+        return panes().findChild<QLabel *>(QLatin1String(name))->text();
+    }
+    // Waits until the panes show what follows the key just handled.
+    bool settled()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    // Screen index as the display window shows it, at its size, its
+    // picture read from its file.
+    QImage displayed(int index)
+    {
+        QImage image(display().composedScreen().size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        ScreenHooks hooks;
+        hooks.picture = ReadPicture;
+        DrawScreen(p, *doc, view().drawingArea(), index, DrawMode::Screen, hooks);
+        return image;
+    }
+};
+
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage ga = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage gb = b.convertToFormat(QImage::Format_Grayscale8);
+    if (ga.size() != gb.size()) {
+        return 255;
+    }
+    double sum = 0;
+    for (int y = 0; y < ga.height(); ++y) {
+        const uchar *la = ga.constScanLine(y);
+        const uchar *lb = gb.constScanLine(y);
+        for (int x = 0; x < ga.width(); ++x) {
+            sum += std::abs(int(la[x]) - int(lb[x]));
+        }
+    }
+    return sum / (double(ga.width()) * ga.height());
+}
+
+// A screen made small as the Live pane shows it.
+QImage paneOf(const QImage &display)
+{
+    QImage pane(480, 270, QImage::Format_RGB32);
+    pane.fill(Qt::black);
+    const QImage scaled = display.scaled(pane.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter p(&pane);
+    p.drawImage((pane.width() - scaled.width()) / 2, (pane.height() - scaled.height()) / 2, scaled);
+    return pane;
+}
+
+std::vector<ScheduleListRow> rowsOf(QWidget *canvas, CVesperonDoc &doc)
+{
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(qRound(canvas->logicalDpiX() / 0.0254));
+    probe.setDotsPerMeterY(qRound(canvas->logicalDpiY() / 0.0254));
+    QPainter painter(&probe);
+    return ScheduleListRows(painter, doc);
+}
+
+} // namespace
+
+class TestShowConsole : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Live is the display window's picture; Next is what the next advance
+    // draws there. After the advance, Live shows what Next showed.
+    void panesShowTheDisplayAndWhatComesNext()
+    {
+        Console c;
+        c.open();
+        QVERIFY(c.go(1));
+        const ScreenList &screens = c.doc->screens();
+        for (int step = 0; step < 4; ++step) {
+            QVERIFY(c.settled());
+            const int live = c.nav().nextScreen - 1;
+            // Nothing of the console on the display window.
+            QCOMPARE(c.display().composedScreen(), c.displayed(live));
+            QVERIFY(meanDifference(c.panes().liveImage(), paneOf(c.displayed(live))) < 1);
+            QCOMPARE(c.caption("liveCaption"), CShowPanes::captionOf(screens, live));
+            const QImage next = c.panes().nextImage();
+            QVERIFY(meanDifference(next, paneOf(c.displayed(live + 1))) < 12);
+            QCOMPARE(c.caption("nextCaption"), CShowPanes::captionOf(screens, live + 1));
+            QTest::keyClick(&c.display(), Qt::Key_Down);
+            QTRY_COMPARE(c.nav().nextScreen, live + 2);
+        }
+    }
+
+    void blackoutShowsABadgeAndNextIsTheBlankedScreen()
+    {
+        Console c;
+        c.open();
+        QVERIFY(c.go(1));
+        QTest::keyClick(&c.display(), Qt::Key_B);
+        QTRY_VERIFY(c.nav().blackedOut);
+        QVERIFY(c.settled());
+        const QImage live = c.panes().liveImage();
+        QCOMPARE(live.pixelColor(177, 135), QColor(200, 0, 0)); // the badge
+        // The advance after a blackout shows the blanked screen again.
+        QVERIFY(meanDifference(c.panes().nextImage(), paneOf(c.displayed(0))) < 12);
+        QTest::keyClick(&c.display(), Qt::Key_B);
+        QTRY_VERIFY(!c.nav().blackedOut);
+        QVERIFY(c.settled());
+        QVERIFY(c.panes().liveImage().pixelColor(177, 135) != QColor(200, 0, 0));
+        c.frame->OnCommand(Cmd::Stop);
+        QVERIFY(c.panes().liveImage().isNull());
+        QVERIFY(c.caption("liveCaption").isEmpty());
+    }
+
+    // A picture screen coming next is drawn from its file, and the picture
+    // on the display stays the one the document holds.
+    void aPictureComingNextIsReadForThePaneOnly()
+    {
+        Console c(TestLibrary::Content::Minimal);
+        const QString png = c.lib.folder() + "/green.png";
+        QImage green(64, 36, QImage::Format_RGB32);
+        green.fill(QColor(0, 200, 0));
+        QVERIFY(green.save(png));
+        const int s = c.lib.addSchedule("Pictures");
+        c.lib.addEntry(s, c.lib.addItem("Words", 4, "Words", "Some words"), 1);
+        c.lib.addEntry(s, c.lib.addItem("Green", 50, png, "", 4), 2);
+        c.open();
+        QVERIFY(c.go(s));
+        QVERIFY(c.settled());
+        QVERIFY(c.doc->picture.gpPicturePath.isEmpty());
+        QCOMPARE(c.panes().nextImage().pixelColor(240, 135), QColor(0, 200, 0));
+        QTest::keyClick(&c.display(), Qt::Key_Down);
+        QTRY_COMPARE(c.nav().nextScreen, 2);
+        QCOMPARE(c.doc->picture.gpPicturePath, png);
+    }
+
+    // Keys typed anywhere in the main window drive the show as on the
+    // display window.
+    void keysFromTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("view") << "view";
+        QTest::newRow("main window") << "frame";
+        QTest::newRow("console pane") << "panes";
+    }
+    void keysFromTheMainWindow()
+    {
+        QFETCH(QString, target);
+        Console c;
+        c.open();
+        QVERIFY(c.go(1));
+        QWidget *w = target == "view"    ? static_cast<QWidget *>(&c.view())
+                     : target == "frame" ? static_cast<QWidget *>(c.frame.get())
+                                         : c.panes().findChild<QLabel *>("livePane");
+        QTest::keyClick(w, Qt::Key_Down);
+        QTest::keyClick(w, Qt::Key_Down);
+        QTRY_COMPARE(c.nav().nextScreen, 3);
+        QTest::keyClick(w, Qt::Key_Up);
+        QTRY_COMPARE(c.nav().nextScreen, 2);
+        QTest::keyClick(w, Qt::Key_Q);
+        QTRY_VERIFY(!c.nav().showRunning);
+    }
+
+    void toolbarButtonsPostTheShowKeys()
+    {
+        Console c;
+        c.open();
+        QVERIFY(c.go(1));
+        for (int id : {Cmd::ShowPrevious, Cmd::ShowNext, Cmd::ShowBlank, Cmd::TransposeDown,
+                       Cmd::TransposeUp}) {
+            QVERIFY(c.frame->router().state(id).enabled);
+        }
+        c.frame->OnCommand(Cmd::ShowNext);
+        c.frame->OnCommand(Cmd::ShowNext);
+        QTRY_COMPARE(c.nav().nextScreen, 3);
+        c.frame->OnCommand(Cmd::ShowPrevious);
+        QTRY_COMPARE(c.nav().nextScreen, 2);
+        const int before = c.doc->screens().TransposeAt(1);
+        c.frame->OnCommand(Cmd::TransposeUp);
+        QTRY_VERIFY(c.doc->screens().TransposeAt(1) != before);
+        c.frame->OnCommand(Cmd::TransposeDown);
+        QTRY_COMPARE(c.doc->screens().TransposeAt(1), before);
+        QCOMPARE(c.nav().nextScreen, 2); // transposing redraws the same screen
+        c.frame->OnCommand(Cmd::ShowBlank);
+        QTRY_VERIFY(c.nav().blackedOut);
+        c.frame->OnCommand(Cmd::Stop);
+        QVERIFY(!c.nav().showRunning);
+        for (int id : {Cmd::ShowPrevious, Cmd::ShowNext, Cmd::ShowBlank, Cmd::TransposeDown,
+                       Cmd::TransposeUp}) {
+            QVERIFY(!c.frame->router().state(id).enabled);
+        }
+    }
+
+    // The list highlights the song on the display and keeps it in sight; a
+    // double click on a song goes there as Goto would.
+    void theListFollowsTheShow()
+    {
+        Console c(TestLibrary::Content::Minimal);
+        const int s = c.lib.addSchedule("Long");
+        for (int i = 0; i < 80; ++i) {
+            const QString title = QStringLiteral("Song %1").arg(i + 1);
+            c.lib.addEntry(s, c.lib.addItem(title, 4, title, "one\n&\ntwo"), i + 1);
+        }
+        c.open();
+        QVERIFY(c.go(s));
+        QTRY_COMPARE(c.view().liveEntry(), 0);
+        QTest::keyClick(&c.display(), Qt::Key_Down); // the song's second screen
+        QTest::keyClick(&c.display(), Qt::Key_Down); // the next song
+        QTRY_COMPARE(c.view().liveEntry(), 1);
+
+        // Jump to song 75 (J and three digits): the list scrolls to it.
+        QVERIFY(c.view().verticalScrollBar()->maximum() > 0);
+        for (Qt::Key k : {Qt::Key_J, Qt::Key_0, Qt::Key_7, Qt::Key_5}) {
+            QTest::keyClick(&c.display(), k);
+        }
+        QTRY_COMPARE(c.view().liveEntry(), 74);
+        QWidget *canvas = c.view().widget();
+        std::vector<ScheduleListRow> rows = rowsOf(canvas, *c.doc);
+        QCOMPARE(int(rows.size()), 80);
+        const int top = c.view().verticalScrollBar()->value();
+        const int height = c.view().viewport()->height();
+        QVERIFY(rows[74].top >= top && rows[74].top + rows[74].height <= top + height);
+
+        // A double click on Song 3 shows its first screen.
+        rows = rowsOf(canvas, *c.doc);
+        c.view().verticalScrollBar()->setValue(0);
+        QTest::mouseDClick(canvas, Qt::LeftButton, {}, QPoint(100, rows[2].top + rows[2].height / 2));
+        QTRY_COMPARE(c.nav().nextScreen, c.doc->screens().FirstScreenOfSong(3) + 1);
+        QTRY_COMPARE(c.view().liveEntry(), 2);
+        QVERIFY(c.settled());
+        QCOMPARE(c.caption("liveCaption"), QString("Song 3 - screen 1 of 2"));
+
+        c.frame->OnCommand(Cmd::Stop);
+        QCOMPARE(c.view().liveEntry(), -1);
+        // Between shows a double click goes nowhere.
+        QTest::mouseDClick(canvas, Qt::LeftButton, {}, QPoint(100, rows[2].top + 1));
+        QVERIFY(!c.nav().showRunning);
+    }
+
+    void consoleHidesAndKeepsItsPlace()
+    {
+        {
+            Console c;
+            c.open();
+            QVERIFY(c.frame->consoleDock()->isVisible());
+            c.frame->OnCommand(Cmd::ViewConsole);
+            QVERIFY(!c.frame->consoleDock()->isVisible());
+            c.frame->OnUpdateIdle();
+            QVERIFY(!c.frame->action(Cmd::ViewConsole)->isChecked());
+            // Hidden, the panes are not drawn; shown again they catch up.
+            QVERIFY(c.go(1));
+            QVERIFY(c.panes().liveImage().isNull());
+            c.frame->OnCommand(Cmd::ViewConsole);
+            QTRY_VERIFY(!c.panes().liveImage().isNull());
+            c.frame->OnCommand(Cmd::ViewConsole);
+            c.frame->close();
+        }
+        // The next start finds it hidden.
+        TestLibrary lib(TestLibrary::Content::Starter);
+        auto doc = lib.openDocument();
+        CVesperonApp app(doc.get());
+        CMainFrame frame(doc.get(), &app);
+        frame.show();
+        QVERIFY(!frame.consoleDock()->isVisible());
+        forgetWindowState();
+    }
+};
+
+VESPERON_TEST(TestShowConsole);
+#include "tst_showconsole.moc"
