@@ -164,6 +164,40 @@ private slots:
         }
     }
 
+    // The display window paints its new screen before the console is drawn.
+    void theDisplayComesFirst()
+    {
+        Console c;
+        c.open();
+        QVERIFY(c.go(1));
+        QStringList order;
+        struct Recorder : QObject
+        {
+            QStringList *order;
+            QObject *display;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (o == display && e->type() == QEvent::Paint) {
+                    *order << "display";
+                } else if (o != display && e->type() >= QEvent::User) {
+                    *order << "console";
+                }
+                return false;
+            }
+        } recorder;
+        recorder.order = &order;
+        recorder.display = &c.display();
+        c.display().installEventFilter(&recorder);
+        c.view().installEventFilter(&recorder);
+        c.view().OnKeyDown(ShowKey::Down);
+        QVERIFY(order.isEmpty()); // both wait for the event loop
+        QTRY_VERIFY(order.contains("console"));
+        QCOMPARE(order.first(), QString("display"));
+        QCOMPARE(order.count("console"), 1);
+        c.display().removeEventFilter(&recorder);
+        c.view().removeEventFilter(&recorder);
+    }
+
     void blackoutShowsABadgeAndNextIsTheBlankedScreen()
     {
         Console c;
