@@ -65,16 +65,11 @@ void CShowPanes::setPane(QLabel *picture, const QImage &image)
     picture->setPixmap(QPixmap::fromImage(image));
 }
 
-void CShowPanes::showLive(const QImage &display, const QString &caption, bool blackedOut)
+void CShowPanes::showLive(const CVesperonDoc &doc, int index, DrawMode mode, const QRect &area,
+                          const QSize &windowSize, bool blackedOut)
 {
-    QImage pane(paneSize(), QImage::Format_RGB32);
-    pane.fill(Qt::black);
-    if (!display.isNull()) {
-        const QImage scaled =
-            display.scaled(paneSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPainter p(&pane);
-        p.drawImage((pane.width() - scaled.width()) / 2, (pane.height() - scaled.height()) / 2, scaled);
-    }
+    // The display's picture is drawn there: the document's slot holds it.
+    QImage pane = renderScreen(doc, index, area, windowSize, paneSize(), mode);
     if (blackedOut) {
         QPainter p(&pane);
         const QRect badge(pane.width() / 2 - 70, pane.height() / 2 - 24, 140, 48);
@@ -90,11 +85,10 @@ void CShowPanes::showLive(const QImage &display, const QString &caption, bool bl
     }
     m_live = pane;
     setPane(m_livePicture, pane);
-    m_liveCaption->setText(caption);
+    m_liveCaption->setText(captionOf(doc.screens(), index));
 }
 
-void CShowPanes::showNext(const CVesperonDoc &doc, int index, const QRect &area,
-                          const QSize &windowSize)
+ScreenHooks CShowPanes::pictureFromFile()
 {
     ScreenHooks hooks;
     hooks.picture = [this](const QString &path) {
@@ -104,7 +98,14 @@ void CShowPanes::showNext(const CVesperonDoc &doc, int index, const QRect &area,
         }
         return m_picture;
     };
-    m_next = renderScreen(doc, index, area, windowSize, paneSize(), hooks);
+    return hooks;
+}
+
+void CShowPanes::showNext(const CVesperonDoc &doc, int index, const QRect &area,
+                          const QSize &windowSize)
+{
+    m_next = renderScreen(doc, index, area, windowSize, paneSize(), DrawMode::Screen,
+                          pictureFromFile());
     setPane(m_nextPicture, m_next);
     m_nextCaption->setText(captionOf(doc.screens(), index));
 }
@@ -124,7 +125,7 @@ void CShowPanes::clear()
 }
 
 QImage CShowPanes::renderScreen(const CVesperonDoc &doc, int index, const QRect &area,
-                                const QSize &windowSize, const QSize &paneSize,
+                                const QSize &windowSize, const QSize &paneSize, DrawMode mode,
                                 const ScreenHooks &hooks)
 {
     QImage pane(paneSize, QImage::Format_RGB32);
@@ -141,7 +142,7 @@ QImage CShowPanes::renderScreen(const CVesperonDoc &doc, int index, const QRect 
                       (paneSize.height() - windowSize.height() * scale) / 2);
     painter.scale(scale, scale);
     painter.setClipRect(QRect(QPoint(0, 0), windowSize));
-    DrawScreen(painter, doc, area, index, DrawMode::Screen, hooks);
+    DrawScreen(painter, doc, area, index, mode, hooks);
     return pane;
 }
 

@@ -18,8 +18,11 @@ class CShowPanes : public QWidget
 public:
     explicit CShowPanes(QWidget *parent = nullptr);
 
-    // The display window's picture as the congregation sees it.
-    void showLive(const QImage &display, const QString &caption, bool blackedOut);
+    // The screen on the display: screen index drawn in mode as the display
+    // window drew it (area in a window of windowSize), scaled to the pane;
+    // while blacked out with a badge that says so.
+    void showLive(const CVesperonDoc &doc, int index, DrawMode mode, const QRect &area,
+                  const QSize &windowSize, bool blackedOut);
     // Draws screen index of the document's list as the display window would
     // (area in a window of windowSize), scaled to the pane. A picture screen
     // is read from its file when the document's slot holds another one.
@@ -34,12 +37,13 @@ public:
     // Screen index of a window of windowSize, drawn at the pane's size.
     static QImage renderScreen(const CVesperonDoc &doc, int index, const QRect &area,
                                const QSize &windowSize, const QSize &paneSize,
-                               const ScreenHooks &hooks = {});
+                               DrawMode mode = DrawMode::Screen, const ScreenHooks &hooks = {});
     // "<title> - screen i of n" for screen index of the list.
     static QString captionOf(const ScreenList &screens, int index);
 
 private:
     void setPane(QLabel *picture, const QImage &image);
+    ScreenHooks pictureFromFile();
 
     QLabel *m_livePicture;
     QLabel *m_liveCaption;

@@ -458,13 +458,13 @@ void CVesperonView::refreshPanes()
         return;
     }
     const ScreenList &screens = m_doc->screens();
-    const QImage &display = m_showWindow->composedScreen();
-    m_panes->showLive(display,
-                      m_lastComposed ? CShowPanes::captionOf(screens, m_lastComposed->index)
-                                     : QString(),
-                      m_nav.blackedOut);
+    const QSize windowSize = m_showWindow->composedScreen().size();
+    if (m_lastComposed) {
+        m_panes->showLive(*m_doc, m_lastComposed->index, m_lastComposed->mode, m_drawingArea,
+                          windowSize, m_nav.blackedOut);
+    }
     const int next = std::clamp(m_nav.nextScreen, 0, std::max(0, screens.lastScreen));
-    m_panes->showNext(*m_doc, next, m_drawingArea, display.size());
+    m_panes->showNext(*m_doc, next, m_drawingArea, windowSize);
 }
 
 void CVesperonView::followLiveEntry()

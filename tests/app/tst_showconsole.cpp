@@ -154,7 +154,7 @@ private slots:
             const int live = c.nav().nextScreen - 1;
             // Nothing of the console on the display window.
             QCOMPARE(c.display().composedScreen(), c.displayed(live));
-            QVERIFY(meanDifference(c.panes().liveImage(), paneOf(c.displayed(live))) < 1);
+            QVERIFY(meanDifference(c.panes().liveImage(), paneOf(c.displayed(live))) < 12);
             QCOMPARE(c.caption("liveCaption"), CShowPanes::captionOf(screens, live));
             const QImage next = c.panes().nextImage();
             QVERIFY(meanDifference(next, paneOf(c.displayed(live + 1))) < 12);

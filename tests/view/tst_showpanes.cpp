@@ -6,6 +6,7 @@
 #include "view/ShowPanesUi.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 
@@ -80,16 +81,29 @@ private slots:
         QVERIFY(meanDifference(pane, QImage(pane.size(), QImage::Format_RGB32)) > 1);
     }
 
+    // Live is drawn in the mode the display was: a blackout is the screen's
+    // background only, with the badge over it.
     void blackoutShowsABadge()
     {
+        TestLibrary lib;
+        const int s = lib.addSchedule("Sunday");
+        lib.addEntry(s, lib.addItem("Grace", 4, "Grace", "one\n&\ntwo\n&\nthree"), 1);
+        auto doc = lib.openDocument();
+        doc->SelectSchedule(s, "Sunday");
+        doc->BuildScreenList();
+        const QSize window(1920, 1080);
+        const QRect area(QPoint(0, 0), window);
         CShowPanes panes;
-        QImage display(1920, 1080, QImage::Format_RGB32);
-        display.fill(Qt::black);
-        panes.showLive(display, "Grace - screen 1 of 3", false);
-        const QImage plain = panes.liveImage();
-        panes.showLive(display, "Grace - screen 1 of 3", true);
-        QVERIFY(meanDifference(plain, panes.liveImage()) > 1);
+        panes.showLive(*doc, 0, DrawMode::Screen, area, window, false);
+        const QImage words = panes.liveImage();
+        panes.showLive(*doc, 0, DrawMode::Blackout, area, window, false);
+        const QImage background = panes.liveImage();
+        QVERIFY(words != background); // the words are gone
+        panes.showLive(*doc, 0, DrawMode::Blackout, area, window, true);
+        QVERIFY(background != panes.liveImage());
         QCOMPARE(panes.liveImage().pixelColor(177, 135), QColor(200, 0, 0)); // the badge, beside its word
+        QCOMPARE(panes.liveImage().pixelColor(5, 5), background.pixelColor(5, 5));
+        QCOMPARE(panes.findChild<QLabel *>("liveCaption")->text(), QString("Grace - screen 1 of 3"));
     }
 };
 
