@@ -24,6 +24,7 @@ struct ListLine
     QString title;
     int y = 0;
     int height = 0;
+    int itemId = 0;
 };
 
 // Where every line of the list goes, measured in the surface's print font.
@@ -48,6 +49,7 @@ ListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)
         ListLine line;
         line.left = leftText(doc, entries.m_Item_ID);
         line.title = doc.ItemTitle(entries.m_Item_ID);
+        line.itemId = entries.m_Item_ID;
         line.y = layout.height;
         line.height = surface.textExtent(line.title).height();
         layout.w = std::max(layout.w, surface.textExtent(line.left).width());
@@ -95,7 +97,7 @@ std::vector<ScheduleListRow> ScheduleListRows(QPainter &painter, CVesperonDoc &d
     ShowSurface surface(painter, MarkupPalette());
     std::vector<ScheduleListRow> rows;
     for (const ListLine &line : layOut(surface, doc).lines) {
-        rows.push_back({line.y, line.height});
+        rows.push_back({line.y, line.height, line.itemId});
     }
     return rows;
 }

@@ -18,12 +18,14 @@ void DrawScheduleList(QPainter &painter, CVesperonDoc &doc, int liveEntry = -1);
 // nothing. Moves the schedule-items record set like the drawing.
 int ScheduleListHeight(QPainter &painter, CVesperonDoc &doc);
 
-// Where each entry's line stands: its top and height, one per entry in
-// order. Moves the schedule-items record set like the drawing.
+// Where each entry's line stands: its top and height, and the entry's
+// item, one per entry in order. Moves the schedule-items record set like the
+// drawing.
 struct ScheduleListRow
 {
     int top = 0;
     int height = 0;
+    int itemId = 0;
 };
 std::vector<ScheduleListRow> ScheduleListRows(QPainter &painter, CVesperonDoc &doc);
 // The entry whose line holds y, or -1.

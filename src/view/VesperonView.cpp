@@ -227,6 +227,17 @@ void CVesperonView::OnGo()
         OnStop();
         throw;
     }
+    // The entries the show was built from, to know the list by.
+    m_showItems.clear();
+    if (MainViewShowsScheduleList(*m_doc)) {
+        try {
+            for (const ScheduleListRow &row : m_canvas->scheduleRows()) {
+                m_showItems.push_back(row.itemId);
+            }
+        } catch (const DatabaseError &) {
+            m_showItems.clear(); // no highlight, no jumps from the list
+        }
+    }
 }
 
 void CVesperonView::OnStop()
@@ -262,6 +273,10 @@ void CVesperonView::OnRefresh()
                      : 0;
     // Measured again: the library may have changed behind the picture.
     m_canvas->fitToPicture();
+    if (m_nav.showRunning) {
+        m_listChanged = true;
+        followLiveEntry();
+    }
     m_canvas->update();
     viewport()->update();
 }
@@ -379,11 +394,16 @@ void CVesperonView::OnLeftButtonDblClk(const QPoint &pos)
     }
     int entry = -1;
     try {
-        entry = ScheduleListRowAt(m_canvas->scheduleRows(), pos.y());
+        const std::vector<ScheduleListRow> rows = m_canvas->scheduleRows();
+        // The show's songs are the entries it was built from, in order; a
+        // list edited since would lead to another song than the one clicked.
+        if (!listMatchesShow(rows)) {
+            return;
+        }
+        entry = ScheduleListRowAt(rows, pos.y());
     } catch (const DatabaseError &) {
         return; // the list could not be read: nothing to go to
     }
-    // The show's songs are the schedule's entries, in order.
     if (entry < 0 || entry >= m_doc->screens().songTitles.size()) {
         return;
     }
@@ -478,25 +498,44 @@ void CVesperonView::followLiveEntry()
 
 void CVesperonView::setLiveEntry(int entry)
 {
-    if (entry == m_liveEntry) {
+    if (entry == m_liveEntry && !m_listChanged) {
         return;
     }
-    m_liveEntry = entry;
-    m_canvas->liveEntry = entry;
-    m_canvas->update();
-    if (entry < 0) {
-        return;
-    }
-    try {
-        const std::vector<ScheduleListRow> rows = m_canvas->scheduleRows();
-        if (entry < int(rows.size())) {
-            const ScheduleListRow &row = rows[size_t(entry)];
-            // In sight with a line above and below where there is one.
-            ensureVisible(0, row.top + row.height / 2, 0, row.height / 2 + row.height);
+    m_listChanged = false;
+    std::vector<ScheduleListRow> rows;
+    if (entry >= 0) {
+        try {
+            rows = m_canvas->scheduleRows();
+        } catch (const DatabaseError &) {
+            // The list could not be read: nothing to highlight.
         }
-    } catch (const DatabaseError &) {
-        // The list could not be read: it stays where it is.
+        if (!listMatchesShow(rows) || entry >= int(rows.size())) {
+            entry = -1;
+        }
     }
+    if (entry != m_liveEntry) {
+        m_liveEntry = entry;
+        m_canvas->liveEntry = entry;
+        m_canvas->update();
+    }
+    if (entry >= 0) {
+        const ScheduleListRow &row = rows[size_t(entry)];
+        // In sight with a line above and below where there is one.
+        ensureVisible(0, row.top + row.height / 2, 0, row.height / 2 + row.height);
+    }
+}
+
+bool CVesperonView::listMatchesShow(const std::vector<ScheduleListRow> &rows) const
+{
+    if (rows.empty() || rows.size() != m_showItems.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].itemId != m_showItems[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CVesperonView::redrawShowWindow()

@@ -2,6 +2,7 @@
 
 #include "document/CommandTarget.h"
 #include "show/ShowNavigator.h"
+#include "view/ScheduleListPicture.h"
 
 #include <QPointer>
 #include <QRect>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CVesperonDoc;
 class CFullScreenWnd;
@@ -106,6 +108,9 @@ private:
     void refreshPanes();
     void followLiveEntry();
     void setLiveEntry(int entry);
+    // Whether the schedule's list still holds the entries the show was built
+    // from (the schedule may be edited while its show runs).
+    bool listMatchesShow(const std::vector<ScheduleListRow> &rows) const;
     QWidget *popupParent();
     QPrinter &printer();
 
@@ -123,4 +128,6 @@ private:
     QPointer<CShowPanes> m_panes;
     bool m_panesPosted = false; // a pane refresh waits in the event queue
     int m_liveEntry = -1;
+    std::vector<int> m_showItems; // the list's items when the show began
+    bool m_listChanged = false;   // the list may have changed since the highlight was set
 };

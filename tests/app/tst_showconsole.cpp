@@ -344,6 +344,34 @@ private slots:
         QVERIFY(!c.nav().showRunning);
     }
 
+    // The schedule edited while its show runs: the list no longer matches
+    // the show's songs, so it neither highlights nor leads the show anywhere.
+    void anEditedListNoLongerLeadsTheShow()
+    {
+        Console c(TestLibrary::Content::Minimal);
+        const int s = c.lib.addSchedule("Edited");
+        for (int i = 0; i < 3; ++i) {
+            const QString title = QStringLiteral("Song %1").arg(i + 1);
+            c.lib.addEntry(s, c.lib.addItem(title, 4, title, "words"), i + 1);
+        }
+        c.open();
+        QVERIFY(c.go(s));
+        QTRY_COMPARE(c.view().liveEntry(), 0);
+        c.lib.addEntry(s, c.lib.addItem("Late", 4, "Late", "late words"), 0);
+        emit c.doc->viewsNeedUpdate(); // as the schedule manager's Done does
+        QCOMPARE(c.view().liveEntry(), -1);
+        QWidget *canvas = c.view().widget();
+        const std::vector<ScheduleListRow> rows = rowsOf(canvas, *c.doc);
+        QCOMPARE(int(rows.size()), 4);
+        QTest::mouseDClick(canvas, Qt::LeftButton, {}, QPoint(100, rows[2].top + 1));
+        QVERIFY(c.settled());
+        QCOMPARE(c.nav().nextScreen, 1);
+        QTest::keyClick(&c.display(), Qt::Key_Down);
+        QTRY_COMPARE(c.nav().nextScreen, 2);
+        QVERIFY(c.settled());
+        QCOMPARE(c.view().liveEntry(), -1);
+    }
+
     void consoleHidesAndKeepsItsPlace()
     {
         {
