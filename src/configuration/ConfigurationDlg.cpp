@@ -1,5 +1,6 @@
 #include "configuration/ConfigurationDlg.h"
 
+#include "document/IntegerEntry.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "store/ColoursSet.h"
@@ -17,7 +18,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -53,13 +53,6 @@ void selectValue(QComboBox *list, int value)
 int chosenValue(const QComboBox *list, int stored)
 {
     return list->currentIndex() < 0 ? stored : list->currentData().toInt();
-}
-
-std::optional<int> integerIn(const QLineEdit *edit)
-{
-    bool ok = false;
-    const int n = edit->text().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
 }
 
 // A caption longer than its column would not be written whole: the edit
@@ -226,8 +219,8 @@ ConfigurationValues CConfigurationDlg::values() const
     ConfigurationValues v;
     // OK lets only whole numbers through; the stored ones stand in should
     // the dialog be read some other way.
-    v.maxFont = integerIn(m_maxFont).value_or(s.maxFont);
-    v.normalFont = integerIn(m_normalFont).value_or(s.normalFont);
+    v.maxFont = DialogInteger(m_maxFont->text()).value_or(s.maxFont);
+    v.normalFont = DialogInteger(m_normalFont->text()).value_or(s.normalFont);
     v.foreground1 = chosenValue(m_foreground1, s.foreground1);
     v.foreground2 = chosenValue(m_foreground2, s.foreground2);
     v.foreground3 = chosenValue(m_foreground3, s.foreground3);
@@ -243,8 +236,8 @@ ConfigurationValues CConfigurationDlg::values() const
     v.pictureLayout = chosenValue(m_pictureLayout, s.pictureLayout);
     v.chordPrinted = chosenValue(m_chordPrinted, s.chordPrinted);
     v.barPrinted = chosenValue(m_barPrinted, s.barPrinted);
-    v.printFont = integerIn(m_printFont).value_or(s.printFont);
-    v.margin = integerIn(m_margin).value_or(s.margin);
+    v.printFont = DialogInteger(m_printFont->text()).value_or(s.printFont);
+    v.margin = DialogInteger(m_margin->text()).value_or(s.margin);
     v.kensington = m_kensington->isChecked();
     v.tabletMode = m_tabletMode->isChecked();
     v.flag1 = m_flag1->text();
@@ -254,28 +247,13 @@ ConfigurationValues CConfigurationDlg::values() const
     return v;
 }
 
-bool CConfigurationDlg::checkInteger(QLineEdit *edit, int min, int max)
-{
-    const std::optional<int> n = integerIn(edit);
-    if (n && *n >= min && *n <= max) {
-        return true;
-    }
-    prompter().message(
-        n ? QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max)
-          : QStringLiteral("Please enter an integer."),
-        Prompter::Icon::Warning);
-    edit->setFocus();
-    edit->selectAll();
-    return false;
-}
-
 void CConfigurationDlg::onOk()
 {
     constexpr int kLow = std::numeric_limits<int>::min();
     constexpr int kHigh = std::numeric_limits<int>::max();
-    if (!checkInteger(m_maxFont, kLow, kHigh) || !checkInteger(m_normalFont, kLow, kHigh) ||
-        !checkInteger(m_printFont, kLow, kHigh) ||
-        !checkInteger(m_margin, Configuration::kMinMargin, Configuration::kMaxMargin)) {
+    if (!CheckIntegerEdit(m_maxFont, kLow, kHigh) || !CheckIntegerEdit(m_normalFont, kLow, kHigh) ||
+        !CheckIntegerEdit(m_printFont, kLow, kHigh) ||
+        !CheckIntegerEdit(m_margin, Configuration::kMinMargin, Configuration::kMaxMargin)) {
         return;
     }
     accept();

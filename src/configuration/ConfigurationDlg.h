@@ -37,7 +37,6 @@ private:
     void fillVPDs();
     void fillLayouts();
     void showValues(const ConfigurationValues &v);
-    bool checkInteger(QLineEdit *edit, int min, int max);
 
     CVesperonDoc &m_doc;
     ConfigurationValues m_stored;

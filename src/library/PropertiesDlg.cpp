@@ -1,6 +1,6 @@
 #include "library/PropertiesDlg.h"
 
-#include "document/Prompter.h"
+#include "document/IntegerEntry.h"
 #include "document/VesperonDoc.h"
 #include "store/ColoursSet.h"
 #include "store/ItemsSet.h"
@@ -37,14 +37,6 @@ QLineEdit *makeEdit(QWidget *owner, int id)
 void selectById(QComboBox *list, int id)
 {
     list->setCurrentIndex(list->findData(id));
-}
-
-// The whole number an edit holds, if it holds one.
-std::optional<int> integerIn(const QLineEdit *edit)
-{
-    bool ok = false;
-    const int n = edit->text().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
 }
 
 } // namespace
@@ -181,32 +173,18 @@ ItemProperties::Values CPropertiesDlg::values() const
                    : ItemProperties::layoutCodeAt(m_layout->currentIndex());
     // Save lets only whole numbers in range through; the row's own values
     // stand in should the dialog be closed some other way.
-    v.transpose = integerIn(m_transpose).value_or(m_stored.transpose);
+    v.transpose = DialogInteger(m_transpose->text()).value_or(m_stored.transpose);
     v.preferFlats = m_preferFlats->isChecked();
-    v.bpm = integerIn(m_bpm).value_or(m_stored.bpm);
+    v.bpm = DialogInteger(m_bpm->text()).value_or(m_stored.bpm);
     v.vpdName = m_vpd->currentIndex() < 0 ? QString() : m_vpd->currentText();
     return v;
 }
 
-bool CPropertiesDlg::checkInteger(QLineEdit *edit, int min, int max)
-{
-    const std::optional<int> n = integerIn(edit);
-    if (n && *n >= min && *n <= max) {
-        return true;
-    }
-    prompter().message(
-        n ? QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max)
-          : QStringLiteral("Please enter an integer."),
-        Prompter::Icon::Warning);
-    edit->setFocus();
-    edit->selectAll();
-    return false;
-}
-
 void CPropertiesDlg::onSave()
 {
-    if (!checkInteger(m_transpose, ItemProperties::kMinTranspose, ItemProperties::kMaxTranspose) ||
-        !checkInteger(m_bpm, ItemProperties::kMinBPM, ItemProperties::kMaxBPM)) {
+    if (!CheckIntegerEdit(m_transpose, ItemProperties::kMinTranspose,
+                          ItemProperties::kMaxTranspose) ||
+        !CheckIntegerEdit(m_bpm, ItemProperties::kMinBPM, ItemProperties::kMaxBPM)) {
         return;
     }
     accept();

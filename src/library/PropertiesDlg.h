@@ -38,8 +38,6 @@ private:
     void loadRow();
     // A value read from a colour list: the chosen entry's colour ID.
     int chosenId(const QComboBox *list, int stored) const;
-    // Says what is wrong with an edit's number and selects the edit.
-    bool checkInteger(QLineEdit *edit, int min, int max);
 
     CVesperonDoc &m_doc;
     ItemProperties::Values m_stored; // the row as it was read

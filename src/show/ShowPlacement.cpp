@@ -89,22 +89,6 @@ void WriteScreenPosition(CConfigSet &config, const ScreenPositionValues &values)
     config.Update();
 }
 
-QString CheckDialogInteger(const QString &text, int min, int max, int *value)
-{
-    bool ok = false;
-    const int number = text.trimmed().toInt(&ok);
-    if (!ok) {
-        return QStringLiteral("Please enter an integer.");
-    }
-    if (number < min || number > max) {
-        return QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
-    }
-    if (value) {
-        *value = number;
-    }
-    return QString();
-}
-
 void DrawScreenPositionTest(QPainter &painter, int w, int h)
 {
     painter.save();

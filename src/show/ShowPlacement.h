@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/IntegerEntry.h" // CheckDialogInteger, for the Screen dialog
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -83,10 +85,6 @@ ScreenPositionValues ReadScreenPosition(const CConfigSet &config);
 // Edits and updates the configuration's current row; a failure throws
 // DatabaseError.
 void WriteScreenPosition(CConfigSet &config, const ScreenPositionValues &values);
-
-// A number typed into a dialog, checked as the dialog framework checks it:
-// the text of the message that refuses it, or an empty text and the value.
-QString CheckDialogInteger(const QString &text, int min, int max, int *value);
 
 // The test drawing of "Start Test" on a client area of width x height:
 // diagonals, corner marks and "Press escape to see dialog" at the centre.

@@ -1,0 +1,39 @@
+#include "document/IntegerEntry.h"
+
+#include "document/Prompter.h"
+
+#include <QLineEdit>
+
+std::optional<int> DialogInteger(const QString &text)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+QString CheckDialogInteger(const QString &text, int min, int max, int *value)
+{
+    const std::optional<int> number = DialogInteger(text);
+    if (!number) {
+        return QStringLiteral("Please enter an integer.");
+    }
+    if (*number < min || *number > max) {
+        return QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
+    }
+    if (value) {
+        *value = *number;
+    }
+    return QString();
+}
+
+bool CheckIntegerEdit(QLineEdit *edit, int min, int max, int *value)
+{
+    const QString refusal = CheckDialogInteger(edit->text(), min, max, value);
+    if (refusal.isEmpty()) {
+        return true;
+    }
+    prompter().message(refusal, Prompter::Icon::Warning);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
