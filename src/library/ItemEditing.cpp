@@ -1,10 +1,9 @@
 #include "library/ItemEditing.h"
 
+#include "document/ItemUsage.h"
 #include "document/VesperonDoc.h"
-#include "store/CountOccurrenceSet.h"
 #include "store/ItemCodes.h"
 #include "store/ScheduleItemSet.h"
-#include "store/VPDSet.h"
 
 namespace ItemEditing {
 
@@ -62,30 +61,8 @@ QString usageReport(CVesperonDoc &doc, int itemId)
     for (; !entries.IsEOF(); entries.MoveNext()) {
         text += QLatin1Char('\n') + doc.ScheduleName(entries.m_Schedule_ID);
     }
-    text += QStringLiteral("\n\nTotal usage:");
-
-    CVPDSet &vpds = doc.vpdSet();
-    vpds.Query(QString(), QStringLiteral("[Name]"));
-    CCountOccurrenceSet count(&doc.database());
-    for (; !vpds.IsEOF(); vpds.MoveNext()) {
-        if (count.IsOpen()) {
-            count.Close();
-        }
-        count.m_ListColumn = QStringLiteral("[Item ID]");
-        count.m_CountExpression = QStringLiteral("COUNT(*)");
-        count.m_From = QStringLiteral(
-            "Schedules INNER JOIN [schedule items] ON Schedules.ID = [schedule items].Schedule_ID");
-        count.m_GroupBy = QStringLiteral("[schedule items].[Item ID], Schedules.VPD");
-        count.m_Having = QStringLiteral("(Schedules.VPD=%1 AND [schedule items].[Item ID]=%2)")
-                             .arg(vpds.m_ID)
-                             .arg(itemId);
-        count.m_Direction = QStringLiteral("DESC");
-        count.Open();
-        text += QStringLiteral("\n%1 : %2")
-                    .arg(vpds.m_Name, QString::number(count.IsEOF() ? 0 : count.m_TOTAL));
-    }
+    text += QStringLiteral("\n\n") + TotalUsageText(doc, itemId);
     entries.m_strSort.clear();
-    vpds.m_strSort.clear();
     return text;
 }
 

@@ -32,7 +32,7 @@ int storedFlag(bool checked, int stored);
 
 // "Item used in:" with the schedules that use item itemId, newest entry
 // first, then "Total usage:" with one count per VPD in name order. Moves the
-// schedule items and VPD record sets (their sorts are emptied after).
+// schedule items record set (its sort is emptied after).
 QString usageReport(CVesperonDoc &doc, int itemId);
 
 } // namespace ItemEditing

@@ -1,12 +1,12 @@
 #include "search/UsageStatistics.h"
 
+#include "document/ItemUsage.h"
 #include "document/VesperonDoc.h"
 #include "search/ItemKinds.h"
 #include "store/CountOccurrenceSet.h"
 #include "store/Database.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
-#include "store/VPDSet.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -206,21 +206,7 @@ QString ItemUsageText(CVesperonDoc &doc, int itemId)
         lastSchedules.push_back(uses.m_Schedule_ID);
     }
 
-    text += QStringLiteral("\n\nTotal usage:");
-    CVPDSet vpds(&doc.database());
-    vpds.Query(QString(), QStringLiteral("[Name]"));
-    CCountOccurrenceSet count(&doc.database());
-    for (; !vpds.IsEOF(); vpds.MoveNext()) {
-        setUsageJoin(count, QStringLiteral("COUNT(*)"),
-                     QStringLiteral("(Schedules.VPD=%1 AND [schedule items].[Item ID]=%2)")
-                         .arg(vpds.m_ID)
-                         .arg(itemId),
-                     QStringLiteral("DESC"));
-        count.Open();
-        text += QStringLiteral("\n%1 : %2")
-                    .arg(vpds.m_Name, QString::number(count.IsEOF() ? 0 : count.m_TOTAL));
-        count.Close();
-    }
+    text += QStringLiteral("\n\n") + TotalUsageText(doc, itemId);
 
     text += QStringLiteral("\n\nLast 10 uses included (times):\n");
     for (const Companion &c : companions(doc, itemId, lastSchedules)) {
