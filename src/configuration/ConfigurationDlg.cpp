@@ -1,9 +1,9 @@
 #include "configuration/ConfigurationDlg.h"
 
+#include "document/ChoiceListsUi.h"
 #include "document/IntegerEntry.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
-#include "store/ColoursSet.h"
 #include "store/ConfigSet.h"
 #include "store/VPDSet.h"
 
@@ -41,18 +41,6 @@ QCheckBox *makeCheck(QWidget *owner, const char *text, int id)
     auto *check = new QCheckBox(QString::fromLatin1(text), owner);
     check->setObjectName(QStringLiteral("check%1").arg(id));
     return check;
-}
-
-// Selects the entry that stands for value, or none.
-void selectValue(QComboBox *list, int value)
-{
-    list->setCurrentIndex(list->findData(value));
-}
-
-// The value of the chosen entry; stored when none is chosen.
-int chosenValue(const QComboBox *list, int stored)
-{
-    return list->currentIndex() < 0 ? stored : list->currentData().toInt();
 }
 
 // A caption longer than its column would not be written whole: the edit
@@ -139,27 +127,13 @@ CConfigurationDlg::CConfigurationDlg(CVesperonDoc &doc, const ConfigurationValue
     layout->addLayout(grid);
     layout->addWidget(buttons);
 
-    fillColours();
+    FillColourLists(m_doc,
+                    {m_foreground1, m_foreground2, m_foreground3, m_foreground4, m_background,
+                     m_chordScreen, m_barScreen, m_chordPrinted, m_barPrinted});
     fillVPDs();
     fillLayouts();
     showValues(m_stored);
     m_maxFont->setFocus();
-}
-
-void CConfigurationDlg::fillColours()
-{
-    // Entries keep their colour IDs: once a colour has been deleted the IDs
-    // have gaps, and a position in the palette no longer names a colour.
-    CColoursSet &colours = m_doc.coloursSet();
-    colours.Query(QString(), QStringLiteral("[ID]"));
-    for (; !colours.IsEOF(); colours.MoveNext()) {
-        for (QComboBox *list :
-             {m_foreground1, m_foreground2, m_foreground3, m_foreground4, m_background,
-              m_chordScreen, m_barScreen, m_chordPrinted, m_barPrinted}) {
-            list->addItem(colours.m_Name, colours.m_ID);
-        }
-    }
-    colours.m_strSort.clear();
 }
 
 void CConfigurationDlg::fillVPDs()
@@ -188,21 +162,21 @@ void CConfigurationDlg::showValues(const ConfigurationValues &v)
 {
     m_maxFont->setText(QString::number(v.maxFont));
     m_normalFont->setText(QString::number(v.normalFont));
-    selectValue(m_foreground1, v.foreground1);
-    selectValue(m_foreground2, v.foreground2);
-    selectValue(m_foreground3, v.foreground3);
-    selectValue(m_foreground4, v.foreground4);
-    selectValue(m_background, v.background);
-    selectValue(m_chordScreen, v.chordScreen);
-    selectValue(m_barScreen, v.barScreen);
-    selectValue(m_vpd, v.vpdDefault);
-    selectValue(m_titleLayout, v.titleLayout);
-    selectValue(m_songLayout, v.songLayout);
-    selectValue(m_liturgyLayout, v.liturgyLayout);
-    selectValue(m_chordsLayout, v.chordsLayout);
-    selectValue(m_pictureLayout, v.pictureLayout);
-    selectValue(m_chordPrinted, v.chordPrinted);
-    selectValue(m_barPrinted, v.barPrinted);
+    SelectByData(m_foreground1, v.foreground1);
+    SelectByData(m_foreground2, v.foreground2);
+    SelectByData(m_foreground3, v.foreground3);
+    SelectByData(m_foreground4, v.foreground4);
+    SelectByData(m_background, v.background);
+    SelectByData(m_chordScreen, v.chordScreen);
+    SelectByData(m_barScreen, v.barScreen);
+    SelectByData(m_vpd, v.vpdDefault);
+    SelectByData(m_titleLayout, v.titleLayout);
+    SelectByData(m_songLayout, v.songLayout);
+    SelectByData(m_liturgyLayout, v.liturgyLayout);
+    SelectByData(m_chordsLayout, v.chordsLayout);
+    SelectByData(m_pictureLayout, v.pictureLayout);
+    SelectByData(m_chordPrinted, v.chordPrinted);
+    SelectByData(m_barPrinted, v.barPrinted);
     m_printFont->setText(QString::number(v.printFont));
     m_margin->setText(QString::number(v.margin));
     m_kensington->setChecked(v.kensington);
@@ -221,21 +195,21 @@ ConfigurationValues CConfigurationDlg::values() const
     // the dialog be read some other way.
     v.maxFont = DialogInteger(m_maxFont->text()).value_or(s.maxFont);
     v.normalFont = DialogInteger(m_normalFont->text()).value_or(s.normalFont);
-    v.foreground1 = chosenValue(m_foreground1, s.foreground1);
-    v.foreground2 = chosenValue(m_foreground2, s.foreground2);
-    v.foreground3 = chosenValue(m_foreground3, s.foreground3);
-    v.foreground4 = chosenValue(m_foreground4, s.foreground4);
-    v.background = chosenValue(m_background, s.background);
-    v.chordScreen = chosenValue(m_chordScreen, s.chordScreen);
-    v.barScreen = chosenValue(m_barScreen, s.barScreen);
-    v.vpdDefault = chosenValue(m_vpd, s.vpdDefault);
-    v.titleLayout = chosenValue(m_titleLayout, s.titleLayout);
-    v.songLayout = chosenValue(m_songLayout, s.songLayout);
-    v.liturgyLayout = chosenValue(m_liturgyLayout, s.liturgyLayout);
-    v.chordsLayout = chosenValue(m_chordsLayout, s.chordsLayout);
-    v.pictureLayout = chosenValue(m_pictureLayout, s.pictureLayout);
-    v.chordPrinted = chosenValue(m_chordPrinted, s.chordPrinted);
-    v.barPrinted = chosenValue(m_barPrinted, s.barPrinted);
+    v.foreground1 = ChosenData(m_foreground1, s.foreground1);
+    v.foreground2 = ChosenData(m_foreground2, s.foreground2);
+    v.foreground3 = ChosenData(m_foreground3, s.foreground3);
+    v.foreground4 = ChosenData(m_foreground4, s.foreground4);
+    v.background = ChosenData(m_background, s.background);
+    v.chordScreen = ChosenData(m_chordScreen, s.chordScreen);
+    v.barScreen = ChosenData(m_barScreen, s.barScreen);
+    v.vpdDefault = ChosenData(m_vpd, s.vpdDefault);
+    v.titleLayout = ChosenData(m_titleLayout, s.titleLayout);
+    v.songLayout = ChosenData(m_songLayout, s.songLayout);
+    v.liturgyLayout = ChosenData(m_liturgyLayout, s.liturgyLayout);
+    v.chordsLayout = ChosenData(m_chordsLayout, s.chordsLayout);
+    v.pictureLayout = ChosenData(m_pictureLayout, s.pictureLayout);
+    v.chordPrinted = ChosenData(m_chordPrinted, s.chordPrinted);
+    v.barPrinted = ChosenData(m_barPrinted, s.barPrinted);
     v.printFont = DialogInteger(m_printFont->text()).value_or(s.printFont);
     v.margin = DialogInteger(m_margin->text()).value_or(s.margin);
     v.kensington = m_kensington->isChecked();

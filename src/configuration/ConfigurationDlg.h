@@ -33,7 +33,6 @@ public slots:
     void onOk();
 
 private:
-    void fillColours();
     void fillVPDs();
     void fillLayouts();
     void showValues(const ConfigurationValues &v);

@@ -1,8 +1,8 @@
 #include "library/PropertiesDlg.h"
 
+#include "document/ChoiceListsUi.h"
 #include "document/IntegerEntry.h"
 #include "document/VesperonDoc.h"
-#include "store/ColoursSet.h"
 #include "store/ItemsSet.h"
 #include "store/VPDSet.h"
 
@@ -31,12 +31,6 @@ QLineEdit *makeEdit(QWidget *owner, int id)
     auto *edit = new QLineEdit(owner);
     edit->setObjectName(QStringLiteral("edit%1").arg(id));
     return edit;
-}
-
-// Selects the entry whose data is id, or none.
-void selectById(QComboBox *list, int id)
-{
-    list->setCurrentIndex(list->findData(id));
 }
 
 } // namespace
@@ -98,23 +92,10 @@ CPropertiesDlg::CPropertiesDlg(CVesperonDoc &doc, QWidget *parent)
 
     m_kind->addItems(ItemProperties::kindNames());
     m_layout->addItems(ItemProperties::layoutNames());
-    fillColours();
+    FillColourLists(m_doc, {m_foreground, m_background, m_foreground2});
     fillVPDs();
     loadRow();
     m_name->setFocus();
-}
-
-void CPropertiesDlg::fillColours()
-{
-    // Each entry keeps its colour ID: IDs need not run 1, 2, 3 ... once a
-    // colour has been deleted, so a list position does not name a colour.
-    CColoursSet &colours = m_doc.coloursSet();
-    colours.Query(QString(), QString());
-    for (; !colours.IsEOF(); colours.MoveNext()) {
-        for (QComboBox *list : {m_foreground, m_background, m_foreground2}) {
-            list->addItem(colours.m_Name, colours.m_ID);
-        }
-    }
 }
 
 void CPropertiesDlg::fillVPDs()
@@ -125,7 +106,7 @@ void CPropertiesDlg::fillVPDs()
         m_vpd->addItem(vpds.m_Name, vpds.m_ID);
     }
     // The editor lists only the current VPD's items, so this is the item's own.
-    selectById(m_vpd, m_doc.selection.currentVPD);
+    SelectByData(m_vpd, m_doc.selection.currentVPD);
 }
 
 void CPropertiesDlg::loadRow()
@@ -144,9 +125,9 @@ void CPropertiesDlg::loadRow()
     // A title stored longer than the edit's limit is kept whole, not cut.
     m_name->setMaxLength(std::max<int>(ItemProperties::kMaxTitle, int(m_stored.title.size())));
     m_name->setText(m_stored.title);
-    selectById(m_background, m_stored.background);
-    selectById(m_foreground, m_stored.foreground);
-    selectById(m_foreground2, m_stored.foreground2);
+    SelectByData(m_background, m_stored.background);
+    SelectByData(m_foreground, m_stored.foreground);
+    SelectByData(m_foreground2, m_stored.foreground2);
     const int kinds = m_kind->count();
     m_kind->setCurrentIndex(m_stored.kind >= 0 && m_stored.kind < kinds ? m_stored.kind : -1);
     m_layout->setCurrentIndex(ItemProperties::layoutPosition(m_stored.layout));
@@ -155,18 +136,13 @@ void CPropertiesDlg::loadRow()
     m_bpm->setText(QString::number(m_stored.bpm));
 }
 
-int CPropertiesDlg::chosenId(const QComboBox *list, int stored) const
-{
-    return list->currentIndex() < 0 ? stored : list->currentData().toInt();
-}
-
 ItemProperties::Values CPropertiesDlg::values() const
 {
     ItemProperties::Values v;
     v.title = m_name->text();
-    v.foreground = chosenId(m_foreground, m_stored.foreground);
-    v.foreground2 = chosenId(m_foreground2, m_stored.foreground2);
-    v.background = chosenId(m_background, m_stored.background);
+    v.foreground = ChosenData(m_foreground, m_stored.foreground);
+    v.foreground2 = ChosenData(m_foreground2, m_stored.foreground2);
+    v.background = ChosenData(m_background, m_stored.background);
     v.kind = m_kind->currentIndex() < 0 ? m_stored.kind : m_kind->currentIndex();
     v.layout = m_layout->currentIndex() < 0
                    ? m_stored.layout

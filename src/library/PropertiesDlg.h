@@ -33,11 +33,8 @@ public slots:
     void onSave();
 
 private:
-    void fillColours();
     void fillVPDs();
     void loadRow();
-    // A value read from a colour list: the chosen entry's colour ID.
-    int chosenId(const QComboBox *list, int stored) const;
 
     CVesperonDoc &m_doc;
     ItemProperties::Values m_stored; // the row as it was read
