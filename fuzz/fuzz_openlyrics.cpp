@@ -1,42 +1,17 @@
 // Feeds arbitrary bytes to the OpenLyrics reader. A file it refuses must say
 // why in one line; a song it accepts must come back the same when written
 // out as OpenLyrics, and as ChordPro, and read again.
-#include "songfiles/SongFile.h"
-
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-bool sameSong(const SongFile &a, const SongFile &b)
-{
-    return a.title == b.title && a.heading2 == b.heading2 && a.copyright == b.copyright &&
-           a.key == b.key && a.tempo == b.tempo && a.text == b.text;
-}
-
-} // namespace
+#include "SongFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const SongParse first = SongFiles::parseOpenLyrics(bytes);
-    if (!first.ok) {
-        if (first.error.isEmpty() || first.error.contains(u'\n')) {
-            std::abort();
-        }
+    const SongParse first = SongFiles::parseOpenLyrics(SongFuzz::bytesOf(data, size));
+    if (!SongFuzz::accepted(first)) {
         return 0;
     }
-    if (first.song.text.isEmpty()) {
-        std::abort();
-    }
-    const SongParse again = SongFiles::parseOpenLyrics(SongFiles::writeOpenLyrics(first.song));
-    if (!again.ok || !sameSong(first.song, again.song)) {
-        std::abort();
-    }
-    const SongParse viaChordPro = SongFiles::parseChordPro(SongFiles::writeChordPro(first.song));
-    if (!viaChordPro.ok || !sameSong(first.song, viaChordPro.song)) {
-        std::abort();
-    }
+    SongFuzz::expectSame(first.song,
+                         SongFiles::parseOpenLyrics(SongFiles::writeOpenLyrics(first.song)));
+    SongFuzz::expectSame(first.song,
+                         SongFiles::parseChordPro(SongFiles::writeChordPro(first.song)));
     return 0;
 }
