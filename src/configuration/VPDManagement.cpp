@@ -34,6 +34,19 @@ bool moveTo(CVPDSet &vpds, int vpdId)
     return true;
 }
 
+// Writes name into the row AddNew or Edit began; a failed write leaves the
+// table and the record set as they were.
+void writeName(CVPDSet &vpds, const QString &name)
+{
+    vpds.m_Name = name;
+    try {
+        vpds.Update();
+    } catch (...) {
+        vpds.CancelUpdate();
+        throw;
+    }
+}
+
 int count(CDatabase &db, const QString &table, int vpdId)
 {
     SQLCountSet counter(&db);
@@ -62,13 +75,7 @@ bool add(CVesperonDoc &doc, const QString &name)
     }
     CVPDSet &vpds = doc.vpdSet();
     vpds.AddNew();
-    vpds.m_Name = name;
-    try {
-        vpds.Update();
-    } catch (...) {
-        vpds.CancelUpdate();
-        throw;
-    }
+    writeName(vpds, name);
     return true;
 }
 
@@ -82,13 +89,7 @@ bool rename(CVesperonDoc &doc, int vpdId, const QString &name)
         return false;
     }
     vpds.Edit();
-    vpds.m_Name = name;
-    try {
-        vpds.Update();
-    } catch (...) {
-        vpds.CancelUpdate();
-        throw;
-    }
+    writeName(vpds, name);
     return true;
 }
 
