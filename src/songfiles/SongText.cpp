@@ -270,19 +270,18 @@ void SongTextBuilder::addLine(const QString &line)
 QString SongTextBuilder::endScreen()
 {
     QString screen = m_screen.take();
-    if (screen.isEmpty() || m_tooLong || !fits(screen.size() + 3)) {
-        return screen;
-    }
-    if (!m_text.isEmpty()) {
-        m_text.append(QLatin1String("\n&\n"));
-    }
-    m_text.append(screen);
+    append(screen);
     return screen;
 }
 
 void SongTextBuilder::addScreen(const QString &screen)
 {
     endScreen();
+    append(screen);
+}
+
+void SongTextBuilder::append(const QString &screen)
+{
     if (screen.isEmpty() || m_tooLong || !fits(screen.size() + 3)) {
         return;
     }

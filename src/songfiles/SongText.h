@@ -100,6 +100,8 @@ public:
     const QString &text() const { return m_text; }
 
 private:
+    // Adds a whole screen after the "&" line, unless it is empty or too long.
+    void append(const QString &screen);
     bool fits(qsizetype more);
 
     QString m_text;
