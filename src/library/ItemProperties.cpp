@@ -78,11 +78,14 @@ bool write(CVesperonDoc &doc, const Values &values)
     bool vpdFound = false;
     CVPDSet &vpds = doc.vpdSet();
     vpds.Query(QString(), QStringLiteral("[Name]"));
+    // VPDs may share a name: the chosen one is kept when it still has it.
     for (vpds.MoveFirst(); !vpds.IsEOF(); vpds.MoveNext()) {
-        if (vpds.m_Name == values.vpdName) {
+        if (vpds.m_Name == values.vpdName && (!vpdFound || vpds.m_ID == values.vpdId)) {
             vpd = vpds.m_ID;
             vpdFound = true;
-            break;
+            if (vpd == values.vpdId) {
+                break;
+            }
         }
     }
     if (!vpdFound) {

@@ -41,11 +41,13 @@ struct Values
     bool preferFlats = false;
     int bpm = 0;
     QString vpdName; // the chosen VPD; found again by name when written
+    int vpdId = 0;   // the chosen entry's VPD, preferred among VPDs of that name
 };
 
 // Writes values into the items record set's current row. The VPD is looked
-// up again by exact name in the VPD table (name order, first match); when
-// none has that name the operator is told and the item keeps its VPD. A row
+// up again by exact name in the VPD table: the chosen VPD when it still has
+// that name, else the first of that name in name order; when none has that
+// name the operator is told and the item keeps its VPD. A row
 // that would not change is not written. A changed transposition is written
 // and the operator warned that schedules keep their own. Returns whether
 // the row was written. Throws DatabaseError, leaving the row as it was in

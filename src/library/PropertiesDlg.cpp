@@ -153,6 +153,7 @@ ItemProperties::Values CPropertiesDlg::values() const
     v.preferFlats = m_preferFlats->isChecked();
     v.bpm = DialogInteger(m_bpm->text()).value_or(m_stored.bpm);
     v.vpdName = m_vpd->currentIndex() < 0 ? QString() : m_vpd->currentText();
+    v.vpdId = ChosenData(m_vpd, 0);
     return v;
 }
 

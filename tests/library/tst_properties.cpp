@@ -300,6 +300,27 @@ private slots:
         QCOMPARE(items.m_VPD, storedVPD);
     }
 
+    // Two VPDs may share a name: Save keeps the item in the one the dialog
+    // chose, not in the first of that name.
+    void sharedVPDNameKeepsTheChosenOne()
+    {
+        TestLibrary lib;
+        lib.exec("INSERT INTO VPD (ID, Name) VALUES (3, 'Main')");
+        const int id = lib.addItem("Abide With Me", 4, "h", "words", 1);
+        lib.exec(QString("UPDATE items SET VPD=3 WHERE ID=%1").arg(id));
+        countWrites(lib);
+        auto doc = openOn(lib, id);
+        doc->selection.currentVPD = 3;
+
+        ScriptedPrompter prompter;
+        thenSave(prompter,
+                 [&](QDialog &dlg) { QCOMPARE(list(dlg, "combo1031")->currentData().toInt(), 3); });
+        QVERIFY(RunItemProperties(*doc, nullptr));
+        QCOMPARE(prompter.messages, QStringList());
+        QCOMPARE(writes(lib), 0);
+        QCOMPARE(column(lib, id, "VPD").toInt(), 3);
+    }
+
     // A number Save refuses keeps the dialog open with the edit selected;
     // once corrected, Save closes it and the value is written.
     void numbersOutOfRange_data()
