@@ -354,6 +354,40 @@ private slots:
         QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 1);
     }
 
+    // While another program holds the library locked, Save and New change
+    // nothing, say why once, and keep the list the operator built.
+    void lockedLibraryKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::newRow("Save") << false;
+        QTest::newRow("New") << true;
+    }
+    void lockedLibraryKeepsEverything()
+    {
+        QFETCH(bool, create);
+        Fixture f;
+        const QStringList before = stored(f.lib, f.morning);
+        Manager m(*f.doc);
+        m.selectSchedule("Morning");
+        m.dlg.OnKind(Songs);
+        m.add("A");
+        const QStringList built = m.content(true);
+        ScriptedPrompter prompter;
+        prompter.dialogs.push_back([](QDialog &d) {
+            d.findChild<QLineEdit *>()->setText("Evening");
+            return int(QDialog::Accepted);
+        });
+        f.lib.exec("BEGIN EXCLUSIVE");
+        create ? m.dlg.OnNew() : m.dlg.OnSave();
+        f.lib.exec("COMMIT");
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY2(prompter.messages.first().contains("locked"), qPrintable(prompter.messages.first()));
+        QCOMPARE(stored(f.lib, f.morning), before);
+        QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 1);
+        QCOMPARE(m.content(true), built);
+        QCOMPARE(m.names(m.schedules()), QStringList{"Morning"});
+    }
+
     void renameAndDelete_data()
     {
         QTest::addColumn<QStringList>("names");
