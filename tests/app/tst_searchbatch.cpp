@@ -1,4 +1,5 @@
 #include "ScriptedPrompter.h"
+#include "TestFileBytes.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
@@ -12,7 +13,6 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -46,12 +46,6 @@ struct Library
     }
 };
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
 } // namespace
 
 class TestSearchBatch : public QObject
@@ -83,7 +77,7 @@ private slots:
             runVesperon(l.args(QStringList{"--search", "GRACE"} + options), dir.path());
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(r.out.trimmed(), QString("search.txt created"));
-        QCOMPARE(readFile(dir.filePath("search.txt")), written);
+        QCOMPARE(ReadTestFile(dir.filePath("search.txt")), written);
     }
 
     void statisticsPrintTheCopyText_data()

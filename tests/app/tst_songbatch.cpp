@@ -1,3 +1,4 @@
+#include "TestFileBytes.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
@@ -5,24 +6,11 @@
 #include "app/CommandLine.h"
 #include "store/Database.h"
 
-#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
 
 } // namespace
 
@@ -71,9 +59,9 @@ private slots:
     {
         TestLibrary lib;
         QTemporaryDir dir;
-        QVERIFY(write(dir.filePath("song.cho"),
+        QVERIFY(WriteTestFile(dir.filePath("song.cho"),
                       "{title: Batch Song}\n{artist: Someone}\n[G]Amazing [D]grace\n\n[C]Second\n"));
-        QVERIFY(write(dir.filePath("junk.cho"), QByteArray("\x00\x01\x02", 3).repeated(50)));
+        QVERIFY(WriteTestFile(dir.filePath("junk.cho"), QByteArray("\x00\x01\x02", 3).repeated(50)));
         const QStringList connect{"--connect", lib.connectText()};
         VesperonRun run = runVesperon(connect + QStringList{"--import", dir.filePath("song.cho"),
                                                             dir.filePath("junk.cho")},
@@ -93,7 +81,7 @@ private slots:
             const QString out = dir.filePath("out." + format);
             run = runVesperon(connect + QStringList{"--item", id, "--export-" + format, out}, dir.path());
             QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-            QVERIFY(readFile(out).contains("Amazing"));
+            QVERIFY(ReadTestFile(out).contains("Amazing"));
         }
         run = runVesperon(connect + QStringList{"--import", dir.filePath("out.chordpro")}, dir.path());
         QCOMPARE(run.exitCode, 0);

@@ -1,5 +1,6 @@
 #include "NonRegularFiles.h"
 #include "TestLibrary.h"
+#include "TestFileBytes.h"
 #include "TestRegistry.h"
 
 #include "document/VesperonDoc.h"
@@ -7,7 +8,6 @@
 #include "store/Database.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -28,12 +28,6 @@ const QByteArray kOpenLyrics =
     "<verseOrder>v1 c v1</verseOrder></properties>"
     "<lyrics><verse name='v1'><lines>Verse <chord name='G'/>line<br/>second</lines></verse>"
     "<verse name='c'><lines>Chorus line</lines></verse></lyrics></song>\n";
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 struct Row
 {
@@ -81,11 +75,11 @@ private slots:
         lib.exec("INSERT INTO VPD (Name) VALUES ('Youth')");
         const QString dir = lib.folder() + "/songs";
         QDir().mkpath(dir + "/nested");
-        QVERIFY(write(dir + "/a.cho", kChordPro));
-        QVERIFY(write(dir + "/b.txt", kPlain));
-        QVERIFY(write(dir + "/c.xml", kOpenLyrics));
-        QVERIFY(write(dir + "/notes.doc", "not a song"));
-        QVERIFY(write(dir + "/nested/d.cho", kChordPro));
+        QVERIFY(WriteTestFile(dir + "/a.cho", kChordPro));
+        QVERIFY(WriteTestFile(dir + "/b.txt", kPlain));
+        QVERIFY(WriteTestFile(dir + "/c.xml", kOpenLyrics));
+        QVERIFY(WriteTestFile(dir + "/notes.doc", "not a song"));
+        QVERIFY(WriteTestFile(dir + "/nested/d.cho", kChordPro));
         auto doc = lib.openDocument();
         doc->selection.currentVPD = 2;
         const QStringList files = SongImport::collect({dir});
@@ -137,8 +131,8 @@ private slots:
         QFETCH(QStringList, titles);
         TestLibrary lib;
         lib.addItem("Morning Song", 4, "", "old words");
-        QVERIFY(write(lib.folder() + "/one.cho", kChordPro));
-        QVERIFY(write(lib.folder() + "/two.cho", kChordPro));
+        QVERIFY(WriteTestFile(lib.folder() + "/one.cho", kChordPro));
+        QVERIFY(WriteTestFile(lib.folder() + "/two.cho", kChordPro));
         auto doc = lib.openDocument();
         SongImport::Options options;
         options.skipExisting = skipExisting;
@@ -174,24 +168,24 @@ private slots:
         TestLibrary lib;
         const QString bad = lib.folder() + "/bad.cho";
         if (kind == "junk") {
-            QVERIFY(write(bad, QByteArray("\x00\x01\x02\xff\xfe", 5).repeated(100)));
+            QVERIFY(WriteTestFile(bad, QByteArray("\x00\x01\x02\xff\xfe", 5).repeated(100)));
         } else if (kind == "large") {
-            QVERIFY(write(bad, "{title: Big}\n" + QByteArray(5 * 1024 * 1024, 'a')));
+            QVERIFY(WriteTestFile(bad, "{title: Big}\n" + QByteArray(5 * 1024 * 1024, 'a')));
         } else if (kind == "pipe" || kind == "folder") {
             if (!MakeNonRegularFile(kind, bad)) {
                 QSKIP("this machine cannot make it");
             }
         } else if (kind == "refused") {
-            QVERIFY(write(bad, "{title: Refused}\nwords\n"));
+            QVERIFY(WriteTestFile(bad, "{title: Refused}\nwords\n"));
             lib.exec("CREATE TRIGGER t BEFORE INSERT ON items WHEN NEW.Title = 'Refused' "
                      "BEGIN SELECT RAISE(ABORT, 'no room'); END");
         } else if (kind == "entities") {
-            QVERIFY(write(lib.folder() + "/bad.xml",
+            QVERIFY(WriteTestFile(lib.folder() + "/bad.xml",
                           "<?xml version='1.0'?><!DOCTYPE s [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'>]>"
                           "<song><properties><titles><title>&b;</title></titles></properties>"
                           "<lyrics><verse name='v1'><lines>&b;</lines></verse></lyrics></song>"));
         }
-        QVERIFY(write(lib.folder() + "/good.cho", kChordPro));
+        QVERIFY(WriteTestFile(lib.folder() + "/good.cho", kChordPro));
         auto doc = lib.openDocument();
         const QString badPath = kind == "entities" ? lib.folder() + "/bad.xml" : bad;
         const auto outcomes =
@@ -211,7 +205,7 @@ private slots:
         QStringList files;
         for (int i = 0; i < 4; ++i) {
             files << lib.folder() + QStringLiteral("/%1.txt").arg(i);
-            QVERIFY(write(files.last(), QStringLiteral("Song %1\nwords\n").arg(i).toUtf8()));
+            QVERIFY(WriteTestFile(files.last(), QStringLiteral("Song %1\nwords\n").arg(i).toUtf8()));
         }
         auto doc = lib.openDocument();
         QList<int> seen;
@@ -245,7 +239,7 @@ private slots:
         SongFile none;
         QVERIFY(!SongImport::songOfItem(*doc, 999, none));
         const QString path = lib.folder() + (openLyrics ? "/out.xml" : "/out.cho");
-        QVERIFY(write(path, openLyrics ? SongFiles::writeOpenLyrics(song) : SongFiles::writeChordPro(song)));
+        QVERIFY(WriteTestFile(path, openLyrics ? SongFiles::writeOpenLyrics(song) : SongFiles::writeChordPro(song)));
         lib.exec(QStringLiteral("DELETE FROM items WHERE ID=%1").arg(id));
         const auto outcomes = SongImport::importFiles(*doc, {path}, {});
         QVERIFY2(outcomes[0].imported, qPrintable(outcomes[0].reportLine()));
