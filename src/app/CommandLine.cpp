@@ -142,20 +142,39 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
         return false;
     }
+    // An ID option: false, with the reason, when its value is not a number.
+    const auto readId = [&](const QCommandLineOption &option, const char *what, int &id,
+                            bool &given) {
+        if (!parser.isSet(option)) {
+            return true;
+        }
+        bool ok = false;
+        id = parser.value(option).toInt(&ok);
+        if (!ok) {
+            error = QStringLiteral("The %1 ID \"%2\" is not a number.")
+                        .arg(QLatin1String(what), parser.value(option));
+            return false;
+        }
+        given = true;
+        return true;
+    };
+    // A file option: false, with the reason, when it is given empty.
+    const auto readFile = [&](const QCommandLineOption &option, QString &file) {
+        file = parser.value(option);
+        if (parser.isSet(option) && file.isEmpty()) {
+            error = QStringLiteral("--%1 needs a file.").arg(option.names().first());
+            return false;
+        }
+        return true;
+    };
     out.connect = parser.value(connect);
     out.skipExisting = parser.isSet(skipExisting);
     if (out.skipExisting && !out.importsSongs()) {
         error = QStringLiteral("--skip-existing goes with --import.");
         return false;
     }
-    if (parser.isSet(item)) {
-        bool ok = false;
-        out.item = parser.value(item).toInt(&ok);
-        if (!ok) {
-            error = QStringLiteral("The item ID \"%1\" is not a number.").arg(parser.value(item));
-            return false;
-        }
-        out.hasItem = true;
+    if (!readId(item, "item", out.item, out.hasItem)) {
+        return false;
     }
     out.exportChordPro = parser.value(exportChordPro);
     out.exportOpenLyrics = parser.value(exportOpenLyrics);
@@ -164,12 +183,8 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         error = QStringLiteral("--export-chordpro and --export-openlyrics need a file.");
         return false;
     }
-    if (parser.isSet(printPdf)) {
-        out.printPdf = parser.value(printPdf);
-        if (out.printPdf.isEmpty()) {
-            error = QStringLiteral("--print-pdf needs a file.");
-            return false;
-        }
+    if (!readFile(printPdf, out.printPdf)) {
+        return false;
     }
     if (parser.isSet(transpose)) {
         // As the Transpose for Printing dialog takes it.
@@ -198,24 +213,9 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         error = QStringLiteral("--transpose, --flats, --bw and --page-size go with --print-pdf.");
         return false;
     }
-    if (parser.isSet(schedule)) {
-        bool ok = false;
-        out.schedule = parser.value(schedule).toInt(&ok);
-        if (!ok) {
-            error = QStringLiteral("The schedule ID \"%1\" is not a number.")
-                        .arg(parser.value(schedule));
-            return false;
-        }
-        out.hasSchedule = true;
-    }
-    if (parser.isSet(vpd)) {
-        bool ok = false;
-        out.vpd = parser.value(vpd).toInt(&ok);
-        if (!ok) {
-            error = QStringLiteral("The VPD ID \"%1\" is not a number.").arg(parser.value(vpd));
-            return false;
-        }
-        out.hasVpd = true;
+    if (!readId(schedule, "schedule", out.schedule, out.hasSchedule) ||
+        !readId(vpd, "VPD", out.vpd, out.hasVpd)) {
+        return false;
     }
     if (parser.isSet(search)) {
         out.hasSearch = true;
@@ -276,15 +276,8 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         out.renderWidth = pixels.width();
         out.renderHeight = pixels.height();
     }
-    for (const auto &[option, value] : {std::pair{&exportPlayer, &out.exportPlayer},
-                                        std::pair{&importPlayer, &out.importPlayer}}) {
-        if (parser.isSet(*option)) {
-            *value = parser.value(*option);
-            if (value->isEmpty()) {
-                error = QStringLiteral("--%1 needs a file.").arg(option->names().first());
-                return false;
-            }
-        }
+    if (!readFile(exportPlayer, out.exportPlayer) || !readFile(importPlayer, out.importPlayer)) {
+        return false;
     }
     if (int(out.debugShowGo) + int(out.render()) + int(out.exportsPlayer()) + int(out.hasSearch) +
             int(out.showsStatistics()) + int(out.importsSongs()) + int(out.exportsSong()) +
