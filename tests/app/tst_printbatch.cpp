@@ -28,8 +28,12 @@ struct Library
         schedule = lib.addSchedule(QStringLiteral("Sunday"));
         lib.addEntry(schedule, sheet, 1);
     }
-    QStringList args(const QStringList &more) const
+    // The library's options, then more with SHEET and SCHEDULE replaced by
+    // their IDs.
+    QStringList args(QStringList more) const
     {
+        more.replaceInStrings(QStringLiteral("SHEET"), QString::number(sheet));
+        more.replaceInStrings(QStringLiteral("SCHEDULE"), QString::number(schedule));
         return QStringList{QStringLiteral("--connect"), lib.connectText()} + more;
     }
 };
@@ -71,8 +75,6 @@ private slots:
         QFETCH(int, pages);
         QFETCH(QString, mediaBox);
         Library library;
-        options.replaceInStrings(QStringLiteral("SHEET"), QString::number(library.sheet));
-        options.replaceInStrings(QStringLiteral("SCHEDULE"), QString::number(library.schedule));
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("sheet.pdf"));
         const VesperonRun r =
@@ -125,8 +127,6 @@ private slots:
         Library library;
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("sheet.pdf"));
-        options.replaceInStrings(QStringLiteral("SHEET"), QString::number(library.sheet));
-        options.replaceInStrings(QStringLiteral("SCHEDULE"), QString::number(library.schedule));
         options.replaceInStrings(QStringLiteral("OUT"), out);
         options.replaceInStrings(QStringLiteral("FOLDER"), dir.path());
         const VesperonRun r = runVesperon(library.args(options), dir.path());
