@@ -35,10 +35,16 @@ void PrepareEntryList(QListWidget &list)
 void AddEntries(QListWidget &list, const QStringList &entries)
 {
     for (const QString &entry : entries) {
-        auto *item = new QListWidgetItem(VisibleTextOfEntry(entry));
-        item->setData(EntryRole, entry);
+        auto *item = new QListWidgetItem;
+        SetEntry(*item, entry);
         list.addItem(item);
     }
+}
+
+void SetEntry(QListWidgetItem &item, const QString &entry)
+{
+    item.setText(VisibleTextOfEntry(entry));
+    item.setData(EntryRole, entry);
 }
 
 QString EntryText(const QListWidgetItem &item)

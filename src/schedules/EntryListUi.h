@@ -19,6 +19,9 @@ void PrepareEntryList(QListWidget &list);
 
 void AddEntries(QListWidget &list, const QStringList &entries);
 
+// Makes item the row of entry: its visible text shown, the whole kept.
+void SetEntry(QListWidgetItem &item, const QString &entry);
+
 // The whole entry of a row, filler and numbers included.
 QString EntryText(const QListWidgetItem &item);
 

@@ -2,7 +2,6 @@
 
 #include "document/ItemListUi.h"
 #include "document/Prompter.h"
-#include "document/ScheduleEntries.h"
 #include "document/VesperonDoc.h"
 #include "schedules/CopyScheduleDlg.h"
 #include "schedules/EntryListUi.h"
@@ -28,12 +27,6 @@ namespace {
 constexpr int kIdRole = Qt::UserRole + 1;
 constexpr int kMinTranspose = -12;
 constexpr int kMaxTranspose = kNoTranspose;
-
-void setEntry(QListWidgetItem &item, const QString &entry)
-{
-    item.setText(VisibleTextOfEntry(entry));
-    item.setData(EntryRole, entry);
-}
 
 } // namespace
 
@@ -256,7 +249,7 @@ bool CScheduleManagerDlg::takeEditValue()
     QListWidgetItem &item = *m_content->item(m_editRow);
     const QString entry = EntryText(item);
     if (value != ScheduleContent::TransposeOf(entry)) {
-        setEntry(item, ScheduleContent::WithTranspose(entry, value));
+        SetEntry(item, ScheduleContent::WithTranspose(entry, value));
     }
     return true;
 }
