@@ -241,7 +241,10 @@ std::vector<Outcome> importFiles(CVesperonDoc &doc, const QStringList &files,
     try {
         for (int i = 0; i < total; ++i) {
             if (importer.batched() && !open) {
-                db.beginTransaction();
+                // The write lock before the first file: a library another
+                // program holds fails the import here once, rather than each
+                // file after its own wait for the lock.
+                run(db, QStringLiteral("BEGIN IMMEDIATE"));
                 open = true;
             }
             outcomes.push_back(importer.importInBatch(files[i]));

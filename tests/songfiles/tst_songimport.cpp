@@ -6,6 +6,7 @@
 #include "document/VesperonDoc.h"
 #include "songfiles/SongImport.h"
 #include "store/Database.h"
+#include "store/DatabaseError.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -216,6 +217,31 @@ private slots:
         QCOMPARE(seen, (QList<int>{1, 2}));
         QCOMPARE(int(outcomes.size()), 2);
         QCOMPARE(items(lib).size(), 2);
+    }
+
+    // A library another program holds for writing fails the import once,
+    // before a file is read, rather than once for every file; the import
+    // leaves the connection free for the next one.
+    void lockedLibraryFailsOnce()
+    {
+        TestLibrary lib;
+        QStringList files;
+        for (int i = 0; i < 3; ++i) {
+            files << lib.folder() + QStringLiteral("/%1.txt").arg(i);
+            QVERIFY(WriteTestFile(files.last(), QStringLiteral("Song %1\nwords\n").arg(i).toUtf8()));
+        }
+        auto doc = lib.openDocument();
+        int read = 0;
+        lib.exec("BEGIN IMMEDIATE");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, SongImport::importFiles(*doc, files, {}, [&](int, int) {
+            ++read;
+            return true;
+        }));
+        lib.exec("COMMIT");
+        QCOMPARE(read, 0);
+        QCOMPARE(items(lib).size(), 0);
+        QCOMPARE(int(SongImport::importFiles(*doc, files, {}).size()), 3);
+        QCOMPARE(items(lib).size(), 3);
     }
 
     // An item written out and read back in has the same texts.
