@@ -215,9 +215,15 @@ void CScheduleManagerDlg::loadContent(int scheduleId)
 {
     const QStringList entries = ScheduleContent::Load(m_doc, scheduleId);
     const QSignalBlocker blocker(m_content);
+    clearContent();
+    AddEntries(*m_content, entries);
+}
+
+void CScheduleManagerDlg::clearContent()
+{
+    const QSignalBlocker blocker(m_content);
     m_content->clear();
     unlinkEdit();
-    AddEntries(*m_content, entries);
 }
 
 void CScheduleManagerDlg::OnScheduleSelected()
@@ -325,11 +331,7 @@ void CScheduleManagerDlg::OnMoveDown()
 
 void CScheduleManagerDlg::OnClear()
 {
-    {
-        const QSignalBlocker blocker(m_content);
-        m_content->clear();
-    }
-    unlinkEdit();
+    clearContent();
     m_save->setEnabled(false);
 }
 
@@ -373,9 +375,7 @@ void CScheduleManagerDlg::OnNew()
         if (id == 0) {
             prompter().message(QStringLiteral("Error - could not re-find schedule"));
         }
-        const QSignalBlocker blocker(m_content);
-        m_content->clear();
-        unlinkEdit();
+        clearContent();
     });
 }
 
@@ -422,9 +422,7 @@ void CScheduleManagerDlg::OnDelete()
         if (m_schedules->count() > 0) {
             loadContent(scheduleIdAt(m_schedules->currentRow()));
         } else {
-            const QSignalBlocker blocker(m_content);
-            m_content->clear();
-            unlinkEdit();
+            clearContent();
         }
     });
 }

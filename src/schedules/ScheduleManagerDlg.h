@@ -41,6 +41,8 @@ private:
     void fillSchedules();
     void fillLibrary();
     void loadContent(int scheduleId);
+    // Empties the content list; the edit then belongs to no entry.
+    void clearContent();
     void unlinkEdit();
     void linkEdit(int row);
     // Takes the edit's value into the entry it belongs to. False (after
