@@ -30,6 +30,21 @@ const QByteArray kOpenLyrics =
     "<lyrics><verse name='v1'><lines>Verse <chord name='G'/>line<br/>second</lines></verse>"
     "<verse name='c'><lines>Chorus line</lines></verse></lyrics></song>\n";
 
+// count plain-text songs "Song 0", "Song 1" ... in the library's folder;
+// the list stops at the first file that could not be written.
+QStringList plainSongs(TestLibrary &lib, int count)
+{
+    QStringList files;
+    for (int i = 0; i < count; ++i) {
+        const QString path = lib.folder() + QStringLiteral("/%1.txt").arg(i);
+        if (!WriteTestFile(path, QStringLiteral("Song %1\nwords\n").arg(i).toUtf8())) {
+            break;
+        }
+        files << path;
+    }
+    return files;
+}
+
 struct Row
 {
     QVariantMap values;
@@ -203,11 +218,8 @@ private slots:
     void progressCanStop()
     {
         TestLibrary lib;
-        QStringList files;
-        for (int i = 0; i < 4; ++i) {
-            files << lib.folder() + QStringLiteral("/%1.txt").arg(i);
-            QVERIFY(WriteTestFile(files.last(), QStringLiteral("Song %1\nwords\n").arg(i).toUtf8()));
-        }
+        const QStringList files = plainSongs(lib, 4);
+        QCOMPARE(files.size(), 4);
         auto doc = lib.openDocument();
         QList<int> seen;
         const auto outcomes = SongImport::importFiles(*doc, files, {}, [&](int done, int total) {
@@ -225,11 +237,8 @@ private slots:
     void lockedLibraryFailsOnce()
     {
         TestLibrary lib;
-        QStringList files;
-        for (int i = 0; i < 3; ++i) {
-            files << lib.folder() + QStringLiteral("/%1.txt").arg(i);
-            QVERIFY(WriteTestFile(files.last(), QStringLiteral("Song %1\nwords\n").arg(i).toUtf8()));
-        }
+        const QStringList files = plainSongs(lib, 3);
+        QCOMPARE(files.size(), 3);
         auto doc = lib.openDocument();
         int read = 0;
         lib.exec("BEGIN IMMEDIATE");
