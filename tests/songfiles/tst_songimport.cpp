@@ -241,11 +241,12 @@ private slots:
         QCOMPARE(files.size(), 3);
         auto doc = lib.openDocument();
         int read = 0;
-        lib.exec("BEGIN IMMEDIATE");
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, SongImport::importFiles(*doc, files, {}, [&](int, int) {
+        const auto counted = [&](int, int) {
             ++read;
             return true;
-        }));
+        };
+        lib.exec("BEGIN IMMEDIATE");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, SongImport::importFiles(*doc, files, {}, counted));
         lib.exec("COMMIT");
         QCOMPARE(read, 0);
         QCOMPARE(items(lib).size(), 0);
