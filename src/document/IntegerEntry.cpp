@@ -1,9 +1,5 @@
 #include "document/IntegerEntry.h"
 
-#include "document/Prompter.h"
-
-#include <QLineEdit>
-
 std::optional<int> DialogInteger(const QString &text)
 {
     bool ok = false;
@@ -24,16 +20,4 @@ QString CheckDialogInteger(const QString &text, int min, int max, int *value)
         *value = *number;
     }
     return QString();
-}
-
-bool CheckIntegerEdit(QLineEdit *edit, int min, int max, int *value)
-{
-    const QString refusal = CheckDialogInteger(edit->text(), min, max, value);
-    if (refusal.isEmpty()) {
-        return true;
-    }
-    prompter().message(refusal, Prompter::Icon::Warning);
-    edit->setFocus();
-    edit->selectAll();
-    return false;
 }

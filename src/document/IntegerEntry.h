@@ -18,5 +18,6 @@ QString CheckDialogInteger(const QString &text, int min, int max, int *value);
 
 // Checks an edit's number: when it is refused, shows the refusal as a
 // warning, puts the focus on the edit and selects its text. value, when
-// given, receives an accepted number.
+// given, receives an accepted number. (Defined with the widgets, in
+// IntegerEditUi.cpp.)
 bool CheckIntegerEdit(QLineEdit *edit, int min, int max, int *value = nullptr);
