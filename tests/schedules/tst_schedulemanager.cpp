@@ -76,7 +76,7 @@ struct Manager
         return n;
     }
     // "itemId:transpose" per content entry.
-    QStringList content(bool)
+    QStringList entries()
     {
         QStringList c;
         for (const QString &e : dlg.contentEntries()) {
@@ -158,7 +158,7 @@ private slots:
                        .arg(f.morning));
         Manager m(*f.doc);
         m.selectSchedule("Morning");
-        QCOMPARE(m.content(true), (QStringList{f.entry(f.b, 2), f.entry(f.a, 999), "777:-3"}));
+        QCOMPARE(m.entries(), (QStringList{f.entry(f.b, 2), f.entry(f.a, 999), "777:-3"}));
         QCOMPARE(m.names(m.content()), (QStringList{"B", "A", "**unknown**"}));
         // A missing item's entry is kept on Save.
         ScriptedPrompter prompter;
@@ -186,7 +186,7 @@ private slots:
         m.dlg.OnMoveDown();
         m.content()->setCurrentRow(0);
         m.dlg.OnMoveUp(); // the first cannot move up
-        QCOMPARE(m.content(true),
+        QCOMPARE(m.entries(),
                  (QStringList{f.entry(f.a, 999), f.entry(f.b, 2), f.entry(f.t, 0), f.entry(f.y, 0)}));
         ScriptedPrompter prompter;
         m.dlg.OnSave();
@@ -371,7 +371,7 @@ private slots:
         m.selectSchedule("Morning");
         m.dlg.OnKind(Songs);
         m.add("A");
-        const QStringList built = m.content(true);
+        const QStringList built = m.entries();
         ScriptedPrompter prompter;
         prompter.dialogs.push_back([](QDialog &d) {
             d.findChild<QLineEdit *>()->setText("Evening");
@@ -384,7 +384,7 @@ private slots:
         QVERIFY2(prompter.messages.first().contains("locked"), qPrintable(prompter.messages.first()));
         QCOMPARE(stored(f.lib, f.morning), before);
         QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 1);
-        QCOMPARE(m.content(true), built);
+        QCOMPARE(m.entries(), built);
         QCOMPARE(m.names(m.schedules()), QStringList{"Morning"});
     }
 
@@ -424,7 +424,7 @@ private slots:
             return;
         }
         QCOMPARE(m.schedules()->currentItem()->text(), selectedAfter);
-        QCOMPARE(m.content(true), QStringList{QStringLiteral("%1:%2").arg(item).arg(names.indexOf(selectedAfter))});
+        QCOMPARE(m.entries(), QStringList{QStringLiteral("%1:%2").arg(item).arg(names.indexOf(selectedAfter))});
 
         prompter.dialogs.push_back([](QDialog &d) {
             d.findChild<QLineEdit *>()->setText("Renamed 'one'");
