@@ -38,7 +38,7 @@ Picture chosenPicture(const CVesperonDoc &doc)
 
 } // namespace
 
-void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc, int liveEntry)
+void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc)
 {
     switch (chosenPicture(doc)) {
     case Picture::SearchResults:
@@ -53,7 +53,7 @@ void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc, int liveEntry)
     case Picture::None:
         break;
     case Picture::ScheduleList:
-        DrawScheduleList(painter, doc, liveEntry);
+        DrawScheduleList(painter, doc);
         break;
     }
 }

@@ -16,9 +16,7 @@ inline constexpr int kMainViewPageHeight = 1500;
 // flags: search results, a song sheet, the statistics table, or the current
 // schedule's list; nothing while an item is previewed or no schedule is
 // chosen. The caller has filled the view white and handles scrolling.
-// liveEntry: the schedule entry to highlight in the schedule's list (the one
-// on the display), -1 for none.
-void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc, int liveEntry = -1);
+void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc);
 
 // Whether that picture is the current schedule's list.
 bool MainViewShowsScheduleList(const CVesperonDoc &doc);

@@ -18,94 +18,78 @@ QString leftText(CVesperonDoc &doc, int itemId)
                            : doc.ItemHeading2(itemId);
 }
 
-struct ListLine
-{
-    QString left;
-    QString title;
-    int y = 0;
-    int height = 0;
-    int itemId = 0;
-};
-
-// Where every line of the list goes, measured in the surface's print font.
-struct ListLayout
-{
-    int x = 0;
-    int w = 0; // width of the left column, gap included; 0 without one
-    std::vector<ListLine> lines;
-    int height = 0;
-};
-
-ListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)
+ScheduleListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)
 {
     const CConfigSet &config = doc.configSet();
-    surface.selectFont(config.m_Print_Font);
-    ListLayout layout;
+    ScheduleListLayout layout;
+    layout.font = config.m_Print_Font;
     layout.x = config.m_Margin;
+    surface.selectFont(layout.font);
 
     CScheduleItemSet &entries = doc.scheduleItemSet();
     QueryScheduleEntries(entries, doc.selection.currentScheduleID);
     for (; !entries.IsEOF(); entries.MoveNext()) {
-        ListLine line;
+        ScheduleListLine line;
         line.left = leftText(doc, entries.m_Item_ID);
         line.title = doc.ItemTitle(entries.m_Item_ID);
         line.itemId = entries.m_Item_ID;
-        line.y = layout.height;
+        line.top = layout.height;
         line.height = surface.textExtent(line.title).height();
-        layout.w = std::max(layout.w, surface.textExtent(line.left).width());
+        layout.leftWidth = std::max(layout.leftWidth, surface.textExtent(line.left).width());
         layout.height += line.height;
         layout.lines.push_back(std::move(line));
     }
-    if (layout.w > 0) {
-        layout.w += 20;
+    if (layout.leftWidth > 0) {
+        layout.leftWidth += 20;
     }
     return layout;
 }
 
 } // namespace
 
-void DrawScheduleList(QPainter &painter, CVesperonDoc &doc, int liveEntry)
+ScheduleListLayout LayOutScheduleList(QPainter &painter, CVesperonDoc &doc)
 {
     ShowSurface surface(painter, MarkupPalette());
-    const ListLayout layout = layOut(surface, doc);
+    return layOut(surface, doc);
+}
+
+void DrawScheduleList(QPainter &painter, const ScheduleListLayout &list, int liveEntry)
+{
+    ShowSurface surface(painter, MarkupPalette());
+    surface.selectFont(list.font);
     surface.setTextColour(Qt::black);
     const QColor live(255, 214, 102); // a light amber, readable under black text
-    for (int i = 0; i < int(layout.lines.size()); ++i) {
-        const ListLine &line = layout.lines[size_t(i)];
+    for (int i = 0; i < int(list.lines.size()); ++i) {
+        const ScheduleListLine &line = list.lines[size_t(i)];
         if (i == liveEntry) {
-            const QRect band(0, line.y, painter.device()->width(), line.height);
+            const QRect band(0, line.top, painter.device()->width(), line.height);
             painter.fillRect(band, live);
             surface.setOpaqueBackground(true, live);
         } else {
             surface.setOpaqueBackground(true, Qt::white);
         }
-        if (layout.w > 0) {
-            surface.drawText(layout.x, line.y, line.left);
+        if (list.leftWidth > 0) {
+            surface.drawText(list.x, line.top, line.left);
         }
-        surface.drawText(layout.x + layout.w, line.y, line.title);
+        surface.drawText(list.x + list.leftWidth, line.top, line.title);
     }
+}
+
+void DrawScheduleList(QPainter &painter, CVesperonDoc &doc)
+{
+    DrawScheduleList(painter, LayOutScheduleList(painter, doc));
 }
 
 int ScheduleListHeight(QPainter &painter, CVesperonDoc &doc)
 {
-    ShowSurface surface(painter, MarkupPalette());
-    return layOut(surface, doc).height;
+    return LayOutScheduleList(painter, doc).height;
 }
 
-std::vector<ScheduleListRow> ScheduleListRows(QPainter &painter, CVesperonDoc &doc)
+int ScheduleListRowAt(const ScheduleListLayout &list, int y)
 {
-    ShowSurface surface(painter, MarkupPalette());
-    std::vector<ScheduleListRow> rows;
-    for (const ListLine &line : layOut(surface, doc).lines) {
-        rows.push_back({line.y, line.height, line.itemId});
-    }
-    return rows;
-}
-
-int ScheduleListRowAt(const std::vector<ScheduleListRow> &rows, int y)
-{
-    for (int i = 0; i < int(rows.size()); ++i) {
-        if (y >= rows[size_t(i)].top && y < rows[size_t(i)].top + rows[size_t(i)].height) {
+    for (int i = 0; i < int(list.lines.size()); ++i) {
+        const ScheduleListLine &line = list.lines[size_t(i)];
+        if (y >= line.top && y < line.top + line.height) {
             return i;
         }
     }

@@ -69,10 +69,21 @@ public:
         }
     }
 
-    // Where the schedule list's entries stand in the picture.
-    std::vector<ScheduleListRow> scheduleRows()
+    // While a show runs the schedule's list is drawn from what was read
+    // when the show began or the library last changed, so that following
+    // the show never waits on the library.
+    std::optional<ScheduleListLayout> showList;
+    void readShowList()
     {
-        return measured([this](QPainter &p) { return ScheduleListRows(p, *m_doc); });
+        showList.reset();
+        if (!MainViewShowsScheduleList(*m_doc)) {
+            return;
+        }
+        try {
+            showList = measured([this](QPainter &p) { return LayOutScheduleList(p, *m_doc); });
+        } catch (const DatabaseError &) {
+            // Drawn from the library as between shows, failure and all.
+        }
     }
 
     // The entry on the display during a show, -1 for none.
@@ -88,7 +99,11 @@ protected:
         // No message box from inside a paint: a database failure is written
         // where the picture would be.
         try {
-            DrawMainViewPicture(painter, *m_doc, liveEntry);
+            if (showList && MainViewShowsScheduleList(*m_doc)) {
+                DrawScheduleList(painter, *showList, liveEntry);
+            } else {
+                DrawMainViewPicture(painter, *m_doc);
+            }
         } catch (const DatabaseError &e) {
             painter.setPen(Qt::red);
             painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::TextWordWrap, e.text());
@@ -228,14 +243,11 @@ void CVesperonView::OnGo()
         throw;
     }
     // The entries the show was built from, to know the list by.
+    m_canvas->readShowList();
     m_showItems.clear();
-    if (MainViewShowsScheduleList(*m_doc)) {
-        try {
-            for (const ScheduleListRow &row : m_canvas->scheduleRows()) {
-                m_showItems.push_back(row.itemId);
-            }
-        } catch (const DatabaseError &) {
-            m_showItems.clear(); // no highlight, no jumps from the list
+    if (m_canvas->showList) {
+        for (const ScheduleListLine &line : m_canvas->showList->lines) {
+            m_showItems.push_back(line.itemId);
         }
     }
 }
@@ -248,6 +260,9 @@ void CVesperonView::OnStop()
         m_panes->clear();
     }
     setLiveEntry(-1);
+    m_showItems.clear();
+    m_canvas->showList.reset();
+    m_canvas->update(); // drawn from the library again
 }
 
 void CVesperonView::OnKeyboard()
@@ -274,6 +289,7 @@ void CVesperonView::OnRefresh()
     // Measured again: the library may have changed behind the picture.
     m_canvas->fitToPicture();
     if (m_nav.showRunning) {
+        m_canvas->readShowList();
         m_listChanged = true;
         followLiveEntry();
     }
@@ -392,18 +408,12 @@ void CVesperonView::OnLeftButtonDblClk(const QPoint &pos)
     if (!m_nav.showRunning || m_handlingKey || !MainViewShowsScheduleList(*m_doc)) {
         return;
     }
-    int entry = -1;
-    try {
-        const std::vector<ScheduleListRow> rows = m_canvas->scheduleRows();
-        // The show's songs are the entries it was built from, in order; a
-        // list edited since would lead to another song than the one clicked.
-        if (!listMatchesShow(rows)) {
-            return;
-        }
-        entry = ScheduleListRowAt(rows, pos.y());
-    } catch (const DatabaseError &) {
-        return; // the list could not be read: nothing to go to
+    // The show's songs are the entries it was built from, in order; a list
+    // edited since would lead to another song than the one clicked.
+    if (!listMatchesShow()) {
+        return;
     }
+    const int entry = ScheduleListRowAt(*m_canvas->showList, pos.y());
     if (entry < 0 || entry >= m_doc->screens().songTitles.size()) {
         return;
     }
@@ -453,10 +463,7 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
         DrawScreen(painter, *m_doc, m_drawingArea, index, mode, hooks);
     }
     m_showWindow->update();
-    if (!m_panesPosted) {
-        m_panesPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(kConsoleEvent), Qt::LowEventPriority);
-    }
+    refreshPanesSoon();
 }
 
 void CVesperonView::setShowPanes(CShowPanes *panes)
@@ -502,16 +509,8 @@ void CVesperonView::setLiveEntry(int entry)
         return;
     }
     m_listChanged = false;
-    std::vector<ScheduleListRow> rows;
-    if (entry >= 0) {
-        try {
-            rows = m_canvas->scheduleRows();
-        } catch (const DatabaseError &) {
-            // The list could not be read: nothing to highlight.
-        }
-        if (!listMatchesShow(rows) || entry >= int(rows.size())) {
-            entry = -1;
-        }
+    if (entry >= 0 && (!listMatchesShow() || entry >= int(m_canvas->showList->lines.size()))) {
+        entry = -1;
     }
     if (entry != m_liveEntry) {
         m_liveEntry = entry;
@@ -519,19 +518,20 @@ void CVesperonView::setLiveEntry(int entry)
         m_canvas->update();
     }
     if (entry >= 0) {
-        const ScheduleListRow &row = rows[size_t(entry)];
+        const ScheduleListLine &line = m_canvas->showList->lines[size_t(entry)];
         // In sight with a line above and below where there is one.
-        ensureVisible(0, row.top + row.height / 2, 0, row.height / 2 + row.height);
+        ensureVisible(0, line.top + line.height / 2, 0, line.height / 2 + line.height);
     }
 }
 
-bool CVesperonView::listMatchesShow(const std::vector<ScheduleListRow> &rows) const
+bool CVesperonView::listMatchesShow() const
 {
-    if (rows.empty() || rows.size() != m_showItems.size()) {
+    const std::optional<ScheduleListLayout> &list = m_canvas->showList;
+    if (!list || list->lines.empty() || list->lines.size() != m_showItems.size()) {
         return false;
     }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].itemId != m_showItems[i]) {
+    for (size_t i = 0; i < m_showItems.size(); ++i) {
+        if (list->lines[i].itemId != m_showItems[i]) {
             return false;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "document/CommandTarget.h"
 #include "show/ShowNavigator.h"
-#include "view/ScheduleListPicture.h"
 
 #include <QPointer>
 #include <QRect>
@@ -110,7 +109,7 @@ private:
     void setLiveEntry(int entry);
     // Whether the schedule's list still holds the entries the show was built
     // from (the schedule may be edited while its show runs).
-    bool listMatchesShow(const std::vector<ScheduleListRow> &rows) const;
+    bool listMatchesShow() const;
     QWidget *popupParent();
     QPrinter &printer();
 

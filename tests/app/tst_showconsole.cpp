@@ -47,6 +47,17 @@ struct Console
 
     explicit Console(TestLibrary::Content content = TestLibrary::Content::Starter) : lib(content) {}
 
+    // A schedule of count songs "Song 1", "Song 2", ... of the one text.
+    int addSongs(const QString &name, int count, const QString &text)
+    {
+        const int s = lib.addSchedule(name);
+        for (int i = 0; i < count; ++i) {
+            const QString title = QStringLiteral("Song %1").arg(i + 1);
+            lib.addEntry(s, lib.addItem(title, 4, title, text), i + 1);
+        }
+        return s;
+    }
+
     void open()
     {
         doc = lib.openDocument();
@@ -126,13 +137,13 @@ QImage paneOf(const QImage &display)
     return pane;
 }
 
-std::vector<ScheduleListRow> rowsOf(QWidget *canvas, CVesperonDoc &doc)
+std::vector<ScheduleListLine> rowsOf(QWidget *canvas, CVesperonDoc &doc)
 {
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(qRound(canvas->logicalDpiX() / 0.0254));
     probe.setDotsPerMeterY(qRound(canvas->logicalDpiY() / 0.0254));
     QPainter painter(&probe);
-    return ScheduleListRows(painter, doc);
+    return LayOutScheduleList(painter, doc).lines;
 }
 
 } // namespace
@@ -303,11 +314,7 @@ private slots:
     void theListFollowsTheShow()
     {
         Console c(TestLibrary::Content::Minimal);
-        const int s = c.lib.addSchedule("Long");
-        for (int i = 0; i < 80; ++i) {
-            const QString title = QStringLiteral("Song %1").arg(i + 1);
-            c.lib.addEntry(s, c.lib.addItem(title, 4, title, "one\n&\ntwo"), i + 1);
-        }
+        const int s = c.addSongs("Long", 80, "one\n&\ntwo");
         c.open();
         QVERIFY(c.go(s));
         QTRY_COMPARE(c.view().liveEntry(), 0);
@@ -322,7 +329,7 @@ private slots:
         }
         QTRY_COMPARE(c.view().liveEntry(), 74);
         QWidget *canvas = c.view().widget();
-        std::vector<ScheduleListRow> rows = rowsOf(canvas, *c.doc);
+        std::vector<ScheduleListLine> rows = rowsOf(canvas, *c.doc);
         QCOMPARE(int(rows.size()), 80);
         const int top = c.view().verticalScrollBar()->value();
         const int height = c.view().viewport()->height();
@@ -349,11 +356,7 @@ private slots:
     void anEditedListNoLongerLeadsTheShow()
     {
         Console c(TestLibrary::Content::Minimal);
-        const int s = c.lib.addSchedule("Edited");
-        for (int i = 0; i < 3; ++i) {
-            const QString title = QStringLiteral("Song %1").arg(i + 1);
-            c.lib.addEntry(s, c.lib.addItem(title, 4, title, "words"), i + 1);
-        }
+        const int s = c.addSongs("Edited", 3, "words");
         c.open();
         QVERIFY(c.go(s));
         QTRY_COMPARE(c.view().liveEntry(), 0);
@@ -361,7 +364,7 @@ private slots:
         emit c.doc->viewsNeedUpdate(); // as the schedule manager's Done does
         QCOMPARE(c.view().liveEntry(), -1);
         QWidget *canvas = c.view().widget();
-        const std::vector<ScheduleListRow> rows = rowsOf(canvas, *c.doc);
+        const std::vector<ScheduleListLine> rows = rowsOf(canvas, *c.doc);
         QCOMPARE(int(rows.size()), 4);
         QTest::mouseDClick(canvas, Qt::LeftButton, {}, QPoint(100, rows[2].top + 1));
         QVERIFY(c.settled());
@@ -370,6 +373,25 @@ private slots:
         QTRY_COMPARE(c.nav().nextScreen, 2);
         QVERIFY(c.settled());
         QCOMPARE(c.view().liveEntry(), -1);
+    }
+
+    // Following the show reads nothing from the library: the list is the one
+    // read when the show began, so a library that cannot be read (or is
+    // locked by another program) does not hold the operator's keys up.
+    void theListFollowsWithoutTheLibrary()
+    {
+        Console c(TestLibrary::Content::Minimal);
+        const int s = c.addSongs("Sunday", 3, "words");
+        c.open();
+        QVERIFY(c.go(s));
+        QTRY_COMPARE(c.view().liveEntry(), 0);
+        const std::vector<ScheduleListLine> rows = rowsOf(c.view().widget(), *c.doc);
+        c.lib.exec(QStringLiteral("ALTER TABLE items RENAME TO items_gone"));
+        QTest::keyClick(&c.display(), Qt::Key_Down);
+        QTRY_COMPARE(c.view().liveEntry(), 1);
+        QTest::mouseDClick(c.view().widget(), Qt::LeftButton, {}, QPoint(100, rows[2].top + 1));
+        QTRY_COMPARE(c.view().liveEntry(), 2);
+        QCOMPARE(c.nav().nextScreen, 3);
     }
 
     void consoleHidesAndKeepsItsPlace()

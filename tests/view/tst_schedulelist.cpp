@@ -54,13 +54,22 @@ bool anyDark(const QImage &image, int top, int bottom)
     return false;
 }
 
-QImage draw(CVesperonDoc &doc, void (*picture)(QPainter &, CVesperonDoc &, int),
-           int liveEntry = -1)
+QImage draw(CVesperonDoc &doc, void (*picture)(QPainter &, CVesperonDoc &))
 {
     QImage image(1000, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    picture(painter, doc, liveEntry);
+    picture(painter, doc);
+    return image;
+}
+
+// The list read once and drawn with liveEntry on the highlight.
+QImage drawLaidOut(CVesperonDoc &doc, int liveEntry)
+{
+    QImage image(1000, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawScheduleList(painter, LayOutScheduleList(painter, doc), liveEntry);
     return image;
 }
 
@@ -168,7 +177,7 @@ private slots:
     }
 
     // The entry on the display stands on a band the width of the view; the
-    // others stay white. Rows tell where each entry's line is.
+    // others stay white. The laid-out list tells where each entry's line is.
     void liveEntryStandsOnAHighlight()
     {
         TestLibrary lib;
@@ -179,7 +188,7 @@ private slots:
         }
         auto doc = lib.openDocument();
         doc->selection.currentScheduleID = schedule;
-        const QImage image = draw(*doc, DrawMainViewPicture, 1);
+        const QImage image = drawLaidOut(*doc, 1);
         const int h = lineHeight(image);
         const QColor band(255, 214, 102);
         QCOMPARE(image.pixelColor(2, h + h / 2), band);
@@ -187,14 +196,14 @@ private slots:
         QCOMPARE(image.pixelColor(2, h / 2), QColor(Qt::white));
         QCOMPARE(image.pixelColor(2, 2 * h + h / 2), QColor(Qt::white));
         QVERIFY(anyDark(image, h, 2 * h)); // the title on it
-        QCOMPARE(draw(*doc, DrawMainViewPicture, -1), draw(*doc, DrawMainViewPicture));
+        QCOMPARE(drawLaidOut(*doc, -1), draw(*doc, DrawMainViewPicture));
 
         QImage probe(image);
         QPainter painter(&probe);
-        const std::vector<ScheduleListRow> rows = ScheduleListRows(painter, *doc);
-        QCOMPARE(int(rows.size()), 3);
-        QCOMPARE(rows[1].top, h);
-        QCOMPARE(rows[1].height, h);
+        const ScheduleListLayout rows = LayOutScheduleList(painter, *doc);
+        QCOMPARE(int(rows.lines.size()), 3);
+        QCOMPARE(rows.lines[1].top, h);
+        QCOMPARE(rows.lines[1].height, h);
         QCOMPARE(ScheduleListRowAt(rows, h + h / 2), 1);
         QCOMPARE(ScheduleListRowAt(rows, 0), 0);
         QCOMPARE(ScheduleListRowAt(rows, 3 * h), -1);
