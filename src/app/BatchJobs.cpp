@@ -15,7 +15,9 @@
 #include "store/ItemsSet.h"
 #include "view/MainViewPrintout.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -24,6 +26,21 @@ void fail(const QString &text)
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     std::fprintf(stderr, "vesperon: %s\n", line.toLocal8Bit().constData());
+}
+
+// Hands on what a job printed; false, having said why, when the standard
+// output did not take all of it.
+bool flushOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) {
+        return true;
+    }
+    const int why = errno;
+    fail(QStringLiteral("Cannot write the standard output: %1")
+             .arg(why != 0 ? QString::fromLocal8Bit(std::strerror(why))
+                           : QStringLiteral("the output was cut off")));
+    return false;
 }
 
 // Batch runs print the program's messages on stdout, one line each.
@@ -61,7 +78,7 @@ int importSongs(CVesperonDoc &doc, const CommandLine &cl)
             ++refused;
         }
     }
-    return std::fflush(stdout) == 0 && refused == 0 ? 0 : 1;
+    return flushOutput() && refused == 0 ? 0 : 1;
 }
 
 int exportSong(CVesperonDoc &doc, const CommandLine &cl)
@@ -163,7 +180,7 @@ int runBatchJob(const CommandLine &cl)
             FillStatistics(doc, *cl.statistics);
             const QByteArray text = StatisticsClipboardText(doc).toUtf8();
             std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-            return std::fflush(stdout) == 0 ? 0 : 1;
+            return flushOutput() ? 0 : 1;
         }
         if (cl.importsSongs()) {
             return importSongs(doc, cl);

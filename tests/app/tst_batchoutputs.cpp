@@ -232,6 +232,33 @@ private slots:
             QVERIFY2(after.contains(it.key()), qPrintable(it.key()));
         }
     }
+
+    // The jobs that print their result fail, with the system's reason, when
+    // the standard output cannot take it.
+    void unwritableStandardOutputIsAFailure_data()
+    {
+        QTest::addColumn<QStringList>("job");
+        QTest::newRow("statistics") << QStringList{"--statistics", "most-used"};
+        QTest::newRow("import") << QStringList{"--import", "song.txt"};
+    }
+    void unwritableStandardOutputIsAFailure()
+    {
+        QFETCH(QStringList, job);
+        if (!QFileInfo::exists("/dev/full")) {
+            QSKIP("no /dev/full here");
+        }
+        Library l;
+        QTemporaryDir dir;
+        QFile song(dir.filePath("song.txt"));
+        QVERIFY(song.open(QIODevice::WriteOnly));
+        song.write("Amazing Grace\n\nAmazing grace, how sweet the sound\n");
+        song.close();
+        const VesperonRun r = runVesperon(QStringList{"--connect", l.lib.connectText()} + job,
+                                          dir.path(), {}, "exec >/dev/full");
+        QVERIFY(r.exitCode > 0);
+        QCOMPARE(vesperonLines(r.err).size(), 1);
+        QVERIFY2(r.err.contains("No space left on device"), qPrintable(r.err));
+    }
 };
 
 VESPERON_TEST(TestBatchOutputs);
