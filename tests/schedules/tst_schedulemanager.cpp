@@ -381,7 +381,8 @@ private slots:
         create ? m.dlg.OnNew() : m.dlg.OnSave();
         f.lib.exec("COMMIT");
         QCOMPARE(prompter.messages.size(), 1);
-        QVERIFY2(prompter.messages.first().contains("locked"), qPrintable(prompter.messages.first()));
+        QVERIFY2(prompter.messages.first().contains("locked"),
+                 qPrintable(prompter.messages.first()));
         QCOMPARE(stored(f.lib, f.morning), before);
         QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 1);
         QCOMPARE(m.entries(), built);
