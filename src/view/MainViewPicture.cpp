@@ -63,6 +63,11 @@ bool MainViewShowsScheduleList(const CVesperonDoc &doc)
     return chosenPicture(doc) == Picture::ScheduleList;
 }
 
+bool MainViewShowsSongSheet(const CVesperonDoc &doc)
+{
+    return chosenPicture(doc) == Picture::SongSheet;
+}
+
 QString MainViewWelcomeLine(const CVesperonDoc &doc)
 {
     if (chosenPicture(doc) != Picture::None || doc.show.previewItem ||

@@ -18,8 +18,9 @@ inline constexpr int kMainViewPageHeight = 1500;
 // chosen. The caller has filled the view white and handles scrolling.
 void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc);
 
-// Whether that picture is the current schedule's list.
+// Whether that picture is the current schedule's list, or the song sheet.
 bool MainViewShowsScheduleList(const CVesperonDoc &doc);
+bool MainViewShowsSongSheet(const CVesperonDoc &doc);
 
 // The line the view shows on its own when no schedule is chosen and it has
 // nothing else to show: how to choose one. Empty otherwise. Not part of the

@@ -11,9 +11,7 @@
 
 MainViewPrintout::MainViewPrintout(CVesperonDoc &doc) : m_doc(doc)
 {
-    // The song sheet is the picture while the printable item is shown and
-    // no search results take its place.
-    if (doc.modes.printableItem && !doc.modes.searchResults) {
+    if (MainViewShowsSongSheet(doc)) {
         m_sheet = PrintableSongSheet(doc);
         m_pageStarts = SongSheetPageStarts(m_sheet->screens);
     }
