@@ -99,15 +99,25 @@ void CVesperonDoc::ReadConfigCopies()
     m_config.barScreenColour = ColourValue(config.m_Bar_screen);
 }
 
-std::uint32_t CVesperonDoc::ColourValue(int colourNumber)
+std::optional<QColor> CVesperonDoc::PaletteColour(int colourNumber)
 {
     CColoursSet &colours = *m_pColoursSet;
     colours.Query(QStringLiteral("ID=%1").arg(colourNumber), colours.m_strSort);
     if (colours.IsEOF()) {
+        return std::nullopt;
+    }
+    return QColor(qBound(0, colours.m_Red, 255), qBound(0, colours.m_Green, 255),
+                  qBound(0, colours.m_Blue, 255));
+}
+
+std::uint32_t CVesperonDoc::ColourValue(int colourNumber)
+{
+    const std::optional<QColor> colour = PaletteColour(colourNumber);
+    if (!colour) {
         return 0;
     }
-    return std::uint32_t(colours.m_Red) | (std::uint32_t(colours.m_Green) << 8) |
-           (std::uint32_t(colours.m_Blue) << 16);
+    return std::uint32_t(colour->red()) | (std::uint32_t(colour->green()) << 8) |
+           (std::uint32_t(colour->blue()) << 16);
 }
 
 void CVesperonDoc::tearDown()

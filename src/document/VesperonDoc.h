@@ -3,10 +3,12 @@
 #include "document/DocumentState.h"
 #include "document/ScreenList.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDatabase;
@@ -84,8 +86,11 @@ public:
     QString ItemFileName(int itemId);
     QString ItemTexts(int itemId);
     QString ScheduleName(int scheduleId);
-    // The 24-bit colour of a colour number (red in the low byte), read from
-    // the colours record set; 0 when the number has no row.
+    // The colour of a colour number, read from the colours record set (each
+    // component held to 0-255); none when the number has no row.
+    std::optional<QColor> PaletteColour(int colourNumber);
+    // The same as a 24-bit value (red in the low byte); 0 when the number
+    // has no row.
     std::uint32_t ColourValue(int colourNumber);
 
     // --- document title -----------------------------------------------------

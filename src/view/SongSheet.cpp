@@ -3,7 +3,6 @@
 #include "document/VesperonDoc.h"
 #include "show/ChordTransposer.h"
 #include "show/ShowSurface.h"
-#include "store/ColoursSet.h"
 #include "store/ConfigSet.h"
 #include "store/ItemCodes.h"
 
@@ -11,23 +10,12 @@
 #include <QPainter>
 #include <QPen>
 #include <QStringList>
-#include <optional>
 
 namespace {
 
 constexpr QChar kChordSymbol(0xAC); // ¬, around an inline chord
 const QColor kDarkBlue(0, 0, 200);
 const QString kLineHeightSample = QStringLiteral("ABCDEFGb#dimsus479");
-
-std::optional<QColor> paletteColour(CColoursSet &colours, int number)
-{
-    colours.Query(QStringLiteral("ID=%1").arg(number), colours.m_strSort);
-    if (colours.IsEOF()) {
-        return std::nullopt;
-    }
-    return QColor(qBound(0, colours.m_Red, 255), qBound(0, colours.m_Green, 255),
-                  qBound(0, colours.m_Blue, 255));
-}
 
 bool isChordLayout(int code)
 {
@@ -267,8 +255,8 @@ SongSheetStyle SongSheetStyleOf(CVesperonDoc &doc)
     SongSheetStyle style;
     style.printFont = config.m_Print_Font;
     style.margin = config.m_Margin;
-    style.barColour = paletteColour(doc.coloursSet(), config.m_Bar_colour).value_or(Qt::yellow);
-    style.chordColour = paletteColour(doc.coloursSet(), config.m_Chord_colour).value_or(Qt::black);
+    style.barColour = doc.PaletteColour(config.m_Bar_colour).value_or(Qt::yellow);
+    style.chordColour = doc.PaletteColour(config.m_Chord_colour).value_or(Qt::black);
     style.transpose = doc.print.printTranspose;
     style.preferFlats = doc.print.printPreferFlats;
     style.blackAndWhite = doc.print.blackAndWhite;
