@@ -7,6 +7,7 @@
 #include "app/VesperonApp.h"
 #include "document/VesperonDoc.h"
 #include "document/ScheduleEntries.h"
+#include "store/AppSettings.h"
 #include "view/ShowPanesUi.h"
 #include "view/VesperonView.h"
 
@@ -20,7 +21,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -253,22 +253,17 @@ void CMainFrame::buildConsole()
 
 namespace {
 const char kWindowStateKey[] = "Main Window/State";
-
-QSettings windowSettings()
-{
-    return QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
-}
 } // namespace
 
 void CMainFrame::restoreLayout()
 {
-    QSettings s = windowSettings();
+    QSettings s = AppSettings();
     restoreState(s.value(QLatin1String(kWindowStateKey)).toByteArray());
 }
 
 void CMainFrame::saveLayout()
 {
-    QSettings s = windowSettings();
+    QSettings s = AppSettings();
     s.setValue(QLatin1String(kWindowStateKey), saveState());
 }
 

@@ -5,24 +5,17 @@
 #include "document/FileDialogUi.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "store/AppSettings.h"
 #include "view/VesperonView.h"
 
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QWidget>
-
-namespace {
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
-}
-} // namespace
 
 CVesperonApp::CVesperonApp(CVesperonDoc *doc, QObject *parent) : QObject(parent), m_doc(doc)
 {
-    QSettings s(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
+    QSettings s = AppSettings();
     for (int i = 1; i <= kRecentFiles; ++i) {
         const QString f = s.value(QStringLiteral("Recent File List/File%1").arg(i)).toString();
         if (!f.isEmpty()) {
@@ -92,7 +85,7 @@ void CVesperonApp::addRecentFile(const QString &path)
 
 void CVesperonApp::saveRecent()
 {
-    QSettings s = settings();
+    QSettings s = AppSettings();
     for (int i = 1; i <= kRecentFiles; ++i) {
         const QString key = QStringLiteral("Recent File List/File%1").arg(i);
         if (i <= m_recent.size()) {

@@ -1,5 +1,6 @@
 #include "store/LibraryConnection.h"
 
+#include "store/AppSettings.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/Schema.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 QString LibraryConnection::defaultLibraryPath()
@@ -25,7 +25,7 @@ QString LibraryConnection::chooseConnectText(const QString &commandLineText)
     if (!env.isEmpty()) {
         return env;
     }
-    QSettings settings(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
+    QSettings settings = AppSettings();
     return settings.value(QLatin1String(kSettingsKey)).toString();
 }
 

@@ -1,0 +1,6 @@
+#include "store/AppSettings.h"
+
+QSettings AppSettings()
+{
+    return QSettings(QStringLiteral("Quillmoor"), QStringLiteral("Vesperon"));
+}
