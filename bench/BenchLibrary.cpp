@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
 
 QString BenchLibrary::create(const QString &folder, int itemCount, int entryCount)
@@ -54,4 +55,11 @@ QString BenchLibrary::create(const QString &folder, int itemCount, int entryCoun
     }
     db.commit();
     return connect;
+}
+
+const QString &BenchLibrary::large()
+{
+    static QTemporaryDir dir;
+    static const QString text = create(dir.path(), 10000, 150);
+    return text;
 }

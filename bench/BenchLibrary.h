@@ -8,4 +8,8 @@ namespace BenchLibrary {
 // songs) and one schedule of entryCount chord-sheet entries; returns the
 // connect text. The schedule's ID is 1.
 QString create(const QString &folder, int itemCount, int entryCount);
+
+// The common large library: 10,000 items and a schedule of 150 entries,
+// made at the first call in a temporary folder that lasts the run.
+const QString &large();
 } // namespace BenchLibrary

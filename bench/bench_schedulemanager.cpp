@@ -8,21 +8,13 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-QString &connectText()
-{
-    static QTemporaryDir dir;
-    static QString text = BenchLibrary::create(dir.path(), 10000, 150);
-    return text;
-}
-
 void BM_LoadScheduleIntoContentList(benchmark::State &state)
 {
     CVesperonDoc doc;
-    doc.OnNewDocument(connectText());
+    doc.OnNewDocument(BenchLibrary::large());
     CScheduleManagerDlg dlg(doc);
     auto *schedules = dlg.findChild<QListWidget *>(QStringLiteral("list1015"));
     for (auto _ : state) {
@@ -37,7 +29,7 @@ BENCHMARK(BM_LoadScheduleIntoContentList)->Unit(benchmark::kMillisecond)->Repeti
 void BM_SaveSchedule(benchmark::State &state)
 {
     CVesperonDoc doc;
-    doc.OnNewDocument(connectText());
+    doc.OnNewDocument(BenchLibrary::large());
     const QStringList entries = ScheduleContent::Load(doc, 1);
     for (auto _ : state) {
         ScheduleContent::Write(doc, 1, entries);

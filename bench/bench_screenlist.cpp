@@ -6,21 +6,13 @@
 #include "document/VesperonDoc.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-QString &connectText()
-{
-    static QTemporaryDir dir;
-    static QString text = BenchLibrary::create(dir.path(), 10000, 150);
-    return text;
-}
-
 void BM_BuildScreenList(benchmark::State &state)
 {
     CVesperonDoc doc;
-    doc.OnNewDocument(connectText());
+    doc.OnNewDocument(BenchLibrary::large());
     doc.selection.currentScheduleID = 1;
     for (auto _ : state) {
         doc.BuildScreenList();
@@ -32,10 +24,10 @@ BENCHMARK(BM_BuildScreenList)->Unit(benchmark::kMillisecond)->Repetitions(15)->R
 
 void BM_CreateDocument(benchmark::State &state)
 {
-    connectText();
+    BenchLibrary::large();
     for (auto _ : state) {
         CVesperonDoc doc;
-        doc.OnNewDocument(connectText());
+        doc.OnNewDocument(BenchLibrary::large());
         benchmark::DoNotOptimize(doc.selection.currentVPD);
     }
 }
