@@ -22,7 +22,7 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
 {
     CVesperonDoc *doc = c.doc;
     QWidget *parent = c.parent;
-    auto notRunning = [c] { return CommandState{!c.showRunning(), {}}; };
+    const CommandTarget::Rule notRunning = notWhileShowRuns(c);
 
     target.on(Cmd::SelectSchedule, [=] { RunSelectSchedule(*doc, parent); },
               notRunning);

@@ -21,4 +21,10 @@ struct DocumentCommandContext
     std::function<void(const QString &)> addRecentFile;
 };
 
+// The rule of a command that waits while a show runs.
+inline CommandTarget::Rule notWhileShowRuns(const DocumentCommandContext &context)
+{
+    return [context] { return CommandState{!context.showRunning(), {}}; };
+}
+
 void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &context);

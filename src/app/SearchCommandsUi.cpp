@@ -11,10 +11,7 @@ void buildSearchCommands(CommandTarget &target, const DocumentCommandContext &c)
     CVesperonDoc *doc = c.doc;
     QWidget *parent = c.parent;
     target.on(
-        Cmd::Search, [=] { RunPhraseSearchCommand(*doc, parent); },
-        [c] {
-            return CommandState{!c.showRunning(), {}};
-        });
+        Cmd::Search, [=] { RunPhraseSearchCommand(*doc, parent); }, notWhileShowRuns(c));
     const std::pair<int, Statistic> stats[] = {
         {Cmd::StatsMostRecent, Statistic::MostRecentlyUsed},
         {Cmd::StatsMostUsed, Statistic::MostUsed},
