@@ -10,6 +10,7 @@ void QtPrompter::message(const QString &text, Icon icon)
                                     : icon == Icon::Warning ? QMessageBox::Warning
                                                             : QMessageBox::Information;
     QMessageBox box(qicon, QApplication::applicationName(), text, QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText); // titles and names as typed, never as markup
     box.exec();
 }
 
@@ -17,6 +18,7 @@ Prompter::Answer QtPrompter::question(const QString &text, Answer defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::Yes | QMessageBox::No, m_parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
