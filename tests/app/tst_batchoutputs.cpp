@@ -1,4 +1,5 @@
 #include "NonRegularFiles.h"
+#include "TestFileBytes.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
@@ -249,10 +250,8 @@ private slots:
         }
         Library l;
         QTemporaryDir dir;
-        QFile song(dir.filePath("song.txt"));
-        QVERIFY(song.open(QIODevice::WriteOnly));
-        song.write("Amazing Grace\n\nAmazing grace, how sweet the sound\n");
-        song.close();
+        QVERIFY(WriteTestFile(dir.filePath("song.txt"),
+                              "Amazing Grace\n\nAmazing grace, how sweet the sound\n"));
         const VesperonRun r = runVesperon(QStringList{"--connect", l.lib.connectText()} + job,
                                           dir.path(), {}, "exec >/dev/full");
         QVERIFY(r.exitCode > 0);
