@@ -4,8 +4,8 @@
 #include "document/ItemFilters.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
-#include "search/ItemKinds.h"
 #include "store/Database.h"
+#include "store/ItemCodes.h"
 
 #include <QHash>
 #include <QSqlError>

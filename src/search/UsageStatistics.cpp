@@ -2,11 +2,11 @@
 
 #include "document/ItemUsage.h"
 #include "document/VesperonDoc.h"
-#include "search/ItemKinds.h"
 #include "store/CountOccurrenceSet.h"
 #include "store/Database.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
+#include "store/ItemCodes.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

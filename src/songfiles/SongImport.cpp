@@ -22,8 +22,6 @@ constexpr int kFilesPerTransaction = 200;
 constexpr int kMaxBpm = 999;
 constexpr int kMaxTitle = 255;
 constexpr int kMaxFileName = 100;
-constexpr int kKindSong = 1;
-constexpr int kKindChords = 3;
 
 QString crlf(const QString &text)
 {
@@ -135,7 +133,7 @@ private:
             items.m_Field1 = crlf(song.text);
             items.m_Field2 = crlf(song.copyright);
             items.m_FileName = fileName.left(kMaxFileName);
-            items.m_Subtype = song.hasChords ? kKindChords : kKindSong;
+            items.m_Subtype = song.hasChords ? ItemKind::ChordSheet : ItemKind::Song;
             items.m_Type = song.hasChords ? config.m_Screen4_default : config.m_Screen2_default;
             items.m_Foreground = config.m_Foreground_Default;
             items.m_Foreground2 = config.m_Foreground2_Default;
@@ -286,7 +284,7 @@ bool songOfItem(CVesperonDoc &doc, int itemId, SongFile &song)
     song.copyright = plain(items.m_Field2);
     song.text = plain(items.m_Field1);
     song.tempo = items.m_BPM;
-    song.hasChords = items.m_Subtype == kKindChords || song.text.contains(QLatin1Char('{'));
+    song.hasChords = items.m_Subtype == ItemKind::ChordSheet || song.text.contains(QLatin1Char('{'));
     return true;
 }
 

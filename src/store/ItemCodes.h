@@ -50,5 +50,14 @@ constexpr bool IsCutLayout(int type)
            type == LayoutCode(Layout::ChordsTopRightTitle);
 }
 
+// An item's kind (items.Subtype), in the order the dialogs list them.
+namespace ItemKind {
+inline constexpr int Title = 0;
+inline constexpr int Song = 1;
+inline constexpr int Liturgy = 2;
+inline constexpr int ChordSheet = 3;
+inline constexpr int Picture = 4;
+} // namespace ItemKind
+
 // A schedule entry's transposition that means "the item's own".
 inline constexpr int kNoTranspose = 999;
