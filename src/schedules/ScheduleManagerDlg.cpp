@@ -1,5 +1,6 @@
 #include "schedules/ScheduleManagerDlg.h"
 
+#include "document/IntegerEntry.h"
 #include "document/ItemListUi.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
@@ -240,16 +241,11 @@ bool CScheduleManagerDlg::takeEditValue()
     if (m_editRow < 0 || m_editRow >= m_content->count()) {
         return true;
     }
-    bool ok = false;
-    const int value = m_transpose->text().trimmed().toInt(&ok);
-    if (!ok) {
-        prompter().message(QStringLiteral("Please enter an integer."));
-        return false;
-    }
-    if (value < kMinTranspose || value > kMaxTranspose) {
-        prompter().message(QStringLiteral("Please enter an integer between %1 and %2.")
-                               .arg(kMinTranspose)
-                               .arg(kMaxTranspose));
+    int value = 0;
+    const QString refusal =
+        CheckDialogInteger(m_transpose->text(), kMinTranspose, kMaxTranspose, &value);
+    if (!refusal.isEmpty()) {
+        prompter().message(refusal);
         return false;
     }
     QListWidgetItem &item = *m_content->item(m_editRow);
