@@ -13,7 +13,7 @@ CUpgradeCommand::CUpgradeCommand(QString connectText, CUpgradePrompter &prompter
 
 UpgradeOutcome CUpgradeCommand::Run()
 {
-    m_prompter.message(UpgradeMessages::backupReminder());
+    m_prompter.message(UpgradeMessages::backupReminder(m_connectText));
     try {
         m_db.open(m_connectText);
     } catch (const CUpgradeError &e) {

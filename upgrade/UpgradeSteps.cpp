@@ -1,5 +1,7 @@
 #include "UpgradeSteps.h"
 
+#include "ConnectText.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -147,9 +149,20 @@ bool UpgradeSteps::lacksVersionColumn(const QStringList &columns, const QString 
     return errorText.contains(QStringLiteral("Too few parameters. Expected 1."));
 }
 
-QString UpgradeMessages::backupReminder()
+QString UpgradeMessages::backupReminder(const QString &connectText)
 {
-    return QStringLiteral("make sure you've backed up Vesperon.mdb!");
+    const ConnectText::Parts parts = ConnectText::split(connectText);
+    if (parts.kind == ConnectText::Parts::Kind::Sqlite) {
+        return QStringLiteral("Upgrading the library %1: a copy of it is saved as %1.bak-<date>-<time> "
+                              "before anything is changed.")
+            .arg(parts.rest);
+    }
+    // ODBC connection strings may carry a password: those keys are left out.
+    static const QRegularExpression secret(QStringLiteral("(^|;)\\s*(PWD|Password)\\s*=(\\{[^}]*\\}|[^;]*);?"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString shown = parts.kind == ConnectText::Parts::Kind::Odbc ? parts.rest : connectText;
+    shown.replace(secret, QStringLiteral("\\1"));
+    return QStringLiteral("make sure you've backed up the data source %1!").arg(shown);
 }
 
 QString UpgradeMessages::upgradedTo(const QString &version)

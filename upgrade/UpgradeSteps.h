@@ -52,7 +52,10 @@ bool lacksVersionColumn(const QStringList &columns, const QString &errorText);
 
 // The texts the Upgrade command shows.
 namespace UpgradeMessages {
-QString backupReminder();
+// The first thing an Upgrade says: which library it is about to change, and,
+// for a library file, that a copy of it is kept first. A password in an ODBC
+// connection string is never repeated.
+QString backupReminder(const QString &connectText);
 QString upgradedTo(const QString &version);
 // A step whose version the library already names, but some of whose columns
 // or tables were missing (left so by an older VXupgrade that was cut short).

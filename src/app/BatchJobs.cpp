@@ -1,6 +1,7 @@
 #include "app/BatchJobs.h"
 
 #include "app/CommandLine.h"
+#include "app/LibraryListing.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
@@ -179,6 +180,12 @@ int runBatchJob(const CommandLine &cl)
         if (cl.statistics) {
             FillStatistics(doc, *cl.statistics);
             const QByteArray text = StatisticsClipboardText(doc).toUtf8();
+            std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+            return flushOutput() ? 0 : 1;
+        }
+        if (cl.list) {
+            const QByteArray text =
+                LibraryListing::text(doc, *cl.list, cl.hasVpd ? cl.vpd : 0).toUtf8();
             std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
             return flushOutput() ? 0 : 1;
         }

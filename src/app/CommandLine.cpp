@@ -68,6 +68,12 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         QStringLiteral("Print the usage statistics KIND (most-recent, most-used, least-recent or "
                        "least-used) as Edit > Copy gives them, and exit."),
         QStringLiteral("KIND"));
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        QStringLiteral("Print the IDs and names of the library's schedules, items or VPDs "
+                       "(WHAT: schedules, items or vpds), one a line, and exit; with --vpd only "
+                       "that VPD's."),
+        QStringLiteral("WHAT"));
     const QCommandLineOption importSongs(
         QStringLiteral("import"),
         QStringLiteral("Import the song files FILE (ChordPro, OpenLyrics, plain text) or a "
@@ -107,7 +113,7 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         QStringLiteral("SIZE"));
     parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size, exportPlayer,
                        importPlayer, vpd, search, onlyCurrentVpd, songs, rebuildTemp, statistics,
-                       importSongs, skipExisting, item, exportChordPro, exportOpenLyrics, printPdf,
+                       list, importSongs, skipExisting, item, exportChordPro, exportOpenLyrics, printPdf,
                        transpose, flats, blackAndWhite, pageSize});
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -252,6 +258,14 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
             return false;
         }
     }
+    if (parser.isSet(list)) {
+        out.list = LibraryListing::parse(parser.value(list));
+        if (!out.list) {
+            error = QStringLiteral("--list takes schedules, items or vpds, not \"%1\".")
+                        .arg(parser.value(list));
+            return false;
+        }
+    }
     out.debugShowGo = parser.isSet(debugShowGo);
     out.altHeading = parser.isSet(altHeading);
     if (parser.isSet(render)) {
@@ -281,11 +295,11 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
     }
     if (int(out.debugShowGo) + int(out.render()) + int(out.exportsPlayer()) + int(out.hasSearch) +
             int(out.showsStatistics()) + int(out.importsSongs()) + int(out.exportsSong()) +
-            int(out.printsPdf()) >
+            int(out.printsPdf()) + int(out.lists()) >
         1) {
         error = QStringLiteral("Give one batch job at a time: --debug-show-go, --render, "
                                "--export-player, --search, --statistics, --import, "
-                               "--export-chordpro/--export-openlyrics or --print-pdf.");
+                               "--export-chordpro/--export-openlyrics, --print-pdf or --list.");
         return false;
     }
     if (out.printsPdf()) {
@@ -322,10 +336,10 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         error = QStringLiteral("--vpd goes with a batch job such as --search or --statistics.");
         return false;
     }
-    if (out.hasSearch || out.showsStatistics()) {
+    if (out.hasSearch || out.showsStatistics() || out.lists()) {
         if (out.hasSchedule || out.altHeading || out.importsPlayer()) {
             error = QStringLiteral("--schedule, --alt-heading and --import-player do not go with "
-                                   "--search or --statistics.");
+                                   "--search, --statistics or --list.");
             return false;
         }
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LibraryListing.h"
 #include "search/UsageStatistics.h"
 
 #include <QString>
@@ -28,6 +29,7 @@ struct CommandLine
     bool searchSongs = false;            // --songs: the songs, not the temporary search table
     bool rebuildTemp = false;            // --rebuild-temp
     std::optional<Statistic> statistics; // --statistics KIND: prints the table
+    std::optional<LibraryListing::What> list; // --list WHAT: prints IDs and names
     QStringList importPaths;             // --import FILE|DIR...: song files into the library
     bool skipExisting = false;           // --skip-existing: titles the VPD has are skipped
     bool hasItem = false;
@@ -48,12 +50,13 @@ struct CommandLine
     bool importsSongs() const { return !importPaths.isEmpty(); }
     bool exportsSong() const { return !exportChordPro.isEmpty() || !exportOpenLyrics.isEmpty(); }
     bool printsPdf() const { return !printPdf.isEmpty(); }
+    bool lists() const { return list.has_value(); }
     // The jobs that list or draw a schedule's screens.
     bool isScheduleJob() const { return debugShowGo || render() || exportsPlayer(); }
     bool isBatch() const
     {
         return isScheduleJob() || hasSearch || showsStatistics() || importsSongs() ||
-               exportsSong() || printsPdf();
+               exportsSong() || printsPdf() || lists();
     }
 };
 

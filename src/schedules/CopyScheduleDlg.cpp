@@ -1,14 +1,12 @@
 #include "schedules/CopyScheduleDlg.h"
 
+#include "document/ClipboardTextUi.h"
 #include "document/Prompter.h"
 #include "schedules/ScheduleClipboard.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -45,19 +43,12 @@ void CopyScheduleToClipboard(CVesperonDoc &doc, const QStringList &entries, QWid
         if (prompter().exec(dlg) != QDialog::Accepted) {
             return;
         }
-        QClipboard *clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
-        if (!clipboard) {
+        // Built before the clipboard is touched: a failed lookup leaves it as it was.
+        const QString text = ScheduleClipboardText(doc, entries, dlg.namesOnly());
+        if (!PutTextOnClipboard(text)) {
             prompter().message(QStringLiteral("failed to open clipboard"));
             return;
         }
-        // Built before the clipboard is touched: a failed lookup leaves it as it was.
-        const QByteArray bytes = ScheduleClipboardBytes(doc, entries, dlg.namesOnly());
-        auto *data = new QMimeData;
-        data->setData(QStringLiteral("text/plain"), bytes);
-        // Desktop programs here paste UTF-8 by preference; offer the same text so.
-        data->setData(QStringLiteral("text/plain;charset=utf-8"),
-                      ScheduleClipboardText(doc, entries, dlg.namesOnly()).toUtf8());
-        clipboard->setMimeData(data);
         prompter().message(QStringLiteral("Schedule list copied to clipboard"));
     });
 }

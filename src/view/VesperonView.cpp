@@ -1,9 +1,9 @@
 #include "view/VesperonView.h"
 
+#include "document/ClipboardTextUi.h"
 #include "document/CommandIds.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
-#include "document/Windows1252.h"
 #include "search/SearchResultsText.h"
 #include "search/UsageStatistics.h"
 #include "show/FullScreenWnd.h"
@@ -21,11 +21,9 @@
 #include "view/SearchResultsPicture.h"
 #include "view/ShowPanesUi.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -329,15 +327,7 @@ void CVesperonView::OnEditCopy()
     } else {
         return;
     }
-    QClipboard *clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
-    if (!clipboard) {
-        return;
-    }
-    auto *data = new QMimeData;
-    data->setData(QStringLiteral("text/plain"), Windows1252::encode(text));
-    // Desktop programs here paste UTF-8 by preference; offer the same text so.
-    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
-    clipboard->setMimeData(data);
+    PutTextOnClipboard(text);
 }
 
 void CVesperonView::OnFileSave()

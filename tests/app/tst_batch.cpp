@@ -107,6 +107,29 @@ private slots:
         QCOMPARE(f.readAll(), expected);
     }
 
+    // --list gives the IDs the other batch options take, one row a line.
+    void listPrintsIdsAndNames_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("vpds") << QStringList{"--list", "vpds"} << "1\tChurch\n2\tYouth\n";
+        QTest::newRow("schedules") << QStringList{"--list", "schedules"} << "1\tEvening\n";
+        QTest::newRow("items with kind and VPD")
+            << QStringList{"--list", "items"} << "1\tOpening\tTitle\tYouth\n2\tHymn\tSong\tYouth\n";
+        QTest::newRow("one VPD") << QStringList{"--list", "items", "--vpd", "1"} << "";
+    }
+    void listPrintsIdsAndNames()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, out);
+        QTemporaryDir dir;
+        const QString db = dir.filePath("plain.sqlite");
+        buildFromSql(QString(VESPERON_FIXTURES_DIR) + "/plain-library.sql", db);
+        const VesperonRun r = runVesperon(QStringList{"--connect", "SQLITE;" + db} + args, dir.path());
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out, out);
+    }
+
     void starterLibraryIsCreatedAndDumped()
     {
         QTemporaryDir dir;
@@ -130,6 +153,9 @@ private slots:
             << QStringList{"--connect", "SQLITE;/no/such/lib.sqlite", "--schedule", "1",
                            "--debug-show-go"}
             << "does not exist";
+        QTest::newRow("list of something else") << QStringList{"--list", "songs"} << "schedules, items or vpds";
+        QTest::newRow("list with a schedule")
+            << QStringList{"--list", "items", "--schedule", "1"} << "do not go with";
         QTest::newRow("unknown schedule")
             << QStringList{"--schedule", "4242", "--debug-show-go"} << "no schedule with ID 4242";
     }

@@ -2,6 +2,8 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
+#include "document/ClipboardTextUi.h"
+#include "document/Windows1252.h"
 #include "document/VesperonDoc.h"
 #include "schedules/CopyScheduleDlg.h"
 #include "schedules/ScheduleClipboard.h"
@@ -104,7 +106,9 @@ private slots:
             return;
         }
         QCOMPARE(prompter.messages, QStringList{"Schedule list copied to clipboard"});
-        QCOMPARE(data->data("text/plain"), expected);
+        // Unicode text for every other program; the 8-bit bytes in our own format.
+        QCOMPARE(data->text(), Windows1252::decode(expected));
+        QCOMPARE(data->data(kWindows1252ClipboardFormat), expected);
     }
 
     void emptyListStillEmptiesTheClipboard()

@@ -19,7 +19,7 @@ class TestUpgradeCli : public QObject
 private slots:
     void headlessRun_data()
     {
-        const QString reminder = UpgradeMessages::backupReminder();
+        const QString reminder = QStringLiteral("<reminder>");
         const QString backup = QStringLiteral("<backup>");
         QTest::addColumn<bool>("libraryExists");
         QTest::addColumn<Schema>("schema");
@@ -54,6 +54,8 @@ private slots:
             if (lines[i] == QLatin1String("<backup>")) {
                 QVERIFY2(run.lines[i].startsWith(UpgradeMessages::backupSaved(path + ".bak-")),
                          qPrintable(run.lines[i]));
+            } else if (lines[i] == QLatin1String("<reminder>")) {
+                QCOMPARE(run.lines[i], UpgradeMessages::backupReminder("SQLITE;" + path));
             } else {
                 QCOMPARE(run.lines[i], lines[i].contains("%1") ? lines[i].arg(path) : lines[i]);
             }
@@ -72,7 +74,7 @@ private slots:
         }
         const ProgramRun run = runUpgradeOn(path);
         QCOMPARE(run.exitCode, 5);
-        QCOMPARE(run.lines, (QStringList{UpgradeMessages::backupReminder(),
+        QCOMPARE(run.lines, (QStringList{UpgradeMessages::backupReminder("SQLITE;" + path),
                                          UpgradeMessages::error("no such table: config"),
                                          UpgradeMessages::leftAsItWas()}));
     }

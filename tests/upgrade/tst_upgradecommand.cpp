@@ -24,6 +24,7 @@ namespace {
 
 // Stands in the expected messages for "A copy of the library was saved as <file>.bak-...".
 const QString kBackup = QStringLiteral("<backup>");
+const QString kReminder = QStringLiteral("<reminder>");
 
 QByteArray readAll(const QString &path)
 {
@@ -42,7 +43,9 @@ void compareMessages(const QStringList &actual, const QStringList &expected, con
 {
     QCOMPARE(actual.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
-        if (expected[i] == kBackup) {
+        if (expected[i] == kReminder) {
+            QCOMPARE(actual[i], UpgradeMessages::backupReminder(QStringLiteral("SQLITE;") + path));
+        } else if (expected[i] == kBackup) {
             const QString prefix = UpgradeMessages::backupSaved(path + QStringLiteral(".bak-"));
             QVERIFY2(actual[i].startsWith(prefix), qPrintable(actual[i]));
         } else {
@@ -74,7 +77,7 @@ private slots:
 
     void upgradesEachOlderSchema_data()
     {
-        const QString reminder = UpgradeMessages::backupReminder();
+        const QString reminder = kReminder;
         auto to = [](const char *v) { return UpgradeMessages::upgradedTo(QString::fromLatin1(v)); };
         QTest::addColumn<Schema>("schema");
         QTest::addColumn<QStringList>("messages");
@@ -254,7 +257,7 @@ private slots:
         CUpgradeCommand command(withDir(connect), prompter);
         QCOMPARE(command.Run(), UpgradeOutcome::NotOpened);
         QCOMPARE(prompter.messages.size(), 2);
-        QCOMPARE(prompter.messages.first(), UpgradeMessages::backupReminder());
+        QCOMPARE(prompter.messages.first(), UpgradeMessages::backupReminder(withDir(connect)));
         if (reason.isEmpty()) {
             QVERIFY(!prompter.messages.last().isEmpty());
         } else {
@@ -278,7 +281,7 @@ private slots:
         CUpgradeCommand command(QStringLiteral("SQLITE;") + path, prompter);
         QCOMPARE(command.Run(), UpgradeOutcome::Failed);
         QCOMPARE(prompter.messages,
-                 (QStringList{UpgradeMessages::backupReminder(),
+                 (QStringList{UpgradeMessages::backupReminder(QStringLiteral("SQLITE;") + path),
                               UpgradeMessages::error(QStringLiteral("no such table: config")),
                               UpgradeMessages::leftAsItWas()}));
         QVERIFY(backupsOf(path).isEmpty());
@@ -310,7 +313,8 @@ private slots:
             return false;
         };
         QCOMPARE(command.Run(), UpgradeOutcome::BackupFailed);
-        QCOMPARE(prompter.messages, (QStringList{UpgradeMessages::backupReminder(),
+        QCOMPARE(prompter.messages, (QStringList{UpgradeMessages::backupReminder(
+                                                     QStringLiteral("SQLITE;") + path),
                                                  UpgradeMessages::backupFailed(
                                                      path + QStringLiteral(".bak-20240310-093005"),
                                                      QStringLiteral("No space left on device"))}));
@@ -409,6 +413,31 @@ private slots:
         QFETCH(QString, error);
         QFETCH(bool, lacks);
         QCOMPARE(UpgradeSteps::lacksVersionColumn(columns, error), lacks);
+    }
+
+    // The reminder names the library being changed, never an ODBC password.
+    void backupReminderNamesTheLibrary_data()
+    {
+        QTest::addColumn<QString>("connect");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("library file") << "SQLITE;/srv/church/Vesperon.sqlite"
+                                      << "/srv/church/Vesperon.sqlite.bak-";
+        QTest::newRow("data source") << "ODBC;DSN=Church" << "the data source DSN=Church!";
+        QTest::newRow("password left out")
+            << "ODBC;DSN=Church;UID=av;PWD=s3cret;Trusted=no"
+            << "the data source DSN=Church;UID=av;Trusted=no!";
+        QTest::newRow("braced password left out")
+            << "ODBC;DSN=Church;Password={a;b}" << "the data source DSN=Church;!";
+    }
+
+    void backupReminderNamesTheLibrary()
+    {
+        QFETCH(QString, connect);
+        QFETCH(QString, shown);
+        const QString text = UpgradeMessages::backupReminder(connect);
+        QVERIFY2(text.contains(shown), qPrintable(text));
+        QVERIFY2(!text.contains("s3cret") && !text.contains("a;b"), qPrintable(text));
+        QVERIFY2(!text.contains("Vesperon.mdb"), qPrintable(text));
     }
 
     void connectTextChoice_data()

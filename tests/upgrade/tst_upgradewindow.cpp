@@ -140,7 +140,7 @@ private slots:
         frame.action(ID_UPGRADE)->trigger();
 
         QCOMPARE(prompter.messages.size(), messageCount);
-        QCOMPARE(prompter.messages.first(), UpgradeMessages::backupReminder());
+        QCOMPARE(prompter.messages.first(), UpgradeMessages::backupReminder("SQLITE;" + path));
         if (libraryExists) {
             QCOMPARE(prompter.messages.last(), lastMessage);
             CPeek peek(path);

@@ -2,6 +2,7 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
+#include "document/ClipboardTextUi.h"
 #include "document/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "search/PhraseSearch.h"
@@ -250,6 +251,8 @@ private slots:
         QCOMPARE(p.messages.size(), 1);
     }
 
+    // Other programs get Unicode text whatever target they ask for; the
+    // Windows-1252 bytes stay in the program's own format.
     void copyOffersBothTexts()
     {
         TestLibrary lib;
@@ -262,10 +265,10 @@ private slots:
         view.OnEditCopy();
         const QMimeData *data = clipboard->mimeData();
         QVERIFY(data);
-        QCOMPARE(data->data("text/plain"), QByteArray("Caf\xe9\n\rgr\xe2"
-                                                      "ce\n\r\n\r"));
-        QCOMPARE(QString::fromUtf8(data->data("text/plain;charset=utf-8")),
-                 QString("Café\n\rgrâce\n\r\n\r"));
+        QCOMPARE(data->data(kWindows1252ClipboardFormat), QByteArray("Caf\xe9\n\rgr\xe2"
+                                                                     "ce\n\r\n\r"));
+        QCOMPARE(data->text(), QString("Café\n\rgrâce\n\r\n\r"));
+        QCOMPARE(QString::fromUtf8(data->data("text/plain")), QString("Café\n\rgrâce\n\r\n\r"));
     }
 
     void commandsFollowTheMode_data()
