@@ -675,6 +675,7 @@ private slots:
         m.add("A"); // work not yet saved
         const QStringList built = m.entries();
         f.lib.exec(QStringLiteral("DELETE FROM Schedules WHERE ID=%1").arg(f.morning));
+        const QStringList leftBehind = stored(f.lib, f.morning); // that program's business
 
         ScriptedPrompter prompter;
         QString presetName;
@@ -702,7 +703,7 @@ private slots:
                                                 "deleted elsewhere."});
         QCOMPARE(prompter.questions.last(), QString("Save the list as a new schedule?"));
         QCOMPARE(m.entries(), built); // nothing typed is lost
-        QCOMPARE(stored(f.lib, f.morning), QStringList{});
+        QCOMPARE(stored(f.lib, f.morning), leftBehind); // nothing written under the old number
         if (!saveAnew) {
             QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 0);
             QCOMPARE(m.names(m.schedules()), QStringList{});
