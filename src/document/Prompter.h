@@ -11,7 +11,7 @@ class Prompter
 {
 public:
     enum class Icon { Information, Warning, Error };
-    enum class Answer { Yes, No };
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~Prompter() = default;
 
@@ -19,6 +19,13 @@ public:
     virtual void message(const QString &text, Icon icon = Icon::Information) = 0;
     // A Yes/No box; defaultAnswer is the button that Enter presses.
     virtual Answer question(const QString &text, Answer defaultAnswer) = 0;
+    // A Yes/No/Cancel box, asked before typed work is left ("Save the
+    // changes to ...?"); Cancel and Escape mean: stay as it was. A prompter
+    // with no third button asks the Yes/No box.
+    virtual Answer questionWithCancel(const QString &text, Answer defaultAnswer)
+    {
+        return question(text, defaultAnswer);
+    }
     // Runs a modal dialog and returns its result (QDialog::Accepted / Rejected).
     virtual int exec(QDialog &dialog) = 0;
 };

@@ -9,6 +9,7 @@
 #include "store/ScheduleSet.h"
 
 #include <QSqlQuery>
+#include <QVariant>
 
 namespace ScheduleContent {
 
@@ -35,13 +36,31 @@ template <class F> auto inTransaction(CDatabase &db, F &&body)
     }
 }
 
+// Whether the Schedules row still exists: another program on the same
+// library may have deleted it while this one still lists it.
+bool scheduleExists(CVesperonDoc &doc, int scheduleId)
+{
+    QSqlQuery q(doc.database().db());
+    throwIfFailed(q.prepare(QStringLiteral("SELECT COUNT(*) FROM [Schedules] WHERE [ID]=?")), q);
+    q.addBindValue(scheduleId);
+    throwIfFailed(q.exec(), q);
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+void execute(CVesperonDoc &doc, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(doc.database().db());
+    throwIfFailed(q.prepare(sql), q);
+    for (const QVariant &v : values) {
+        q.addBindValue(v);
+    }
+    throwIfFailed(q.exec(), q);
+}
+
 void writeEntries(CVesperonDoc &doc, int scheduleId, const QStringList &entries)
 {
-    QSqlQuery remove(doc.database().db());
-    throwIfFailed(remove.prepare(QStringLiteral("DELETE FROM [schedule items] WHERE [Schedule_ID]=?")),
-                  remove);
-    remove.addBindValue(scheduleId);
-    throwIfFailed(remove.exec(), remove);
+    execute(doc, QStringLiteral("DELETE FROM [schedule items] WHERE [Schedule_ID]=?"),
+            {scheduleId});
 
     CScheduleItemSet &rows = doc.scheduleItemSet();
     for (int p = 0; p < entries.size(); ++p) {
@@ -107,11 +126,14 @@ QString WithTranspose(const QString &entry, int value)
     return entry.left(entry.lastIndexOf(QLatin1Char(':')) + 1) + QString::number(value);
 }
 
-void Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries)
+bool Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries)
 {
-    inTransaction(doc.database(), [&] {
+    return inTransaction(doc.database(), [&] {
+        if (!scheduleExists(doc, scheduleId)) {
+            return false;
+        }
         writeEntries(doc, scheduleId, entries);
-        return 0;
+        return true;
     });
 }
 
@@ -136,21 +158,31 @@ int Create(CVesperonDoc &doc, const QString &name, const QStringList &entries)
     });
 }
 
-void Rename(CVesperonDoc &doc, int scheduleId, const QString &name)
+bool Rename(CVesperonDoc &doc, int scheduleId, const QString &name)
 {
-    QSqlQuery q(doc.database().db());
-    throwIfFailed(q.prepare(QStringLiteral("UPDATE [Schedules] SET [Name]=? WHERE [ID]=?")), q);
-    q.addBindValue(name);
-    q.addBindValue(scheduleId);
-    throwIfFailed(q.exec(), q);
+    return inTransaction(doc.database(), [&] {
+        if (!scheduleExists(doc, scheduleId)) {
+            return false;
+        }
+        execute(doc, QStringLiteral("UPDATE [Schedules] SET [Name]=? WHERE [ID]=?"),
+                {name, scheduleId});
+        return true;
+    });
 }
 
-void Remove(CVesperonDoc &doc, int scheduleId)
+bool Remove(CVesperonDoc &doc, int scheduleId)
 {
-    QSqlQuery q(doc.database().db());
-    throwIfFailed(q.prepare(QStringLiteral("DELETE FROM [Schedules] WHERE [ID]=?")), q);
-    q.addBindValue(scheduleId);
-    throwIfFailed(q.exec(), q);
+    // Entries left without their schedule would still count in the usage
+    // figures: they go with it, all or nothing.
+    return inTransaction(doc.database(), [&] {
+        if (!scheduleExists(doc, scheduleId)) {
+            return false;
+        }
+        execute(doc, QStringLiteral("DELETE FROM [schedule items] WHERE [Schedule_ID]=?"),
+                {scheduleId});
+        execute(doc, QStringLiteral("DELETE FROM [Schedules] WHERE [ID]=?"), {scheduleId});
+        return true;
+    });
 }
 
 } // namespace ScheduleContent

@@ -38,8 +38,9 @@ QString WithTranspose(const QString &entry, int value);
 
 // Replaces the content of schedule scheduleId by entries, numbered 0, 1, 2
 // ... in order, all or nothing: on a database error nothing has changed and
-// DatabaseError is thrown.
-void Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries);
+// DatabaseError is thrown. False, having written nothing, when the schedule
+// no longer exists (another program deleted it).
+bool Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries);
 
 // Adds a schedule named name to the document's current VPD and writes
 // entries into it, all or nothing. The new row is found again by its exact
@@ -48,9 +49,12 @@ void Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries);
 // DatabaseError, having changed nothing.
 int Create(CVesperonDoc &doc, const QString &name, const QStringList &entries);
 
-// Gives schedule scheduleId a new name.
-void Rename(CVesperonDoc &doc, int scheduleId, const QString &name);
-// Deletes schedule scheduleId; its content rows stay in the table.
-void Remove(CVesperonDoc &doc, int scheduleId);
+// Gives schedule scheduleId a new name. False, having changed nothing, when
+// the schedule no longer exists.
+bool Rename(CVesperonDoc &doc, int scheduleId, const QString &name);
+// Deletes schedule scheduleId and its content rows in one transaction. False,
+// having deleted nothing, when the schedule no longer exists: content rows
+// whose schedule is already gone are left as they are.
+bool Remove(CVesperonDoc &doc, int scheduleId);
 
 } // namespace ScheduleContent

@@ -141,6 +141,7 @@ CScheduleManagerDlg::CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent)
     });
     m_libraryVpd = m_doc.selection.currentVPD;
     m_transpose->setText(QString::number(kNoTranspose)); // counts as a change: Save starts enabled
+    unlinkEdit();
 }
 
 QStringList CScheduleManagerDlg::contentEntries() const
@@ -161,6 +162,26 @@ int CScheduleManagerDlg::selectedScheduleRow() const
 int CScheduleManagerDlg::scheduleIdAt(int row) const
 {
     return m_schedules->item(row)->data(kIdRole).toInt();
+}
+
+int CScheduleManagerDlg::rowOfSchedule(int scheduleId) const
+{
+    for (int row = 0; row < m_schedules->count(); ++row) {
+        if (scheduleId > 0 && scheduleIdAt(row) == scheduleId) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+void CScheduleManagerDlg::selectScheduleRow(int row)
+{
+    const QSignalBlocker blocker(m_schedules);
+    if (row < 0) {
+        m_schedules->clearSelection();
+    } else {
+        m_schedules->setCurrentRow(row);
+    }
 }
 
 void CScheduleManagerDlg::fillSchedules()
@@ -200,14 +221,18 @@ void CScheduleManagerDlg::OnVpdChanged(int index)
     }
 }
 
+// Typing into an edit that belongs to no entry would go nowhere: it takes
+// nothing until an entry is chosen.
 void CScheduleManagerDlg::unlinkEdit()
 {
     m_editRow = -1;
+    m_transpose->setEnabled(false);
 }
 
 void CScheduleManagerDlg::linkEdit(int row)
 {
     m_editRow = row;
+    m_transpose->setEnabled(true);
     m_transpose->setText(
         QString::number(ScheduleContent::TransposeOf(EntryText(*m_content->item(row)))));
 }
@@ -218,6 +243,8 @@ void CScheduleManagerDlg::loadContent(int scheduleId)
     const QSignalBlocker blocker(m_content);
     clearContent();
     AddEntries(*m_content, entries);
+    m_shownSchedule = scheduleId;
+    m_savedEntries = entries;
 }
 
 void CScheduleManagerDlg::clearContent()
@@ -233,7 +260,108 @@ void CScheduleManagerDlg::OnScheduleSelected()
     if (row < 0) {
         return;
     }
-    runGuarded([&] { loadContent(scheduleIdAt(row)); });
+    const int chosen = scheduleIdAt(row);
+    if (!confirmLeaving()) {
+        selectScheduleRow(rowOfSchedule(m_shownSchedule));
+        return;
+    }
+    // Saving may have refilled the list: the chosen schedule is found again.
+    const int chosenRow = rowOfSchedule(chosen);
+    selectScheduleRow(chosenRow);
+    if (chosenRow >= 0) {
+        runGuarded([&] { loadContent(chosen); });
+    }
+}
+
+bool CScheduleManagerDlg::confirmLeaving()
+{
+    if (!takeEditValue()) {
+        return false;
+    }
+    if (contentEntries() == m_savedEntries) {
+        return true;
+    }
+    const int row = rowOfSchedule(m_shownSchedule);
+    if (row < 0 && m_content->count() == 0) {
+        return true; // nothing that a new schedule would hold
+    }
+    const QString question =
+        row >= 0 ? QStringLiteral("Save the changes to %1?").arg(m_schedules->item(row)->text())
+                 : QStringLiteral("Save the changes to a new schedule?");
+    switch (prompter().questionWithCancel(question, Prompter::Answer::Yes)) {
+    case Prompter::Answer::Yes:
+        return row >= 0 ? writeInto(row) : saveAsNew(QString());
+    case Prompter::Answer::No:
+        return true;
+    case Prompter::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CScheduleManagerDlg::writeInto(int row)
+{
+    const int id = scheduleIdAt(row);
+    const QStringList entries = contentEntries();
+    bool written = false;
+    if (!runGuarded([&] { written = ScheduleContent::Write(m_doc, id, entries); })) {
+        return false;
+    }
+    if (!written) {
+        return scheduleGone(row, m_schedules->item(row)->text(), Prompter::Answer::Yes);
+    }
+    m_shownSchedule = id;
+    m_savedEntries = entries;
+    return true;
+}
+
+bool CScheduleManagerDlg::saveAsNew(const QString &name)
+{
+    CScheduleNameDlg nameDlg(this);
+    nameDlg.setName(name);
+    if (prompter().exec(nameDlg) != QDialog::Accepted) {
+        return false;
+    }
+    const QStringList entries = contentEntries();
+    int id = 0;
+    if (!runGuarded([&] {
+            id = ScheduleContent::Create(m_doc, nameDlg.name(), entries);
+            fillSchedules();
+        })) {
+        return false;
+    }
+    if (id == 0) {
+        prompter().message(QStringLiteral("Error - could not re-find schedule"));
+        return false;
+    }
+    selectScheduleRow(rowOfSchedule(id));
+    m_shownSchedule = id;
+    m_savedEntries = entries;
+    return true;
+}
+
+bool CScheduleManagerDlg::scheduleGone(int row, const QString &newName,
+                                       Prompter::Answer offerDefault)
+{
+    const QString name = m_schedules->item(row)->text();
+    prompter().message(
+        QStringLiteral("The schedule \"%1\" no longer exists: it was deleted elsewhere.").arg(name),
+        Prompter::Icon::Warning);
+    {
+        const QSignalBlocker blocker(m_schedules);
+        delete m_schedules->takeItem(row);
+        m_schedules->clearSelection();
+    }
+    m_shownSchedule = 0;
+    if (prompter().question(QStringLiteral("Save the list as a new schedule?"), offerDefault) ==
+            Prompter::Answer::Yes &&
+        saveAsNew(newName)) {
+        return true;
+    }
+    // Declined: the operator has seen the list go unsaved once, and leaving
+    // does not ask again unless it changes.
+    m_savedEntries = contentEntries();
+    return false;
 }
 
 bool CScheduleManagerDlg::takeEditValue()
@@ -299,13 +427,18 @@ void CScheduleManagerDlg::OnRemove()
     m_transpose->setText(QString::number(kNoTranspose));
 }
 
+// The moved entry stays highlighted and keeps the edit, so what is typed
+// next is its transposition; what was typed before the move goes with it.
 void CScheduleManagerDlg::moveContent(int from, int to)
 {
-    unlinkEdit();
-    const QSignalBlocker blocker(m_content);
-    QListWidgetItem *item = m_content->takeItem(from);
-    m_content->insertItem(to, item);
-    m_content->setCurrentRow(to);
+    takeEditValue();
+    {
+        const QSignalBlocker blocker(m_content);
+        QListWidgetItem *item = m_content->takeItem(from);
+        m_content->insertItem(to, item);
+        m_content->setCurrentRow(to);
+    }
+    linkEdit(to);
     m_save->setEnabled(true);
 }
 
@@ -342,12 +475,13 @@ void CScheduleManagerDlg::OnSave()
         return;
     }
     const QString name = m_schedules->item(row)->text();
-    if (prompter().question(QStringLiteral("Save current settings as ") + name + QStringLiteral("?"),
+    if (prompter().question(QStringLiteral("Save current settings as ") + name +
+                                QStringLiteral("?"),
                             Prompter::Answer::Yes) != Prompter::Answer::Yes) {
         return;
     }
     // The list stays: it is what the schedule now holds.
-    runGuarded([&] { ScheduleContent::Write(m_doc, scheduleIdAt(row), contentEntries()); });
+    writeInto(row);
 }
 
 void CScheduleManagerDlg::OnNew()
@@ -372,6 +506,8 @@ void CScheduleManagerDlg::OnNew()
             prompter().message(QStringLiteral("Error - could not re-find schedule"));
         }
         clearContent();
+        m_shownSchedule = 0;
+        m_savedEntries.clear();
     });
 }
 
@@ -388,12 +524,17 @@ void CScheduleManagerDlg::OnRename()
         return;
     }
     const QString name = nameDlg.name();
-    runGuarded([&] {
-        ScheduleContent::Rename(m_doc, scheduleIdAt(row), name);
-        item->setText(name);
-        const QSignalBlocker blocker(m_schedules);
-        m_schedules->setCurrentItem(item);
-    });
+    bool renamed = false;
+    if (!runGuarded([&] { renamed = ScheduleContent::Rename(m_doc, scheduleIdAt(row), name); })) {
+        return;
+    }
+    if (!renamed) {
+        scheduleGone(row, name, Prompter::Answer::Yes);
+        return;
+    }
+    item->setText(name);
+    const QSignalBlocker blocker(m_schedules);
+    m_schedules->setCurrentItem(item);
 }
 
 void CScheduleManagerDlg::OnDelete()
@@ -406,8 +547,17 @@ void CScheduleManagerDlg::OnDelete()
         Prompter::Answer::Yes) {
         return;
     }
+    bool removed = false;
+    if (!runGuarded([&] { removed = ScheduleContent::Remove(m_doc, scheduleIdAt(row)); })) {
+        return;
+    }
+    if (!removed) {
+        // Already gone; the operator meant it to go, so keeping the list
+        // is offered but not pressed.
+        scheduleGone(row, m_schedules->item(row)->text(), Prompter::Answer::No);
+        return;
+    }
     runGuarded([&] {
-        ScheduleContent::Remove(m_doc, scheduleIdAt(row));
         {
             const QSignalBlocker blocker(m_schedules);
             delete m_schedules->takeItem(row);
@@ -419,8 +569,17 @@ void CScheduleManagerDlg::OnDelete()
             loadContent(scheduleIdAt(m_schedules->currentRow()));
         } else {
             clearContent();
+            m_shownSchedule = 0;
+            m_savedEntries.clear();
         }
     });
+}
+
+void CScheduleManagerDlg::done(int result)
+{
+    if (confirmLeaving()) {
+        QDialog::done(result);
+    }
 }
 
 void CScheduleManagerDlg::OnCopy()

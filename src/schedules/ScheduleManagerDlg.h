@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/Prompter.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -37,6 +39,10 @@ public:
     void OnDelete();
     void OnCopy();
 
+    // Done, Escape and closing the window: a changed list is offered for
+    // saving first, and Cancel keeps the dialog open as it was.
+    void done(int result) override;
+
 private:
     void fillSchedules();
     void fillLibrary();
@@ -51,11 +57,32 @@ private:
     void moveContent(int from, int to);
     int selectedScheduleRow() const;
     int scheduleIdAt(int row) const;
+    int rowOfSchedule(int scheduleId) const; // -1: not listed
+    void selectScheduleRow(int row);         // without loading its content
+
+    // Before the list is left (closing, another schedule): when it differs
+    // from what its schedule holds, asks "Save the changes to ...?". False
+    // when the operator stays: Cancel, a refused transposition or a failed
+    // write.
+    bool confirmLeaving();
+    // Writes the content into the schedule of row; false when not written.
+    bool writeInto(int row);
+    // Offers the list for a new schedule, named in the name dialog (preset
+    // with name); true when it was written. The new schedule is selected.
+    bool saveAsNew(const QString &name);
+    // The schedule of row was deleted by another program: says so, takes it
+    // off the list, keeps the content and offers to save it anew. True when
+    // it was saved.
+    bool scheduleGone(int row, const QString &newName, Prompter::Answer offerDefault);
 
     CVesperonDoc &m_doc;
     int m_kind = -1;     // the library's kind filter; -1: none chosen
     int m_libraryVpd = 0;
     int m_editRow = -1;  // the content entry the edit belongs to; -1: none
+    // The schedule whose content the list started from (0: none) and that
+    // content as last loaded or saved: leaving a list that differs asks.
+    int m_shownSchedule = 0;
+    QStringList m_savedEntries;
 
     QListWidget *m_schedules;
     QListWidget *m_content;

@@ -1,15 +1,14 @@
 #include "schedules/ScheduleSelection.h"
 
-#include "document/VesperonDoc.h"
 #include "document/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
 
 void ApplyScheduleSelection(CVesperonDoc &doc, bool accepted, const QString &entryText)
 {
+    // Cancel changes nothing: the schedule the title names stays the one Go
+    // shows.
     if (accepted) {
         doc.SelectSchedule(IdAfterLastColon(entryText), NameBeforeLastColon(entryText));
-    } else {
-        // The record sets and the title stay on the schedule chosen before.
-        doc.ClearSchedule();
     }
     emit doc.viewsNeedUpdate();
 }

@@ -10,5 +10,5 @@ class CVesperonDoc;
 // order, its name (text before the last ':', filler kept) becomes the current
 // name and the document title, the pending cut text is dropped and the player
 // file and every display mode of the main view are switched off. Cancelled:
-// only the current schedule ID becomes 0. Either way the views are updated.
+// the current schedule stays as it was. Either way the views are updated.
 void ApplyScheduleSelection(CVesperonDoc &doc, bool accepted, const QString &entryText);

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -419,6 +420,8 @@ private slots:
         m.dlg.OnDelete();
         QCOMPARE(prompter.questions, QStringList{"Delete - are you sure?"});
         QCOMPARE(scalar(lib, QStringLiteral("SELECT COUNT(*) FROM Schedules WHERE ID=%1").arg(ids[deleted])), 0);
+        QCOMPARE(stored(lib, ids[deleted]), QStringList{}); // its entries went with it
+        QCOMPARE(scalar(lib, "SELECT COUNT(*) FROM [schedule items]"), names.size() - 1);
         if (selectedAfter.isEmpty()) {
             QCOMPARE(m.schedules()->count(), 0);
             QCOMPARE(m.content()->count(), 0);
@@ -436,6 +439,288 @@ private slots:
         QCOMPARE(scalar(lib, QStringLiteral("SELECT COUNT(*) FROM Schedules WHERE Name='Renamed ''one''' AND ID=%1")
                                  .arg(ids[selectedAfter])),
                  1);
+    }
+
+    // Deleting a schedule takes its entries with it, all or nothing; entries
+    // already left behind by an older program stay as they are.
+    void deleteIsAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("plain") << "" << true;
+        QTest::newRow("schedule row refused")
+            << "CREATE TRIGGER t BEFORE DELETE ON Schedules BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+            << false;
+    }
+    void deleteIsAllOrNothing()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(bool, deleted);
+        Fixture f;
+        f.lib.exec(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order, "
+                                  "Transpose) VALUES (%1, %2, 0, 999)")
+                       .arg(f.morning + 100)
+                       .arg(f.a)); // an orphan from before
+        if (!trigger.isEmpty()) {
+            f.lib.exec(trigger);
+        }
+        Manager m(*f.doc);
+        m.selectSchedule("Morning");
+        ScriptedPrompter prompter;
+        prompter.answers.push_back(Prompter::Answer::Yes);
+        m.dlg.OnDelete();
+        QCOMPARE(prompter.messages.size(), deleted ? 0 : 1);
+        QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), deleted ? 0 : 1);
+        QCOMPARE(stored(f.lib, f.morning).size(), deleted ? 0 : 2);
+        QCOMPARE(stored(f.lib, f.morning + 100).size(), 1);
+        QCOMPARE(m.names(m.schedules()), deleted ? QStringList{} : QStringList{"Morning"});
+    }
+
+    // After Move up / Move down the entry that stays highlighted owns the
+    // edit: what is typed there reaches that entry, on a click elsewhere or
+    // on Save.
+    void transpositionAfterMove_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("clickAway");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("expected"); // "B" or "A" with its transposition, in order
+        QTest::newRow("up, another entry and back") << 1 << true << true << "5" << QStringList{"A:5", "B:2"};
+        QTest::newRow("down, Save") << 0 << false << false << "7" << QStringList{"A:999", "B:7"};
+        QTest::newRow("down, another entry") << 0 << false << true << "-3" << QStringList{"A:999", "B:-3"};
+        QTest::newRow("up, nothing typed") << 1 << true << false << "" << QStringList{"A:999", "B:2"};
+    }
+    void transpositionAfterMove()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, up);
+        QFETCH(bool, clickAway);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, expected);
+        Fixture f;
+        Manager m(*f.doc);
+        m.selectSchedule("Morning");
+        m.content()->setCurrentRow(row);
+        up ? m.dlg.OnMoveUp() : m.dlg.OnMoveDown();
+        const int moved = up ? row - 1 : row + 1;
+        QCOMPARE(m.content()->currentRow(), moved);
+        QVERIFY(m.transpose()->isEnabled());
+        QCOMPARE(m.transpose()->text(), QString(up ? "999" : "2")); // the moved entry's own
+        if (!typed.isEmpty()) {
+            m.transpose()->setText(typed);
+        }
+        if (clickAway) {
+            m.content()->setCurrentRow(1 - moved);
+            m.content()->setCurrentRow(moved);
+            QCOMPARE(m.transpose()->text(), expected[moved].section(':', 1));
+        }
+        ScriptedPrompter prompter;
+        prompter.answers.push_back(Prompter::Answer::Yes);
+        m.dlg.OnSave();
+        QStringList shown;
+        for (const QString &e : m.entries()) {
+            shown << (e.startsWith(QString::number(f.a) + ":") ? "A:" : "B:") + e.section(':', 1);
+        }
+        QCOMPARE(shown, expected);
+        QCOMPARE(stored(f.lib, f.morning), m.entries()); // Save stores what is shown
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // Typing goes nowhere while no entry owns the edit, so the edit takes
+    // none then.
+    void editWithoutEntryIsDisabled()
+    {
+        Fixture f;
+        Manager m(*f.doc);
+        QVERIFY(!m.transpose()->isEnabled());
+        m.selectSchedule("Morning");
+        QVERIFY(!m.transpose()->isEnabled());
+        m.content()->setCurrentRow(0);
+        QVERIFY(m.transpose()->isEnabled());
+        m.dlg.OnRemove();
+        QVERIFY(!m.transpose()->isEnabled());
+        QCOMPARE(m.transpose()->text(), QString("999"));
+        m.dlg.OnKind(Songs);
+        m.add("A");
+        QVERIFY(m.transpose()->isEnabled());
+        m.dlg.OnClear();
+        QVERIFY(!m.transpose()->isEnabled());
+    }
+
+    // Leaving a changed list (Done, closing the window, choosing another
+    // schedule) asks first; Cancel leaves everything as it was.
+    void unsavedChangesAsk_data()
+    {
+        QTest::addColumn<QString>("leave");  // "done", "close", "other"
+        QTest::addColumn<QString>("change"); // "remove", "typed", "none"
+        QTest::addColumn<int>("answer");     // Prompter::Answer
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<int>("storedCount"); // Morning's entries afterwards
+        using A = Prompter::Answer;
+        QTest::newRow("Done, Yes") << "done" << "remove" << int(A::Yes) << true << 1;
+        QTest::newRow("Done, No") << "done" << "remove" << int(A::No) << true << 2;
+        QTest::newRow("Done, Cancel") << "done" << "remove" << int(A::Cancel) << false << 2;
+        QTest::newRow("close, Yes") << "close" << "remove" << int(A::Yes) << true << 1;
+        QTest::newRow("close, Cancel") << "close" << "remove" << int(A::Cancel) << false << 2;
+        QTest::newRow("other, Yes") << "other" << "remove" << int(A::Yes) << true << 1;
+        QTest::newRow("other, No") << "other" << "remove" << int(A::No) << true << 2;
+        QTest::newRow("other, Cancel") << "other" << "remove" << int(A::Cancel) << false << 2;
+        QTest::newRow("typed only, Done, Yes") << "done" << "typed" << int(A::Yes) << true << 2;
+        QTest::newRow("nothing changed") << "done" << "none" << -1 << true << 2;
+        QTest::newRow("nothing changed, other") << "other" << "none" << -1 << true << 2;
+    }
+    void unsavedChangesAsk()
+    {
+        QFETCH(QString, leave);
+        QFETCH(QString, change);
+        QFETCH(int, answer);
+        QFETCH(bool, left);
+        QFETCH(int, storedCount);
+        Fixture f;
+        const int evening = f.lib.addSchedule("Evening");
+        f.lib.addEntry(evening, f.t, 0, 999);
+        Manager m(*f.doc);
+        m.selectSchedule("Morning");
+        m.content()->setCurrentRow(0);
+        if (change == "remove") {
+            m.dlg.OnRemove();
+        } else if (change == "typed") {
+            m.transpose()->setText("6");
+        }
+        const QStringList built = m.entries();
+        ScriptedPrompter prompter;
+        if (answer >= 0) {
+            prompter.answers.push_back(Prompter::Answer(answer));
+        }
+        QSignalSpy finished(&m.dlg, &QDialog::finished);
+        if (leave == "done") {
+            m.button(2)->click();
+        } else if (leave == "close") {
+            m.dlg.reject();
+        } else {
+            m.selectSchedule("Evening");
+        }
+        QCOMPARE(prompter.questions,
+                 answer >= 0 ? QStringList{"Save the changes to Morning?"} : QStringList{});
+        QVERIFY(prompter.messages.isEmpty());
+        QCOMPARE(stored(f.lib, f.morning).size(), storedCount);
+        if (change == "typed" && answer == int(Prompter::Answer::Yes)) {
+            QCOMPARE(stored(f.lib, f.morning).first(), f.entry(f.b, 6));
+        }
+        if (leave == "other") {
+            QCOMPARE(finished.count(), 0);
+            QCOMPARE(m.schedules()->currentItem()->text(), left ? QString("Evening") : QString("Morning"));
+            QCOMPARE(m.entries(), left ? QStringList{f.entry(f.t, 999)} : built);
+        } else {
+            QCOMPARE(finished.count(), left ? 1 : 0);
+            if (!left) {
+                QCOMPARE(m.entries(), built);
+                QCOMPARE(m.schedules()->currentItem()->text(), QString("Morning"));
+            }
+        }
+        // Once saved or let go, leaving asks nothing more.
+        if (left && leave != "other") {
+            return;
+        }
+        ScriptedPrompter again;
+        again.answers.push_back(Prompter::Answer::No);
+        m.button(2)->click();
+        QCOMPARE(again.questions.size(), left ? 0 : 1);
+    }
+
+    // A list built with no schedule chosen is offered as a new schedule.
+    void unsavedNewListAsks()
+    {
+        Fixture f;
+        Manager m(*f.doc);
+        m.dlg.OnKind(Songs);
+        m.add("A");
+        ScriptedPrompter prompter;
+        prompter.answers.push_back(Prompter::Answer::Yes);
+        prompter.dialogs.push_back([](QDialog &d) {
+            d.findChild<QLineEdit *>()->setText("Evening");
+            return int(QDialog::Accepted);
+        });
+        QSignalSpy finished(&m.dlg, &QDialog::finished);
+        m.button(2)->click();
+        QCOMPARE(prompter.questions, QStringList{"Save the changes to a new schedule?"});
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(stored(f.lib, scalar(f.lib, "SELECT ID FROM Schedules WHERE Name='Evening'")),
+                 QStringList{f.entry(f.a, 3)});
+    }
+
+    // Another program deleted the schedule while it was open here: Save,
+    // Rename and Delete say so, keep the list and offer to save it anew.
+    void scheduleDeletedElsewhere_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("saveAnew");
+        QTest::addColumn<QString>("newName"); // the new schedule's name; "" when none
+        QTest::newRow("Save, saved anew") << "save" << true << "Morning";
+        QTest::newRow("Save, not saved") << "save" << false << "";
+        QTest::newRow("Rename, saved anew") << "rename" << true << "Evening";
+        QTest::newRow("Delete") << "delete" << false << "";
+        QTest::newRow("Delete, saved anew") << "delete" << true << "Morning";
+    }
+    void scheduleDeletedElsewhere()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, saveAnew);
+        QFETCH(QString, newName);
+        Fixture f;
+        Manager m(*f.doc);
+        m.selectSchedule("Morning");
+        m.dlg.OnKind(Songs);
+        m.add("A"); // work not yet saved
+        const QStringList built = m.entries();
+        f.lib.exec(QStringLiteral("DELETE FROM Schedules WHERE ID=%1").arg(f.morning));
+        const QStringList leftBehind = stored(f.lib, f.morning); // that program's business
+
+        ScriptedPrompter prompter;
+        QString presetName;
+        auto name = [&](const QString &typed) {
+            prompter.dialogs.push_back([&presetName, typed](QDialog &d) {
+                presetName = d.findChild<QLineEdit *>()->text();
+                if (!typed.isEmpty()) {
+                    d.findChild<QLineEdit *>()->setText(typed);
+                }
+                return int(QDialog::Accepted);
+            });
+        };
+        if (action == "rename") {
+            name("Evening");
+        } else {
+            prompter.answers.push_back(Prompter::Answer::Yes); // "Save ...?" or "Delete ...?"
+        }
+        prompter.answers.push_back(saveAnew ? Prompter::Answer::Yes : Prompter::Answer::No);
+        if (saveAnew) {
+            name(QString());
+        }
+        action == "save" ? m.dlg.OnSave() : action == "rename" ? m.dlg.OnRename() : m.dlg.OnDelete();
+
+        QCOMPARE(prompter.messages, QStringList{"The schedule \"Morning\" no longer exists: it was "
+                                                "deleted elsewhere."});
+        QCOMPARE(prompter.questions.last(), QString("Save the list as a new schedule?"));
+        QCOMPARE(m.entries(), built); // nothing typed is lost
+        QCOMPARE(stored(f.lib, f.morning), leftBehind); // nothing written under the old number
+        if (!saveAnew) {
+            QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 0);
+            QCOMPARE(m.names(m.schedules()), QStringList{});
+            return;
+        }
+        QCOMPARE(presetName, newName);
+        QSqlQuery q(f.lib.db().db());
+        q.exec("SELECT ID, Name FROM Schedules");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(1).toString(), newName);
+        QCOMPARE(stored(f.lib, q.value(0).toInt()), built);
+        QCOMPARE(m.names(m.schedules()), QStringList{newName});
+        QCOMPARE(m.schedules()->currentItem()->text(), newName);
+        // The new schedule now holds the list: nothing is left to save.
+        ScriptedPrompter again;
+        m.button(2)->click();
+        QCOMPARE(again.questions, QStringList{});
     }
 
     void deleteNeedsYes()

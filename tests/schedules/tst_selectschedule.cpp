@@ -251,7 +251,9 @@ private slots:
         QCOMPARE(doc->selection.currentScheduleName, name);
         QCOMPARE(doc->title(), name);
         if (!accepted) {
-            QCOMPARE(doc->selection.currentScheduleID, 0);
+            // Cancel changes nothing: the schedule named in the title stays
+            // the one that Go shows.
+            QCOMPARE(doc->selection.currentScheduleID, first);
             QCOMPARE(entryItems(*doc), QList<int>{a});
             QVERIFY(doc->modes.playerFileMode && doc->modes.searchResults && doc->modes.statistics);
             QVERIFY(doc->pieces.piecesLeft());
