@@ -87,11 +87,10 @@ private slots:
         QTest::addColumn<QString>("printed");
         QTest::newRow("most recent") << QStringList{"--statistics", "most-recent"}
                                      << "Grace : 2 : Sunday\nSheet : 1 : Sunday\n";
-        QTest::newRow("least recent")
-            << QStringList{"--vpd", "2", "--statistics", "least-recent"}
-            << "Youth song : 0 : Youth night\n";
-        QTest::newRow("another VPD") << QStringList{"--vpd", "2", "--statistics", "most-used"}
-                                     << "Youth song : 1 : \n";
+        QTest::newRow("least recent") << QStringList{"--vpd", "2", "--statistics", "least-recent"}
+                                      << "Youth song : 0 : Youth night\n";
+        QTest::newRow("another VPD")
+            << QStringList{"--vpd", "2", "--statistics", "most-used"} << "Youth song : 1 : \n";
     }
     void statisticsPrintOneLinePerRow()
     {

@@ -69,10 +69,11 @@ struct Library
         return id;
     }
 
+    // The chord sheets' rows; row 0 notes what the table was built from.
     QStringList tempRows()
     {
         QSqlQuery q(lib.db().db());
-        q.exec("SELECT Title, VPD, Field1 FROM tempsearch ORDER BY Title");
+        q.exec("SELECT Title, VPD, Field1 FROM tempsearch WHERE ID<>0 ORDER BY Title");
         QStringList rows;
         while (q.next()) {
             rows << QString("%1|%2|%3")
