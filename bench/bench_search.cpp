@@ -1,7 +1,8 @@
 // Phrase search and usage statistics on a library of 10,000 songs and 5,000
 // chord sheets with 400 schedules of 15 entries: a search with 5 hits and one
 // with 9,000, each with its query and the first page drawn; rebuilding the
-// temporary search table; each of the four statistics.
+// temporary search table, and checking that it is up to date; each of the four
+// statistics.
 #include "TestLibrary.h"
 
 #include "document/VesperonDoc.h"
@@ -184,6 +185,20 @@ void BM_RebuildTempSearch(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RebuildTempSearch)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// What every search of the temporary table pays to learn that it is up to date.
+void BM_TempSearchUpToDateCheck(benchmark::State &state)
+{
+    CVesperonDoc &d = doc();
+    RebuildTempSearch(d.database());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TempSearchIsCurrent(d.database()));
+    }
+}
+BENCHMARK(BM_TempSearchUpToDateCheck)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -179,7 +179,7 @@ int runBatchJob(const CommandLine &cl)
         }
         if (cl.statistics) {
             FillStatistics(doc, *cl.statistics);
-            const QByteArray text = StatisticsClipboardText(doc).toUtf8();
+            const QByteArray text = StatisticsLines(doc).toUtf8();
             std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
             return flushOutput() ? 0 : 1;
         }

@@ -1,9 +1,9 @@
 #include "search/PhraseSearch.h"
 
-#include "document/ChordText.h"
 #include "document/ItemFilters.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "search/SearchableText.h"
 #include "store/Database.h"
 #include "store/ItemCodes.h"
 
@@ -27,6 +27,51 @@ QString sourceTable(bool useTempTable)
 // every database's statement length in bounds.
 constexpr int kIdsPerQuery = 500;
 
+// The temporary table's own row, beside the chord sheets' (whose IDs start
+// at 1): its Title holds what the table was built from, its text is empty so
+// that no phrase finds it.
+constexpr int kFingerprintRow = 0;
+
+// Raised whenever what goes into the table changes, so that a table built
+// the old way is built again.
+const QString kFingerprintVersion = QStringLiteral("search 2");
+
+// How often a rebuild tells its progress.
+constexpr int kProgressEvery = 50;
+
+QString lengthOf(CDatabase &db, const QString &column)
+{
+    // The ODBC escape lets each driver spell it (LEN, LENGTH, CHAR_LENGTH).
+    return db.isSqlite() ? QStringLiteral("LENGTH(%1)").arg(column)
+                         : QStringLiteral("{fn LENGTH(%1)}").arg(column);
+}
+
+// What the temporary table would be built from now, in one aggregate query:
+// an added, deleted or moved chord sheet, a new title or a text of another
+// length changes it. An edit that keeps a text's length does not; "Create new
+// temporary search database" builds the table anew for that.
+QString chordSheetsFingerprint(CDatabase &db)
+{
+    QSqlQuery q(db.db());
+    q.setForwardOnly(true);
+    throwIfFailed(q.prepare(QStringLiteral("SELECT COUNT(*), SUM([ID]), SUM([VPD]), SUM(") +
+                            lengthOf(db, QStringLiteral("[Field1]")) + QStringLiteral("), SUM(") +
+                            lengthOf(db, QStringLiteral("[Title]")) +
+                            QStringLiteral(") FROM [items] WHERE [Subtype]=?")),
+                  q);
+    q.addBindValue(ItemKind::ChordSheet);
+    throwIfFailed(q.exec(), q);
+    QStringList parts{kFingerprintVersion};
+    if (q.next()) {
+        for (int i = 0; i < 5; ++i) {
+            // A sum over no rows has no value.
+            parts << QString::number(q.value(i).isNull() ? 0 : q.value(i).toLongLong());
+        }
+    }
+    throwIfFailed(q.lastError().type() == QSqlError::NoError, q);
+    return parts.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 QString SearchLikePattern(const QString &phrase)
@@ -45,7 +90,7 @@ QString SearchLikePattern(const QString &phrase)
     return pattern;
 }
 
-void RebuildTempSearch(CDatabase &db)
+void RebuildTempSearch(CDatabase &db, const RebuildProgress &progress)
 {
     struct Sheet
     {
@@ -55,6 +100,7 @@ void RebuildTempSearch(CDatabase &db)
     db.beginTransaction();
     try {
         db.execute(QStringLiteral("DELETE FROM [tempsearch]"));
+        const QString fingerprint = chordSheetsFingerprint(db);
         // Read whole before writing: some ODBC drivers run one statement
         // at a time on a connection.
         std::vector<Sheet> sheets;
@@ -68,7 +114,7 @@ void RebuildTempSearch(CDatabase &db)
             throwIfFailed(q.exec(), q);
             while (q.next()) {
                 sheets.push_back(Sheet{q.value(0), q.value(1), q.value(2),
-                                       ChordText::stripSymbols(q.value(3).toString())});
+                                       SearchableText(q.value(3).toString())});
             }
             throwIfFailed(q.lastError().type() == QSqlError::NoError, q);
         }
@@ -76,18 +122,45 @@ void RebuildTempSearch(CDatabase &db)
         throwIfFailed(insert.prepare(QStringLiteral("INSERT INTO [tempsearch] ([ID], [VPD], "
                                                     "[Field1], [Title]) VALUES (?, ?, ?, ?)")),
                       insert);
+        const int total = int(sheets.size());
+        if (progress) {
+            progress(0, total);
+        }
+        int done = 0;
         for (const Sheet &sheet : sheets) {
             insert.bindValue(0, sheet.id);
             insert.bindValue(1, sheet.vpd);
             insert.bindValue(2, sheet.stripped);
             insert.bindValue(3, sheet.title);
             throwIfFailed(insert.exec(), insert);
+            ++done;
+            if (progress && (done % kProgressEvery == 0 || done == total)) {
+                progress(done, total);
+            }
         }
+        insert.bindValue(0, kFingerprintRow);
+        insert.bindValue(1, 0);
+        insert.bindValue(2, QString());
+        insert.bindValue(3, fingerprint);
+        throwIfFailed(insert.exec(), insert);
         db.commit();
     } catch (...) {
         db.rollback();
         throw;
     }
+}
+
+bool TempSearchIsCurrent(CDatabase &db)
+{
+    QSqlQuery q(db.db());
+    q.setForwardOnly(true);
+    throwIfFailed(q.prepare(QStringLiteral("SELECT [Title] FROM [tempsearch] WHERE [ID]=?")), q);
+    q.addBindValue(kFingerprintRow);
+    throwIfFailed(q.exec(), q);
+    const QString builtFrom = q.next() ? q.value(0).toString().trimmed() : QString();
+    throwIfFailed(q.lastError().type() == QSqlError::NoError, q);
+    q.finish();
+    return !builtFrom.isEmpty() && builtFrom == chordSheetsFingerprint(db);
 }
 
 std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, bool useTempTable,
@@ -96,7 +169,10 @@ std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, boo
     // The cheap conditions first: a row they rule out is not searched.
     QStringList conditions;
     QVariantList values;
-    if (!useTempTable) {
+    if (useTempTable) {
+        conditions << QStringLiteral("[ID]<>?");
+        values << kFingerprintRow;
+    } else {
         conditions << QStringLiteral("[Subtype]=?");
         values << ItemKind::Song;
     }
@@ -104,12 +180,17 @@ std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, boo
         conditions << QStringLiteral("[VPD]=?");
         values << *vpd;
     }
-    conditions << QStringLiteral("[Field1] LIKE ? ESCAPE '!'");
-    values << SearchLikePattern(phrase);
-    const QString sql = QStringLiteral("SELECT [ID], [VPD], [Title] FROM ") +
-                        sourceTable(useTempTable) + QStringLiteral(" WHERE ") +
-                        conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ") +
-                        ItemFilters::titleSort(db);
+    // The table's texts are stored as searched; a song's markup can split the
+    // phrase anywhere, so its text is searched here once stripped.
+    if (useTempTable) {
+        conditions << QStringLiteral("[Field1] LIKE ? ESCAPE '!'");
+        values << SearchLikePattern(phrase);
+    }
+    const QString sql = QStringLiteral("SELECT [ID], [VPD], [Title]") +
+                        (useTempTable ? QString() : QStringLiteral(", [Field1]")) +
+                        QStringLiteral(" FROM ") + sourceTable(useTempTable) +
+                        QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
+                        QStringLiteral(" ORDER BY ") + ItemFilters::titleSort(db);
 
     QSqlQuery q(db.db());
     q.setForwardOnly(true);
@@ -120,20 +201,28 @@ std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, boo
     throwIfFailed(q.exec(), q);
     std::vector<SearchHit> hits;
     while (q.next()) {
+        if (!useTempTable &&
+            !SearchableText(q.value(3).toString()).contains(phrase, Qt::CaseInsensitive)) {
+            continue;
+        }
         hits.push_back(SearchHit{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()});
     }
     throwIfFailed(q.lastError().type() == QSqlError::NoError, q);
     return hits;
 }
 
-bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request)
+bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request,
+                     const RebuildProgress &progress)
 {
     if (request.phrase.isEmpty()) {
         prompter().message(QStringLiteral("Please enter something to search for"));
         return false;
     }
-    if (request.rebuildTempTable) {
-        RebuildTempSearch(doc.database());
+    // A table that misses the latest chord sheets would hide them from a
+    // search that looks like it covered everything.
+    if (request.rebuildTempTable ||
+        (request.useTempTable && !TempSearchIsCurrent(doc.database()))) {
+        RebuildTempSearch(doc.database(), progress);
     }
     std::optional<int> vpd;
     if (request.onlyCurrentVPD) {
@@ -179,7 +268,7 @@ QStringList SearchHitTexts(CVesperonDoc &doc, int first, int end)
                              QLatin1Char(')')),
                       q);
         while (q.next()) {
-            texts.insert(q.value(0).toInt(), q.value(1).toString());
+            texts.insert(q.value(0).toInt(), SearchableText(q.value(1).toString()));
         }
     }
     QStringList result;

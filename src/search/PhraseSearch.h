@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,23 +26,33 @@ struct PhraseSearchRequest
 // are escaped with '!'.
 QString SearchLikePattern(const QString &phrase);
 
-// Fills the temporary search table anew with the chord sheets of every VPD,
-// their texts stripped of chords, bars and notes. One transaction: a failure
-// leaves the table as it was.
-void RebuildTempSearch(CDatabase &db);
+// Told how many of the chord sheets a rebuild has written (done of total).
+using RebuildProgress = std::function<void(int done, int total)>;
 
-// The rows whose text contains phrase, ignoring case, in title order: chord
-// sheets of the temporary search table, or songs of the items table; only of
-// VPD vpd when given.
+// Fills the temporary search table anew with the chord sheets of every VPD,
+// their texts as SearchableText gives them, and notes which chord sheets it
+// was built from. One transaction: a failure leaves the table as it was.
+void RebuildTempSearch(CDatabase &db, const RebuildProgress &progress = {});
+
+// Whether the temporary search table was built from the chord sheets as they
+// stand: their number, IDs, VPDs and the lengths of their titles and texts.
+// A table never built, or built by an older version, is not.
+bool TempSearchIsCurrent(CDatabase &db);
+
+// The rows whose text, as SearchableText gives it, contains phrase, ignoring
+// case, in title order: chord sheets of the temporary search table, or songs
+// of the items table; only of VPD vpd when given.
 std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, bool useTempTable,
                                        std::optional<int> vpd);
 
 // The Search command once the dialog is answered: an empty phrase is only
-// told; otherwise (after a rebuild when asked) the results replace the last
-// ones and the main view shows them from the first. Returns whether it
-// searched.
-bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request);
+// told; otherwise (after a rebuild when asked, or when the temporary table is
+// to be searched and is out of date) the results replace the last ones and
+// the main view shows them from the first. Returns whether it searched.
+bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request,
+                     const RebuildProgress &progress = {});
 
-// The texts of the found rows first to end-1, read from the table the last
-// search used; a row deleted since reads as empty.
+// The texts of the found rows first to end-1, as SearchableText gives them,
+// read from the table the last search used; a row deleted since reads as
+// empty.
 QStringList SearchHitTexts(CVesperonDoc &doc, int first, int end);

@@ -8,8 +8,10 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 #include <optional>
 
 CPhraseSearchDlg::CPhraseSearchDlg(QWidget *parent)
@@ -60,6 +62,9 @@ PhraseSearchRequest CPhraseSearchDlg::request() const
 }
 
 namespace {
+// A rebuild shorter than this shows no progress dialog.
+constexpr int kProgressAfterMs = 500;
+
 // The wait cursor for as long as it lives.
 struct WaitCursor
 {
@@ -81,8 +86,20 @@ void RunPhraseSearchCommand(CVesperonDoc &doc, QWidget *parent)
     }
     const PhraseSearchRequest request = dlg.request();
     std::optional<WaitCursor> wait;
-    if (request.rebuildTempTable && !request.phrase.isEmpty()) {
+    if (!request.phrase.isEmpty()) {
         wait.emplace();
     }
-    RunPhraseSearch(doc, request);
+    // The temporary table may be built first; a large library shows how far
+    // that has got, a small one is done before the dialog would appear.
+    std::unique_ptr<QProgressDialog> progress;
+    RunPhraseSearch(doc, request, [&](int done, int total) {
+        if (!progress) {
+            progress = std::make_unique<QProgressDialog>(
+                QStringLiteral("Preparing the search database..."), QString(), 0, total, parent);
+            progress->setCancelButton(nullptr);
+            progress->setWindowModality(Qt::WindowModal);
+            progress->setMinimumDuration(kProgressAfterMs);
+        }
+        progress->setValue(done);
+    });
 }

@@ -27,6 +27,6 @@ private:
 };
 
 // The Search command: asks with the last phrase preset and searches the
-// chord sheets of every VPD; the wait cursor shows while the temporary search
-// table is rebuilt.
+// chord sheets of every VPD; the wait cursor shows while it searches, and a
+// progress dialog while a long rebuild of the temporary search table runs.
 void RunPhraseSearchCommand(CVesperonDoc &doc, QWidget *parent);

@@ -4,9 +4,9 @@
 #include "document/VesperonDoc.h"
 #include "store/CountOccurrenceSet.h"
 #include "store/Database.h"
+#include "store/ItemCodes.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
-#include "store/ItemCodes.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -87,24 +87,26 @@ Rows counted(CVesperonDoc &doc, Statistic which)
         setUsageJoin(count, QStringLiteral("COUNT(*)"), having, QStringLiteral("ASC"));
         break;
     default:
-        // The lowest schedule ID using the item: its first use.
-        setUsageJoin(count, QStringLiteral("min(schedules.ID)"), having, QStringLiteral("ASC"));
+        // The highest schedule ID using the item: its latest use. The item
+        // whose latest use is oldest comes first; one in last Sunday's
+        // schedule is not least recently used however early it began.
+        setUsageJoin(count, QStringLiteral("max(schedules.ID)"), having, QStringLiteral("ASC"));
         break;
     }
     count.Open();
     Rows rows;
-    std::vector<int> firstSchedules;
+    std::vector<int> lastSchedules;
     for (; !count.IsEOF() && rows.size() < kMaxRows; count.MoveNext()) {
         if (which == Statistic::LeastRecentlyUsed) {
             rows.append(count.m_LISTNUM, 0, QString());
-            firstSchedules.push_back(count.m_TOTAL);
+            lastSchedules.push_back(count.m_TOTAL);
         } else {
             rows.append(count.m_LISTNUM, count.m_TOTAL, QString());
         }
     }
     count.Close();
-    for (size_t i = 0; i < firstSchedules.size(); ++i) {
-        rows.names[int(i)] = doc.ScheduleName(firstSchedules[i]);
+    for (size_t i = 0; i < lastSchedules.size(); ++i) {
+        rows.names[int(i)] = doc.ScheduleName(lastSchedules[i]);
     }
     return rows;
 }
@@ -135,16 +137,30 @@ QString StatisticsItemTitle(CVesperonDoc &doc, int itemId)
     return doc.ItemTitle(itemId);
 }
 
-QString StatisticsClipboardText(CVesperonDoc &doc)
+namespace {
+
+QString statisticsText(CVesperonDoc &doc, const QString &rowEnd)
 {
     const StatisticsTable &table = doc.stats;
     QString text;
     for (int row = 0; row < table.statRows; ++row) {
         text += StatisticsItemTitle(doc, table.statItemIds[size_t(row)]) + QStringLiteral(" : ") +
                 QString::number(table.statCounts[size_t(row)]) + QStringLiteral(" : ") +
-                table.statScheduleNames.at(row) + QStringLiteral("\n\r\n\r");
+                table.statScheduleNames.at(row) + rowEnd;
     }
     return text;
+}
+
+} // namespace
+
+QString StatisticsClipboardText(CVesperonDoc &doc)
+{
+    return statisticsText(doc, QStringLiteral("\n\r\n\r"));
+}
+
+QString StatisticsLines(CVesperonDoc &doc)
+{
+    return statisticsText(doc, QStringLiteral("\n"));
 }
 
 namespace {
@@ -195,9 +211,13 @@ QString ItemUsageText(CVesperonDoc &doc, int itemId)
 {
     QString text = StatisticsItemTitle(doc, itemId) + QStringLiteral(" last 5 uses in:");
 
-    // The most recently added uses first.
+    // The most recently added uses first. An entry whose schedule is gone
+    // is no use: it would show as an unknown schedule and bring companions
+    // from nowhere.
     CScheduleItemSet uses(&doc.database());
-    uses.Query(QStringLiteral("[Item ID]=%1").arg(itemId), QStringLiteral("ID DESC"));
+    uses.Query(QStringLiteral("[Item ID]=%1 AND [Schedule_ID] IN (SELECT [ID] FROM [Schedules])")
+                   .arg(itemId),
+               QStringLiteral("ID DESC"));
     std::vector<int> lastSchedules;
     for (; !uses.IsEOF() && lastSchedules.size() < 10; uses.MoveNext()) {
         if (lastSchedules.size() < 5) {

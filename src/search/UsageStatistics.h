@@ -10,7 +10,7 @@ enum class Statistic
 {
     MostRecentlyUsed,  // each item once, by its newest use, with that schedule
     MostUsed,          // by number of uses, most first
-    LeastRecentlyUsed, // by the oldest schedule using it, with that schedule
+    LeastRecentlyUsed, // by the newest schedule using it, oldest first, with that schedule
     LeastUsed,         // by number of uses, fewest first
 };
 
@@ -24,6 +24,9 @@ void ShowStatistics(CVesperonDoc &doc, Statistic which);
 // What Copy puts on the clipboard in statistics mode: per row the item's
 // title, " : ", the count, " : ", the schedule name, LF CR LF CR.
 QString StatisticsClipboardText(CVesperonDoc &doc);
+
+// The same rows as printed by --statistics: one line each, ended by LF.
+QString StatisticsLines(CVesperonDoc &doc);
 
 // The usage of one item, as the main view's right click on a search result
 // tells it: the schedules of its last 5 uses, its total per VPD, and the

@@ -56,7 +56,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("temporary table never built") << QStringList{} << QByteArray("No results");
+        QTest::newRow("temporary table built first")
+            << QStringList{} << QByteArray("Sheet\tAmazing grace\r\n");
         QTest::newRow("temporary table rebuilt")
             << QStringList{"--rebuild-temp"} << QByteArray("Sheet\tAmazing grace\r\n");
         QTest::newRow("songs")
@@ -80,18 +81,18 @@ private slots:
         QCOMPARE(ReadTestFile(dir.filePath("search.txt")), written);
     }
 
-    void statisticsPrintTheCopyText_data()
+    void statisticsPrintOneLinePerRow_data()
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("printed");
         QTest::newRow("most recent") << QStringList{"--statistics", "most-recent"}
-                                     << "Grace : 2 : Sunday\n\r\n\rSheet : 1 : Sunday\n\r\n\r";
-        QTest::newRow("least recent") << QStringList{"--statistics", "least-recent"}
-                                      << "Grace : 0 : Easter\n\r\n\rSheet : 0 : Sunday\n\r\n\r";
-        QTest::newRow("another VPD") << QStringList{"--vpd", "2", "--statistics", "most-used"}
-                                     << "Youth song : 1 : \n\r\n\r";
+                                     << "Grace : 2 : Sunday\nSheet : 1 : Sunday\n";
+        QTest::newRow("least recent") << QStringList{"--vpd", "2", "--statistics", "least-recent"}
+                                      << "Youth song : 0 : Youth night\n";
+        QTest::newRow("another VPD")
+            << QStringList{"--vpd", "2", "--statistics", "most-used"} << "Youth song : 1 : \n";
     }
-    void statisticsPrintTheCopyText()
+    void statisticsPrintOneLinePerRow()
     {
         QFETCH(QStringList, options);
         QFETCH(QString, printed);

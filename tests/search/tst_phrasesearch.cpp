@@ -69,10 +69,11 @@ struct Library
         return id;
     }
 
+    // The chord sheets' rows; row 0 notes what the table was built from.
     QStringList tempRows()
     {
         QSqlQuery q(lib.db().db());
-        q.exec("SELECT Title, VPD, Field1 FROM tempsearch ORDER BY Title");
+        q.exec("SELECT Title, VPD, Field1 FROM tempsearch WHERE ID<>0 ORDER BY Title");
         QStringList rows;
         while (q.next()) {
             rows << QString("%1|%2|%3")
@@ -189,12 +190,14 @@ private slots:
         QTest::addColumn<bool>("rebuild");
         QTest::addColumn<QStringList>("found");
         QTest::addColumn<bool>("stale"); // the stale row is still in the table afterwards
-        // Chords inside the words hide the phrase from the songs' search.
-        QTest::newRow("temporary table as it stands")
-            << true << false << QStringList{"Old"} << true;
+        // A table not built from the library as it stands is built first.
+        QTest::newRow("temporary table out of date")
+            << true << false << QStringList{"Sheet"} << false;
         QTest::newRow("temporary table rebuilt") << true << true << QStringList{"Sheet"} << false;
         QTest::newRow("rebuilt, then the songs")
             << false << true << QStringList{"Amazing Grace"} << false;
+        QTest::newRow("songs, table left alone")
+            << false << false << QStringList{"Amazing Grace"} << true;
     }
     void searchesTheTableItIsTold()
     {
@@ -210,12 +213,137 @@ private slots:
         QCOMPARE(l.tempRows().join(' ').contains("stale"), stale);
     }
 
-    void neverRebuiltTableFindsNothing()
+    // The temporary table follows the chord sheets: a search after a change
+    // builds it anew, a search after none uses it as it is.
+    void tableFollowsTheChordSheets_data()
     {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("nothing changed: the table is used as it is")
+            << ""
+            << "zzz" << QStringList{"Planted"};
+        QTest::newRow("sheet added")
+            << "INSERT INTO items (Title, Type, Subtype, VPD, Field1) VALUES "
+               "('New sheet', 7, 3, 1, '{G}grace new')"
+            << "grace" << QStringList{"New sheet", "Sheet"};
+        QTest::newRow("sheet deleted") << "DELETE FROM items WHERE Title='Sheet'"
+                                       << "grace" << QStringList{};
+        QTest::newRow("text changed")
+            << "UPDATE items SET Field1='{G}Amazing {D}mercy' WHERE Title='Sheet'"
+            << "mercy" << QStringList{"Sheet"};
+        QTest::newRow("title changed") << "UPDATE items SET Title='Renamed' WHERE Title='Sheet'"
+                                       << "grace" << QStringList{"Renamed"};
+        QTest::newRow("moved to another VPD") << "UPDATE items SET VPD=2 WHERE Title='Sheet'"
+                                              << "grace" << QStringList{};
+        QTest::newRow("song turned into a chord sheet")
+            << "UPDATE items SET Subtype=3 WHERE Title='Be Still'"
+            << "soul" << QStringList{"Be Still"};
+    }
+    void tableFollowsTheChordSheets()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, phrase);
+        QFETCH(QStringList, found);
         Library l;
         QVERIFY(l.search("grace", true));
-        QVERIFY(l.doc->search.hits.empty());
-        QCOMPARE(SearchClipboardText(*l.doc), QString("No results"));
+        QCOMPARE(titles(l.doc->search.hits), QStringList{"Sheet"});
+        // A row the program never writes shows whether the table was built again.
+        l.lib.exec("INSERT INTO tempsearch (ID, VPD, Field1, Title) VALUES (5000, 1, 'zzz', "
+                   "'Planted')");
+        if (!change.isEmpty()) {
+            l.lib.exec(change);
+        }
+        QVERIFY(l.search(phrase, true, true));
+        QCOMPARE(titles(l.doc->search.hits), found);
+    }
+
+    // The Search command with the dialog's own choices on a library whose
+    // temporary table was never built.
+    void commandDefaultsFindChordSheets()
+    {
+        ScriptedPrompter p;
+        Library l;
+        p.dialogs.push_back([&](QDialog &dlg) {
+            dlg.findChild<QLineEdit *>("phrase")->setText("grace");
+            return int(QDialog::Accepted);
+        });
+        RunPhraseSearchCommand(*l.doc, nullptr);
+        QCOMPARE(titles(l.doc->search.hits), QStringList{"Sheet"});
+        QCOMPARE(p.messages, QStringList{});
+    }
+
+    void rebuildTellsItsProgress()
+    {
+        Library l;
+        QList<QPair<int, int>> calls;
+        RebuildTempSearch(l.lib.db(),
+                          [&](int done, int total) { calls << qMakePair(done, total); });
+        QVERIFY(!calls.isEmpty());
+        QCOMPARE(calls.first(), qMakePair(0, 2));
+        QCOMPARE(calls.last(), qMakePair(2, 2));
+    }
+
+    // Words are found and shown as the screen shows them: without colour
+    // marks, chords, bars and notes.
+    void markupIsNotSearched_data()
+    {
+        QTest::addColumn<int>("subtype");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("saved"); // empty: not found
+        QTest::newRow("colour marks inside the phrase") << kSong << "Amazing [2]grace[0]! how sweet"
+                                                        << "amazing grace"
+                                                        << "Amazing grace! how sweet";
+        QTest::newRow("chords inside a word") << kSong << "{G}Amaz{D}ing grace"
+                                              << "amazing grace"
+                                              << "Amazing grace";
+        QTest::newRow("bars and notes")
+            << kSong << QStringLiteral("how |sweet ¬D7¬the sound") << "sweet the"
+            << "how sweet the sound";
+        QTest::newRow("colour mark of two digits") << kSong << "A[12]ma[0]zing"
+                                                   << "amazing"
+                                                   << "Amazing";
+        QTest::newRow("blanks around a mark fold") << kSong << "Amazing [2] grace"
+                                                   << "amazing grace"
+                                                   << "Amazing grace";
+        QTest::newRow("brackets that are no colour mark stay") << kSong << "see [chorus] [3"
+                                                               << "[chorus] [3"
+                                                               << "see [chorus] [3";
+        QTest::newRow("markup typed into the phrase") << kSong << "Amazing [2]grace[0]"
+                                                      << "[2]grace"
+                                                      << "";
+        QTest::newRow("colour marks on a chord sheet") << kChordSheet << "Amazing [2]{G}grace[0]!"
+                                                       << "amazing grace"
+                                                       << "Amazing grace!";
+    }
+    void markupIsNotSearched()
+    {
+        QFETCH(int, subtype);
+        QFETCH(QString, text);
+        QFETCH(QString, phrase);
+        QFETCH(QString, saved);
+        TestLibrary lib;
+        lib.addItem("Hymn", 7, "", text, subtype);
+        auto doc = lib.openDocument();
+        PhraseSearchRequest r;
+        r.phrase = phrase;
+        r.useTempTable = subtype == kChordSheet;
+        QVERIFY(RunPhraseSearch(*doc, r));
+        QCOMPARE(SearchFileText(*doc),
+                 saved.isEmpty() ? QString("No results") : "Hymn\t" + saved + "\n");
+    }
+
+    void starterLibraryFindsAmazingGrace()
+    {
+        TestLibrary lib(TestLibrary::Content::Starter);
+        auto doc = lib.openDocument();
+        PhraseSearchRequest r;
+        r.phrase = "amazing grace";
+        r.useTempTable = false;
+        QVERIFY(RunPhraseSearch(*doc, r));
+        QVERIFY(titles(doc->search.hits).contains("Amazing Grace"));
+        QVERIFY(!SearchFileText(*doc).contains('['));
     }
 
     // A rebuild that fails leaves the table and the last results as they were.

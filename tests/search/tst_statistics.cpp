@@ -49,6 +49,14 @@ struct Usage
         doc = lib.openDocument();
     }
 
+    // Entries of a schedule whose row is gone, newer than every other
+    // entry: A twice, beside C and D.
+    void addOrphans()
+    {
+        const int gone = schedule("Gone", {a, c, a, d});
+        lib.exec(QString("DELETE FROM Schedules WHERE ID=%1").arg(gone));
+    }
+
     int schedule(const QString &name, const QList<int> &items, int vpd = 1)
     {
         const int id = lib.addSchedule(name, vpd);
@@ -77,30 +85,37 @@ private slots:
             << int(Statistic::MostUsed) << QStringList{"A 4", "B 2|C 2", "B 2|C 2", "D 1"};
         QTest::newRow("least used")
             << int(Statistic::LeastUsed) << QStringList{"D 1", "B 2|C 2", "B 2|C 2", "A 4"};
-        QTest::newRow("least recently used")
-            << int(Statistic::LeastRecentlyUsed)
-            << QStringList{"A 0 Old|B 0 Old|C 0 Old", "A 0 Old|B 0 Old|C 0 Old",
-                           "A 0 Old|B 0 Old|C 0 Old", "D 0 Mid"};
+        // By the newest schedule using each item: A and C are in New, so
+        // they come last although Old used them first.
+        QTest::newRow("least recently used") << int(Statistic::LeastRecentlyUsed)
+                                             << QStringList{"B 0 Mid|D 0 Mid", "B 0 Mid|D 0 Mid",
+                                                            "A 0 New|C 0 New", "A 0 New|C 0 New"};
     }
     void fourStatistics()
     {
         QFETCH(int, which);
         QFETCH(QStringList, rows);
-        Usage u;
-        int updates = 0;
-        QObject::connect(u.doc.get(), &CVesperonDoc::viewsNeedUpdate, [&] { ++updates; });
-        u.doc->modes.searchResults = true;
-        u.doc->modes.printableItem = true;
-        ShowStatistics(*u.doc, Statistic(which));
-        const QStringList got = table(*u.doc);
-        QCOMPARE(got.size(), rows.size());
-        for (int i = 0; i < rows.size(); ++i) {
-            QVERIFY2(rows[i].split('|').contains(got[i]), qPrintable(got.join(", ")));
+        // Entries whose schedule is gone count for nothing.
+        for (bool orphans : {false, true}) {
+            Usage u;
+            if (orphans) {
+                u.addOrphans();
+            }
+            int updates = 0;
+            QObject::connect(u.doc.get(), &CVesperonDoc::viewsNeedUpdate, [&] { ++updates; });
+            u.doc->modes.searchResults = true;
+            u.doc->modes.printableItem = true;
+            ShowStatistics(*u.doc, Statistic(which));
+            const QStringList got = table(*u.doc);
+            QCOMPARE(got.size(), rows.size());
+            for (int i = 0; i < rows.size(); ++i) {
+                QVERIFY2(rows[i].split('|').contains(got[i]), qPrintable(got.join(", ")));
+            }
+            QCOMPARE(QSet<QString>(got.begin(), got.end()).size(), got.size());
+            QVERIFY(u.doc->modes.statistics);
+            QVERIFY(!u.doc->modes.searchResults && !u.doc->modes.printableItem);
+            QCOMPARE(updates, 1);
         }
-        QCOMPARE(QSet<QString>(got.begin(), got.end()).size(), got.size());
-        QVERIFY(u.doc->modes.statistics);
-        QVERIFY(!u.doc->modes.searchResults && !u.doc->modes.printableItem);
-        QCOMPARE(updates, 1);
     }
 
     void vpdWithoutSchedulesGivesAnEmptyTable()
@@ -150,6 +165,10 @@ private slots:
         QCOMPARE(StatisticsClipboardText(*u.doc),
                  QString("A : 4 : New\n\r\n\rC : 2 : New\n\r\n\r**unknown** : 1 : New\n\r\n\r"
                          "B : 2 : Mid\n\r\n\rD : 1 : Mid\n\r\n\r"));
+        // Printed, the same rows take one line each.
+        QCOMPARE(StatisticsLines(*u.doc),
+                 QString("A : 4 : New\nC : 2 : New\n**unknown** : 1 : New\nB : 2 : Mid\n"
+                         "D : 1 : Mid\n"));
     }
 
     void itemUsage_data()
@@ -170,10 +189,16 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, text);
-        Usage u;
-        const int e = u.lib.addItem("E", 4, "", "e", kSong);
-        const int id = item == "A" ? u.a : e;
-        QCOMPARE(ItemUsageText(*u.doc, id), text);
+        // Entries whose schedule is gone are no uses, and bring no companions.
+        for (bool orphans : {false, true}) {
+            Usage u;
+            if (orphans) {
+                u.addOrphans();
+            }
+            const int e = u.lib.addItem("E", 4, "", "e", kSong);
+            const int id = item == "A" ? u.a : e;
+            QCOMPARE(ItemUsageText(*u.doc, id), text);
+        }
     }
 
     // The chord sheets used with an item in its last ten uses, most often
