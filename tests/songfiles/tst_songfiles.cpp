@@ -61,7 +61,9 @@ QByteArray junk(int size)
 
 QString samplesDir()
 {
-    return QFINDTESTDATA("samples");
+    // Named from the tests' folder: with a compiler cache this file's own
+    // name may be relative to another folder than the one Qt searches from.
+    return QFINDTESTDATA("songfiles/samples");
 }
 
 // One verse of OpenLyrics around lines, in a whole document.
@@ -508,30 +510,29 @@ private slots:
                                 << false;
         QTest::newRow("flat key") << utf8("{key: Eb}\n") << utf8("<key>Eb</key>") << 0 << true;
         QTest::newRow("F") << utf8("{key: F}\n") << utf8("<key>F</key>") << 0 << true;
-        QTest::newRow("sharp key") << utf8("{key: F#m}\n") << utf8("<key>F#m</key>") << 0
-                                   << false;
-        QTest::newRow("minor spelled with a flat") << utf8("{key: Dbm}\n") << utf8("<key>Dbm</key>")
-                                                   << 0 << true;
-        QTest::newRow("transposed") << utf8("{key: A}\n{transpose: 2}\n")
-                                    << utf8("<key>A</key><transposition>2</transposition>") << 2
-                                    << false;
-        QTest::newRow("transposed down") << utf8("{key: Bb}\n{transpose: -3}\n")
-                                         << utf8("<key>Bb</key><transposition> -3 </transposition>")
-                                         << -3 << true;
-        QTest::newRow("flats asked for") << utf8("{key: C}\n{transpose: 0f}\n") << QByteArray()
-                                         << 0 << true;
-        QTest::newRow("sharps asked for") << utf8("{key: F}\n{meta: transpose 4s}\n")
-                                          << QByteArray() << 4 << false;
+        QTest::newRow("sharp key") << utf8("{key: F#m}\n") << utf8("<key>F#m</key>") << 0 << false;
+        QTest::newRow("minor spelled with a flat")
+            << utf8("{key: Dbm}\n") << utf8("<key>Dbm</key>") << 0 << true;
+        QTest::newRow("transposed")
+            << utf8("{key: A}\n{transpose: 2}\n")
+            << utf8("<key>A</key><transposition>2</transposition>") << 2 << false;
+        QTest::newRow("transposed down")
+            << utf8("{key: Bb}\n{transpose: -3}\n")
+            << utf8("<key>Bb</key><transposition> -3 </transposition>") << -3 << true;
+        QTest::newRow("flats asked for")
+            << utf8("{key: C}\n{transpose: 0f}\n") << QByteArray() << 0 << true;
+        QTest::newRow("sharps asked for")
+            << utf8("{key: F}\n{meta: transpose 4s}\n") << QByteArray() << 4 << false;
         QTest::newRow("first transposition counts")
             << utf8("{transpose: 1}\n{transpose: 5f}\n")
             << utf8("<transposition>1</transposition><transposition>5</transposition>") << 1
             << false;
-        QTest::newRow("not a number") << utf8("{key: G}\n{transpose: up}\n")
-                                      << utf8("<key>G</key><transposition>up</transposition>") << 0
-                                      << false;
-        QTest::newRow("out of range") << utf8("{key: G}\n{transpose: 99999999999f}\n")
-                                      << utf8("<key>G</key><transposition>25</transposition>")
-                                      << 0 << false;
+        QTest::newRow("not a number")
+            << utf8("{key: G}\n{transpose: up}\n")
+            << utf8("<key>G</key><transposition>up</transposition>") << 0 << false;
+        QTest::newRow("out of range")
+            << utf8("{key: G}\n{transpose: 99999999999f}\n")
+            << utf8("<key>G</key><transposition>25</transposition>") << 0 << false;
     }
     void keyAndTransposition()
     {
@@ -545,8 +546,8 @@ private slots:
         QCOMPARE(cho.song.preferFlats, flats);
         QCOMPARE(cho.song.unknownDirectives, 0);
         if (!openLyrics.isEmpty()) {
-            const SongParse ol =
-                parseOpenLyrics(olDocument(openLyrics, "<verse name=\"v1\"><lines>w</lines></verse>"));
+            const SongParse ol = parseOpenLyrics(
+                olDocument(openLyrics, "<verse name=\"v1\"><lines>w</lines></verse>"));
             QVERIFY2(ol.ok, qPrintable(ol.error));
             QCOMPARE(ol.song.transpose, transpose);
             QCOMPARE(ol.song.preferFlats, flats);

@@ -1,7 +1,7 @@
 #include "NonRegularFiles.h"
 #include "ScriptedPrompter.h"
-#include "TestLibrary.h"
 #include "TestFileBytes.h"
+#include "TestLibrary.h"
 #include "TestRegistry.h"
 
 #include "document/VesperonDoc.h"
@@ -54,7 +54,10 @@ QStringList plainSongs(TestLibrary &lib, int count)
 struct Row
 {
     QVariantMap values;
-    QVariant operator[](const char *column) const { return values.value(QString::fromLatin1(column)); }
+    QVariant operator[](const char *column) const
+    {
+        return values.value(QString::fromLatin1(column));
+    }
 };
 
 QList<Row> items(TestLibrary &lib)
@@ -126,13 +129,15 @@ private slots:
         QCOMPARE(cho["Foreground2"].toInt(), 3);
         QCOMPARE(cho["Background"].toInt(), 5);
         const QString text = cho["Field1"].toString();
-        QVERIFY(text.startsWith("{Bb}Morning has {F}broken\r\nlike the first {Eb}morning\r\n&\r\n"));
+        QVERIFY(
+            text.startsWith("{Bb}Morning has {F}broken\r\nlike the first {Eb}morning\r\n&\r\n"));
         QVERIFY(!text.contains(QRegularExpression("[^\r]\n")));
         const Row &txt = rows[1];
         QCOMPARE(txt["Subtype"].toInt(), 1); // no chords: a song
         QCOMPARE(txt["Type"].toInt(), 4);
         QCOMPARE(txt["Field1"].toString().trimmed(),
-                 QString("Words of the first verse\r\nand its second line\r\n&\r\nWords of the second verse"));
+                 QString("Words of the first verse\r\nand its second line\r\n&\r\nWords of the "
+                         "second verse"));
         const Row &xml = rows[2];
         QCOMPARE(xml["Heading2"].toString(), QString("B. Poet"));
         QCOMPARE(xml["BPM"].toInt(), 120);
@@ -144,7 +149,8 @@ private slots:
         QTest::addColumn<bool>("skipExisting");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("numbered") << false
-                                  << QStringList{"Morning Song", "Morning Song (2)", "Morning Song (3)"};
+                                  << QStringList{"Morning Song", "Morning Song (2)",
+                                                 "Morning Song (3)"};
         QTest::newRow("skipped") << true << QStringList{"Morning Song"};
     }
     void titlesAlreadyThere()
@@ -158,8 +164,8 @@ private slots:
         auto doc = lib.openDocument();
         SongImport::Options options;
         options.skipExisting = skipExisting;
-        const auto outcomes =
-            SongImport::importFiles(*doc, {lib.folder() + "/one.cho", lib.folder() + "/two.cho"}, options);
+        const auto outcomes = SongImport::importFiles(
+            *doc, {lib.folder() + "/one.cho", lib.folder() + "/two.cho"}, options);
         QStringList stored;
         for (const Row &r : items(lib)) {
             stored << r["Title"].toString();
@@ -207,10 +213,11 @@ private slots:
             lib.exec("CREATE TRIGGER t BEFORE INSERT ON items WHEN NEW.Title = 'Refused' "
                      "BEGIN SELECT RAISE(ABORT, 'no room'); END");
         } else if (kind == "entities") {
-            QVERIFY(WriteTestFile(lib.folder() + "/bad.xml",
-                          "<?xml version='1.0'?><!DOCTYPE s [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'>]>"
-                          "<song><properties><titles><title>&b;</title></titles></properties>"
-                          "<lyrics><verse name='v1'><lines>&b;</lines></verse></lyrics></song>"));
+            QVERIFY(WriteTestFile(
+                lib.folder() + "/bad.xml",
+                "<?xml version='1.0'?><!DOCTYPE s [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'>]>"
+                "<song><properties><titles><title>&b;</title></titles></properties>"
+                "<lyrics><verse name='v1'><lines>&b;</lines></verse></lyrics></song>"));
         }
         QVERIFY(WriteTestFile(lib.folder() + "/good.cho", kChordPro));
         auto doc = lib.openDocument();
@@ -278,8 +285,8 @@ private slots:
         QTest::addColumn<bool>("backFlats");
         for (const bool ol : {false, true}) {
             const char *format = ol ? "OpenLyrics" : "ChordPro";
-            const auto row = [&](const char *name) {
-                return std::move(QTest::addRow("%s: %s", format, name) << ol);
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s: %s", format, name) << ol;
             };
             row("G as written") << "G" << 0 << false << "G" << 0 << false;
             row("G up 3, flats") << "G" << 3 << true << "Bb" << 3 << true;
@@ -305,8 +312,9 @@ private slots:
         QFETCH(int, backTranspose);
         QFETCH(bool, backFlats);
         TestLibrary lib;
-        const QString text = QStringLiteral("{%1}Amazing {D}grace\nhow {C}sweet\n&\nsecond \"verse\"")
-                                 .arg(firstChord);
+        const QString text =
+            QStringLiteral("{%1}Amazing {D}grace\nhow {C}sweet\n&\nsecond \"verse\"")
+                .arg(firstChord);
         const int id = lib.addItem(QString::fromUtf8("Grâce & <Peace>"), 7, "", text, 3,
                                    "J. Newton", "Public domain");
         lib.exec(QStringLiteral("UPDATE items SET BPM=72, Transpose=%1, PreferFlats=%2 WHERE ID=%3")
@@ -320,7 +328,8 @@ private slots:
         SongFile none;
         QVERIFY(!SongImport::songOfItem(*doc, 999, none));
         const QString path = lib.folder() + (openLyrics ? "/out.xml" : "/out.cho");
-        QVERIFY(WriteTestFile(path, openLyrics ? SongFiles::writeOpenLyrics(song) : SongFiles::writeChordPro(song)));
+        QVERIFY(WriteTestFile(path, openLyrics ? SongFiles::writeOpenLyrics(song)
+                                               : SongFiles::writeChordPro(song)));
         lib.exec(QStringLiteral("DELETE FROM items WHERE ID=%1").arg(id));
         const auto outcomes = SongImport::importFiles(*doc, {path}, {});
         QVERIFY2(outcomes[0].imported, qPrintable(outcomes[0].reportLine()));
