@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -223,8 +222,8 @@ ConfigurationValues CConfigurationDlg::values() const
 
 void CConfigurationDlg::onOk()
 {
-    constexpr int kLow = std::numeric_limits<int>::min();
-    constexpr int kHigh = std::numeric_limits<int>::max();
+    constexpr int kLow = Configuration::kMinFontSize;
+    constexpr int kHigh = Configuration::kMaxFontSize;
     if (!CheckIntegerEdit(m_maxFont, kLow, kHigh) || !CheckIntegerEdit(m_normalFont, kLow, kHigh) ||
         !CheckIntegerEdit(m_printFont, kLow, kHigh) ||
         !CheckIntegerEdit(m_margin, Configuration::kMinMargin, Configuration::kMaxMargin)) {

@@ -28,8 +28,9 @@ public:
     ConfigurationValues values() const;
 
 public slots:
-    // OK: closes when every number edit holds a whole number and the margin
-    // is in range, else says what is wrong and selects the edit.
+    // OK: closes when every number edit holds a whole number and the font
+    // sizes and the margin are in range, else says what is wrong and
+    // selects the edit.
     void onOk();
 
 private:

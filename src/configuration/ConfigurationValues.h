@@ -44,6 +44,10 @@ namespace Configuration {
 
 constexpr int kMinMargin = 0;
 constexpr int kMaxMargin = 1500;
+// Font sizes, in tenths of a point: 6 to 400 points. A size of 0 or less
+// draws specks on the screen and leaves a printed page blank.
+constexpr int kMinFontSize = 60;
+constexpr int kMaxFontSize = 4000;
 // The width of a flag caption column in a library of the current version.
 constexpr int kFlagCaptionLength = 30;
 

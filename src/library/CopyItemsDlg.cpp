@@ -1,9 +1,9 @@
 #include "library/CopyItemsDlg.h"
 
-#include "document/Prompter.h"
-#include "document/VesperonDoc.h"
 #include "document/ItemFilters.h"
 #include "document/ItemListUi.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
 #include "store/VPDSet.h"
 
@@ -180,6 +180,11 @@ void CCopyItemsDlg::copyItem()
         const int foreground2 = items.m_Foreground2;
         const int preferFlats = items.m_PreferFlats;
         const int transpose = items.m_Transpose;
+        const int flag1 = items.m_Flag1;
+        const int flag2 = items.m_Flag2;
+        const int flag3 = items.m_Flag3;
+        const int flag4 = items.m_Flag4;
+        const int bpm = items.m_BPM;
 
         items.AddNew();
         try {
@@ -198,7 +203,13 @@ void CCopyItemsDlg::copyItem()
             items.m_PreferFlats = preferFlats;
             items.m_Transpose = transpose;
             items.m_VPD = vpdId;
-            // Flags and BPM keep a new row's zeros, which are the table's defaults.
+            // The copy is the whole item: a musician's tempo and the
+            // operator's flags are as much the song as its words.
+            items.m_Flag1 = flag1;
+            items.m_Flag2 = flag2;
+            items.m_Flag3 = flag3;
+            items.m_Flag4 = flag4;
+            items.m_BPM = bpm;
             items.Update();
         } catch (...) {
             // Back on the selected item, so that Copy can be pressed again.

@@ -1,6 +1,7 @@
 // ChordPro: directives in braces on lines of their own, chords in brackets
 // inside the words ("[G]Amazing [D]grace"), sections parted by blank lines.
 #include "songfiles/SongFile.h"
+#include "songfiles/SongKey.h"
 #include "songfiles/SongText.h"
 
 #include <QStringList>
@@ -93,6 +94,8 @@ private:
     QString m_lastChorus;
     QString m_subtitle;
     QStringList m_artists;
+    bool m_haveTranspose = false;
+    std::optional<bool> m_flats; // as a transposition's f or s asked
 };
 
 SongParse ChordProReader::read(const QString &text)
@@ -128,6 +131,7 @@ SongParse ChordProReader::read(const QString &text)
         return result;
     }
     m_song.heading2 = m_artists.isEmpty() ? m_subtitle : m_artists.join(QLatin1String(", "));
+    m_song.preferFlats = m_flats.value_or(SongKey::prefersFlats(m_song.key));
     m_song.text = m_text.text();
     if (m_song.text.isEmpty()) {
         result.error = QStringLiteral("no words");
@@ -240,6 +244,15 @@ bool ChordProReader::songFact(const QString &name, const QString &value)
         if (m_song.tempo == 0) {
             m_song.tempo = SongText::parseTempo(value);
         }
+    } else if (name == u"transpose") {
+        // One transposition for the whole item: the first one counts.
+        if (!m_haveTranspose) {
+            if (const auto t = SongKey::parseTransposition(value)) {
+                m_song.transpose = t->semitones;
+                m_flats = t->flats;
+                m_haveTranspose = true;
+            }
+        }
     } else if (name == u"copyright") {
         if (m_song.copyright.isEmpty()) {
             m_song.copyright = value;
@@ -348,6 +361,14 @@ QByteArray SongFiles::writeChordPro(const SongFile &song)
     appendDirective(out, "key", song.key);
     if (song.tempo > 0) {
         appendDirective(out, "tempo", QString::number(song.tempo));
+    }
+    // The transposition carries the flat preference in its letter, so it is
+    // written also untransposed when the key's spelling would say otherwise.
+    const bool keyTells = SongKey::prefersFlats(SongText::oneLine(song.key)) == song.preferFlats;
+    if (song.transpose != 0 || !keyTells) {
+        appendDirective(out, "transpose",
+                        QString::number(song.transpose) +
+                            QLatin1Char(song.preferFlats ? 'f' : 's'));
     }
     appendDirective(out, "copyright", song.copyright);
     for (const SongText::Screen &screen : SongText::screensOf(song.text)) {

@@ -3,6 +3,7 @@
 #include "document/FileDialogUi.h"
 #include "document/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "songfiles/ImportReportDlg.h"
 #include "songfiles/SongImport.h"
 #include "store/RegularFile.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 // Imports of more files than this show their progress.
 constexpr int kQuietImport = 5;
-// Lines of the report shown at most; the rest are counted.
-constexpr int kReportLines = 30;
 
 const char *kSongFilter =
     "Song files (*.cho *.chordpro *.chopro *.crd *.pro *.xml *.txt);;All files (*)";
@@ -36,7 +35,8 @@ CImportSongsDlg::CImportSongsDlg(QWidget *parent) : QDialog(parent)
     m_paths = new QListWidget(this);
     m_paths->setObjectName(QStringLiteral("paths"));
     m_paths->setMinimumSize(480, 200);
-    m_skip = new QCheckBox(QStringLiteral("Skip songs whose title is in the library already"), this);
+    m_skip =
+        new QCheckBox(QStringLiteral("Skip songs whose title is in the library already"), this);
     m_skip->setObjectName(QStringLiteral("skipExisting"));
     auto *files = new QPushButton(QStringLiteral("Add &files..."), this);
     auto *folder = new QPushButton(QStringLiteral("Add f&older..."), this);
@@ -55,7 +55,8 @@ CImportSongsDlg::CImportSongsDlg(QWidget *parent) : QDialog(parent)
     add->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QStringLiteral("ChordPro, OpenLyrics and plain text songs become items of the current VPD."),
+        QStringLiteral(
+            "ChordPro, OpenLyrics and plain text songs become items of the current VPD."),
         this));
     layout->addWidget(m_paths, 1);
     layout->addLayout(add);
@@ -119,8 +120,8 @@ void RunImportSongs(CVesperonDoc &doc, QWidget *parent)
     std::unique_ptr<QProgressDialog> progress;
     if (files.size() > kQuietImport && parent) {
         progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing songs..."),
-                                                     QStringLiteral("Cancel"), 0,
-                                                     int(files.size()), parent);
+                                                     QStringLiteral("Cancel"), 0, int(files.size()),
+                                                     parent);
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);
     }
@@ -137,23 +138,8 @@ void RunImportSongs(CVesperonDoc &doc, QWidget *parent)
     progress.reset();
     emit doc.viewsNeedUpdate();
 
-    int imported = 0;
-    QStringList lines;
-    for (const SongImport::Outcome &o : outcomes) {
-        imported += o.imported ? 1 : 0;
-        if (lines.size() < kReportLines) {
-            lines << o.reportLine();
-        }
-    }
-    QString text = QStringLiteral("%1 of %2 files imported.").arg(imported).arg(files.size());
-    if (outcomes.size() < size_t(files.size())) {
-        text += QStringLiteral(" The import was stopped.");
-    }
-    text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
-    if (outcomes.size() > size_t(kReportLines)) {
-        text += QStringLiteral("\n... and %1 more").arg(outcomes.size() - kReportLines);
-    }
-    prompter().message(text);
+    CImportReportDlg report(SongImport::reportText(outcomes, files.size()), parent);
+    prompter().exec(report);
 }
 
 void ExportItemAsSongFile(CVesperonDoc &doc, int itemId, QWidget *parent)
@@ -179,9 +165,9 @@ void ExportItemAsSongFile(CVesperonDoc &doc, int itemId, QWidget *parent)
             openLyrics ? SongFiles::writeOpenLyrics(song) : SongFiles::writeChordPro(song);
         QString why;
         if (!RegularFile::replaceWith(path, bytes, &why)) {
-            prompter().message(QStringLiteral("Cannot write %1:\n%2")
-                                   .arg(QDir::toNativeSeparators(path), why),
-                               Prompter::Icon::Error);
+            prompter().message(
+                QStringLiteral("Cannot write %1:\n%2").arg(QDir::toNativeSeparators(path), why),
+                Prompter::Icon::Error);
         }
     });
 }

@@ -2,6 +2,7 @@
 // copyright, key, tempo, verse order) and its verses, each verse one or more
 // <lines> with <br/> between lines and <chord> marks inside them.
 #include "songfiles/SongFile.h"
+#include "songfiles/SongKey.h"
 #include "songfiles/SongText.h"
 
 #include <QHash>
@@ -56,6 +57,7 @@ enum class Field
     Author,
     Copyright,
     Key,
+    Transposition,
     Tempo,
     VerseOrder
 };
@@ -81,6 +83,7 @@ private:
     qsizetype m_fieldDepth = 0;
     QString m_fieldText;
     bool m_tempoInBpm = true;
+    bool m_haveTransposition = false;
 
     SongFile m_song;
     QStringList m_authors;
@@ -156,6 +159,7 @@ SongParse OpenLyricsReader::read(const QString &text)
         return result;
     }
     m_song.heading2 = m_authors.join(QLatin1String(", "));
+    m_song.preferFlats = SongKey::prefersFlats(m_song.key);
     result.ok = true;
     result.song = m_song;
     return result;
@@ -216,6 +220,8 @@ void OpenLyricsReader::startElement()
             m_field = Field::Copyright;
         } else if (name == u"key") {
             m_field = Field::Key;
+        } else if (name == u"transposition") {
+            m_field = Field::Transposition;
         } else if (name == u"tempo") {
             m_field = Field::Tempo;
             const QStringView type = m_xml.attributes().value(QLatin1String("type"));
@@ -309,6 +315,16 @@ void OpenLyricsReader::keepField()
     case Field::Key:
         if (m_song.key.isEmpty()) {
             m_song.key = value;
+        }
+        break;
+    case Field::Transposition:
+        // A whole number only: OpenLyrics has no letter for flats or sharps.
+        if (!m_haveTransposition) {
+            const auto t = SongKey::parseTransposition(value);
+            if (t && !t->flats) {
+                m_song.transpose = t->semitones;
+                m_haveTransposition = true;
+            }
         }
         break;
     case Field::Tempo:
@@ -468,8 +484,15 @@ QByteArray SongFiles::writeOpenLyrics(const SongFile &song)
         appendElement(out, "    ", "copyright", copyright);
     }
     const QString key = SongText::oneLine(song.key);
-    if (!key.isEmpty()) {
+    // The key is all OpenLyrics has for the flat preference. A key whose
+    // spelling prefers flats (F, Dm) is left out of a song that prefers
+    // sharps, which a file without a key reads as; a song that prefers flats
+    // in a key spelled without them (C, G) cannot say so here.
+    if (!key.isEmpty() && (song.preferFlats || !SongKey::prefersFlats(key))) {
         appendElement(out, "    ", "key", key);
+    }
+    if (song.transpose != 0) {
+        appendElement(out, "    ", "transposition", QString::number(song.transpose));
     }
     if (song.tempo > 0) {
         out.append(QStringLiteral("    <tempo type=\"bpm\">%1</tempo>\n").arg(song.tempo));

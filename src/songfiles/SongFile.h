@@ -15,12 +15,18 @@
 
 struct SongFile
 {
-    QString title;     // empty when the file names none
-    QString heading2;  // the author, or else the subtitle
+    QString title;    // empty when the file names none
+    QString heading2; // the author, or else the subtitle
     QString copyright;
-    QString key;       // as written in the file, e.g. "Bb"; empty when none
-    int tempo = 0;     // beats per minute; 0 when none
-    QString text;      // the screens, parted by "&" lines
+    QString key;   // as written in the file, e.g. "Bb"; empty when none
+    int tempo = 0; // beats per minute; 0 when none
+    // Semitones the chords are moved by when shown; the key is the key as
+    // shown, so it already counts them.
+    int transpose = 0;
+    // Transposed chords are spelled with flats: what the file asks for,
+    // else what its key's spelling says (SongKey::prefersFlats).
+    bool preferFlats = false;
+    QString text; // the screens, parted by "&" lines
     bool hasChords = false;
     int unknownDirectives = 0; // ChordPro directives that were dropped
 };
@@ -37,7 +43,13 @@ namespace SongFiles {
 // The largest file read at all.
 constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 
-enum class Format { Unknown, ChordPro, OpenLyrics, PlainText };
+enum class Format
+{
+    Unknown,
+    ChordPro,
+    OpenLyrics,
+    PlainText
+};
 
 // The format a file name's extension stands for (.cho .chordpro .chopro
 // .crd .pro: ChordPro; .xml: OpenLyrics; .txt: plain text).
@@ -49,14 +61,14 @@ Format formatOf(const QString &fileName);
 QString decode(const QByteArray &bytes);
 
 // ChordPro: the directives title/t, subtitle/st, artist, key, tempo,
-// copyright, comment/c (kept as a line), the chorus, verse, bridge and tab
-// sections (a section is one screen, tab lines are kept as they are) and
-// {chorus} (the last chorus again); "[G]" becomes "{G}", "#" lines are
-// dropped, blank lines part screens. Other directives are dropped and
-// counted. A backslash before [ ] \ # or { makes it plain text.
+// transpose (with an f or s for flats or sharps), copyright, comment/c (kept as a line), the
+// chorus, verse, bridge and tab sections (a section is one screen, tab lines are kept as they are)
+// and {chorus} (the last chorus again); "[G]" becomes "{G}", "#" lines are dropped, blank lines
+// part screens. Other directives are dropped and counted. A backslash before [ ] \ # or { makes it
+// plain text.
 SongParse parseChordPro(const QByteArray &bytes);
-// OpenLyrics 0.9 (and the older <line> form). A document type declaration
-// is refused, so no entity is ever expanded and nothing outside is read.
+// OpenLyrics 0.9 (and the older <line> form); a <transposition> is kept. A document type
+// declaration is refused, so no entity is ever expanded and nothing outside is read.
 SongParse parseOpenLyrics(const QByteArray &bytes);
 // Plain text: the first line is the title; a line of chord names above a
 // line of words is merged with the item editor's Place Chords rule.
@@ -66,7 +78,10 @@ SongParse parsePlainText(const QByteArray &bytes);
 SongParse parse(const QString &fileName, const QByteArray &bytes);
 
 // The inverse of the parsers: parse(write(song)) gives the same title,
-// heading2, key, tempo, copyright and text for a song the same parser gave.
+// heading2, key, tempo, copyright and text for a song the same parser gave,
+// and the same transposition and flat preference. ChordPro says the flat
+// preference outright ({transpose: 0f}) where the key's spelling would not;
+// OpenLyrics has only the key for it.
 // Both write UTF-8. A text with CR LF line ends is read as well.
 QByteArray writeChordPro(const SongFile &song);
 QByteArray writeOpenLyrics(const SongFile &song);

@@ -1,6 +1,7 @@
 #include "songfiles/SongImport.h"
 
 #include "document/VesperonDoc.h"
+#include "songfiles/SongKey.h"
 #include "store/ConfigSet.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
@@ -71,8 +72,7 @@ public:
     Importer(CVesperonDoc &doc, const Options &options)
         : m_doc(doc), m_options(options), m_titles(titlesOfVpd(doc)),
           m_savepoints(doc.database().isSqlite())
-    {
-    }
+    {}
 
     Outcome importOne(const QString &path)
     {
@@ -128,7 +128,9 @@ private:
         try {
             items.AddNew();
             items.m_Title = title;
-            items.m_Heading1 = title;
+            // "Title (2)" tells two songs apart in the lists; the screen
+            // shows the song's own title.
+            items.m_Heading1 = song.title.left(kMaxTitle);
             items.m_Heading2 = song.heading2.left(kMaxTitle);
             items.m_Field1 = crlf(song.text);
             items.m_Field2 = crlf(song.copyright);
@@ -139,8 +141,8 @@ private:
             items.m_Foreground2 = config.m_Foreground2_Default;
             items.m_Background = config.m_Background_Default;
             items.m_VPD = m_doc.selection.currentVPD;
-            items.m_Transpose = 0;
-            items.m_PreferFlats = SongFiles::isFlatKey(song.key) ? 1 : 0;
+            items.m_Transpose = song.transpose;
+            items.m_PreferFlats = song.preferFlats ? 1 : 0;
             items.m_BPM = qBound(0, song.tempo, kMaxBpm);
             items.Update();
         } catch (...) {
@@ -205,6 +207,27 @@ QString Outcome::reportLine() const
         line += QStringLiteral(" (%1 unknown directives dropped)").arg(unknownDirectives);
     }
     return line;
+}
+
+QString reportText(const std::vector<Outcome> &outcomes, qsizetype total)
+{
+    QStringList refused;
+    QStringList imported;
+    for (const Outcome &o : outcomes) {
+        (o.imported ? imported : refused) << o.reportLine();
+    }
+    QString text = QStringLiteral("%1 of %2 files imported.").arg(imported.size()).arg(total);
+    if (qsizetype(outcomes.size()) < total) {
+        text += QStringLiteral(" The import was stopped.");
+    }
+    // What went wrong comes first: it is what the operator has to act on.
+    if (!refused.isEmpty()) {
+        text += QStringLiteral("\n\nNot imported:\n") + refused.join(QLatin1Char('\n'));
+    }
+    if (!imported.isEmpty()) {
+        text += QStringLiteral("\n\nImported:\n") + imported.join(QLatin1Char('\n'));
+    }
+    return text;
 }
 
 QStringList collect(const QStringList &paths)
@@ -284,7 +307,17 @@ bool songOfItem(CVesperonDoc &doc, int itemId, SongFile &song)
     song.copyright = plain(items.m_Field2);
     song.text = plain(items.m_Field1);
     song.tempo = items.m_BPM;
-    song.hasChords = items.m_Subtype == ItemKind::ChordSheet || song.text.contains(QLatin1Char('{'));
+    // The library keeps no key: the text's first chord stands for it, as
+    // the item is shown (transposed, spelled as the item prefers), so that
+    // the file says the flat preference and reads back with it.
+    song.transpose = items.m_Transpose;
+    if (qAbs(song.transpose) > SongKey::kMaxSemitones) {
+        song.transpose %= 12; // the same chord names, in a range files carry
+    }
+    song.preferFlats = items.m_PreferFlats != 0;
+    song.key = SongKey::shown(SongKey::ofText(song.text), song.transpose, song.preferFlats);
+    song.hasChords =
+        items.m_Subtype == ItemKind::ChordSheet || song.text.contains(QLatin1Char('{'));
     return true;
 }
 

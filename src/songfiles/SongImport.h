@@ -23,8 +23,8 @@ struct Outcome
 {
     QString path;
     bool imported = false;
-    QString title;  // the title the item got
-    QString reason; // why the file was skipped
+    QString title;         // the title the item got
+    QString reason;        // why the file was skipped
     bool existing = false; // skipped for a title the VPD has already
     int unknownDirectives = 0;
 
@@ -43,6 +43,11 @@ QStringList collect(const QStringList &paths);
 std::vector<Outcome> importFiles(CVesperonDoc &doc, const QStringList &files,
                                  const Options &options,
                                  const std::function<bool(int, int)> &progress = {});
+
+// The report of an import of total files: how many were imported, then
+// the files that were not with their reasons, then the imported ones; one
+// line each, none left out.
+QString reportText(const std::vector<Outcome> &outcomes, qsizetype total);
 
 // The item itemId as a song file, for export; false when there is no such
 // item.

@@ -28,7 +28,7 @@ CTransposePrintDlg::CTransposePrintDlg(const TransposePrintValues &values, QWidg
     auto *goOn = new QPushButton(QStringLiteral("Continue"), this);
     goOn->setObjectName(QStringLiteral("button2"));
     connect(preview, &QPushButton::clicked, this, &CTransposePrintDlg::OnPreview);
-    connect(goOn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(goOn, &QPushButton::clicked, this, &CTransposePrintDlg::OnContinue);
 
     auto *label = new QLabel(QStringLiteral("Transpose"), this);
     label->setBuddy(m_transpose);
@@ -57,7 +57,7 @@ void CTransposePrintDlg::setValues(const TransposePrintValues &values)
     m_blackAndWhite->setChecked(values.blackAndWhite);
 }
 
-void CTransposePrintDlg::OnPreview()
+bool CTransposePrintDlg::takeValues()
 {
     int transpose = 0;
     const QString refusal =
@@ -66,12 +66,27 @@ void CTransposePrintDlg::OnPreview()
         prompter().message(refusal, Prompter::Icon::Warning);
         m_transpose->setFocus();
         m_transpose->selectAll();
-        return;
+        return false;
     }
     m_values.transpose = transpose;
     m_values.preferFlats = m_preferFlats->isChecked();
     m_values.blackAndWhite = m_blackAndWhite->isChecked();
-    accept();
+    return true;
+}
+
+void CTransposePrintDlg::OnPreview()
+{
+    if (takeValues()) {
+        accept();
+    }
+}
+
+// What was typed is what the operator means to print, previewed or not.
+void CTransposePrintDlg::OnContinue()
+{
+    if (takeValues()) {
+        done(kContinued);
+    }
 }
 
 void RunTransposeForPrinting(CVesperonDoc &doc, QWidget *parent)

@@ -15,15 +15,17 @@ struct TransposePrintValues
 };
 
 // "Transpose for Printing": the transposition and colour choice of the song
-// sheet. Preview takes the values shown (a transposition that is not a whole
-// number from -12 to 12 is refused and the dialog stays open); Continue,
-// Escape and closing take nothing.
+// sheet. Preview and Continue take the values shown (a transposition that is
+// not a whole number from -12 to 12 is refused and the dialog stays open);
+// Preview ends the run with Accepted, Continue with kContinued. Escape and
+// closing take nothing.
 class CTransposePrintDlg : public QDialog
 {
     Q_OBJECT
 public:
     static constexpr int kMinTranspose = -12;
     static constexpr int kMaxTranspose = 12;
+    static constexpr int kContinued = 2;
 
     explicit CTransposePrintDlg(const TransposePrintValues &values, QWidget *parent = nullptr);
 
@@ -33,8 +35,12 @@ public:
     void setValues(const TransposePrintValues &values);
 
     void OnPreview();
+    void OnContinue();
 
 private:
+    // Takes the values shown; false when the transposition is refused.
+    bool takeValues();
+
     TransposePrintValues m_values;
     QLineEdit *m_transpose;
     QCheckBox *m_preferFlats;

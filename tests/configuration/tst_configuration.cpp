@@ -384,6 +384,23 @@ private slots:
         QTest::newRow("printed font too big for a number") << "edit1020"
                                                            << "Print Font"
                                                            << "99999999999" << integer;
+        // Font sizes are tenths of a point: 6 to 400 points.
+        const QString fontRange = "Please enter an integer between 60 and 4000.";
+        QTest::newRow("maximum font 0") << "edit1039"
+                                        << "Max Font"
+                                        << "0" << fontRange;
+        QTest::newRow("normal font negative") << "edit1040"
+                                              << "Normal Font"
+                                              << "-50" << fontRange;
+        QTest::newRow("normal font just under 6 points") << "edit1040"
+                                                         << "Normal Font"
+                                                         << "59" << fontRange;
+        QTest::newRow("printed font 0") << "edit1020"
+                                        << "Print Font"
+                                        << "0" << fontRange;
+        QTest::newRow("maximum font over 400 points") << "edit1039"
+                                                      << "Max Font"
+                                                      << "4001" << fontRange;
     }
     void numbersRefused()
     {

@@ -228,28 +228,26 @@ private slots:
         const int copy = f.lastItemId();
         QVERIFY(copy != source);
 
+        // Every column but the ID, the title and the VPD comes from the source.
         const QString columns = QStringLiteral(
             "Heading1, Heading2, Heading2_alt, Field1, Field2, FileName, Type, Subtype, "
-            "Background, Foreground, Foreground2, PreferFlats, Transpose");
+            "Background, Foreground, Foreground2, PreferFlats, Transpose, Flag1, Flag2, Flag3, "
+            "Flag4, BPM");
         const QVariantList q =
             f.row(QStringLiteral("SELECT %1 FROM items WHERE ID=%2").arg(columns).arg(source));
         const QVariantList r =
-            f.row(QStringLiteral("SELECT %1, Title, VPD, Flag1, Flag2, Flag3, Flag4, BPM "
-                                 "FROM items WHERE ID=%2")
+            f.row(QStringLiteral("SELECT %1, Title, VPD FROM items WHERE ID=%2")
                       .arg(columns)
                       .arg(copy));
         const int n = columns.count(QLatin1Char(',')) + 1;
         QCOMPARE(q.size(), n);
-        QCOMPARE(r.size(), n + 7);
+        QCOMPARE(r.size(), n + 2);
         for (int i = 0; i < n; ++i) {
             QCOMPARE(r.at(i).toString(), q.at(i).toString());
         }
         QCOMPARE(r.at(n).toString(), QStringLiteral("Copy"));
         QCOMPARE(r.at(n + 1).toInt(), 2);
-        for (int i = n + 2; i < n + 7; ++i) {
-            QCOMPARE(r.at(i).toInt(), 0); // flags and BPM not copied
-        }
-        QCOMPARE(f.scalar(QStringLiteral("SELECT BPM FROM items WHERE ID=%1").arg(source)), 120);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT BPM FROM items WHERE ID=%1").arg(copy)), 120);
     }
 
     // The list shows titles in the query's order and keeps each entry's ID,

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 
 #include "songfiles/SongFile.h"
+#include "songfiles/SongKey.h"
 #include "songfiles/SongText.h"
 
 #include <QDir>
@@ -27,6 +28,8 @@ void compareSongs(const SongFile &actual, const SongFile &expected)
     QCOMPARE(actual.copyright, expected.copyright);
     QCOMPARE(actual.key, expected.key);
     QCOMPARE(actual.tempo, expected.tempo);
+    QCOMPARE(actual.transpose, expected.transpose);
+    QCOMPARE(actual.preferFlats, expected.preferFlats);
     QCOMPARE(actual.text, expected.text);
 }
 
@@ -38,6 +41,7 @@ SongFile song(const QString &title, const QString &text, const QString &heading2
     s.text = text;
     s.heading2 = heading2;
     s.key = key;
+    s.preferFlats = SongKey::prefersFlats(key); // as a reader gives it
     s.tempo = tempo;
     s.copyright = copyright;
     return s;
@@ -57,7 +61,9 @@ QByteArray junk(int size)
 
 QString samplesDir()
 {
-    return QFINDTESTDATA("samples");
+    // Named from the tests' folder: with a compiler cache this file's own
+    // name may be relative to another folder than the one Qt searches from.
+    return QFINDTESTDATA("songfiles/samples");
 }
 
 // One verse of OpenLyrics around lines, in a whole document.
@@ -492,6 +498,62 @@ private slots:
         QCOMPARE(isFlatKey(key), flat);
     }
 
+    // The key and the transposition a file gives, and the flat preference
+    // they stand for.
+    void keyAndTransposition_data()
+    {
+        QTest::addColumn<QByteArray>("chordPro");
+        QTest::addColumn<QByteArray>("openLyrics"); // properties; empty: no such case
+        QTest::addColumn<int>("transpose");
+        QTest::addColumn<bool>("flats");
+        QTest::newRow("no key") << utf8("") << utf8("<titles><title>T</title></titles>") << 0
+                                << false;
+        QTest::newRow("flat key") << utf8("{key: Eb}\n") << utf8("<key>Eb</key>") << 0 << true;
+        QTest::newRow("F") << utf8("{key: F}\n") << utf8("<key>F</key>") << 0 << true;
+        QTest::newRow("sharp key") << utf8("{key: F#m}\n") << utf8("<key>F#m</key>") << 0 << false;
+        QTest::newRow("minor spelled with a flat")
+            << utf8("{key: Dbm}\n") << utf8("<key>Dbm</key>") << 0 << true;
+        QTest::newRow("transposed")
+            << utf8("{key: A}\n{transpose: 2}\n")
+            << utf8("<key>A</key><transposition>2</transposition>") << 2 << false;
+        QTest::newRow("transposed down")
+            << utf8("{key: Bb}\n{transpose: -3}\n")
+            << utf8("<key>Bb</key><transposition> -3 </transposition>") << -3 << true;
+        QTest::newRow("flats asked for")
+            << utf8("{key: C}\n{transpose: 0f}\n") << QByteArray() << 0 << true;
+        QTest::newRow("sharps asked for")
+            << utf8("{key: F}\n{meta: transpose 4s}\n") << QByteArray() << 4 << false;
+        QTest::newRow("first transposition counts")
+            << utf8("{transpose: 1}\n{transpose: 5f}\n")
+            << utf8("<transposition>1</transposition><transposition>5</transposition>") << 1
+            << false;
+        QTest::newRow("not a number")
+            << utf8("{key: G}\n{transpose: up}\n")
+            << utf8("<key>G</key><transposition>up</transposition>") << 0 << false;
+        QTest::newRow("out of range")
+            << utf8("{key: G}\n{transpose: 99999999999f}\n")
+            << utf8("<key>G</key><transposition>25</transposition>") << 0 << false;
+    }
+    void keyAndTransposition()
+    {
+        QFETCH(QByteArray, chordPro);
+        QFETCH(QByteArray, openLyrics);
+        QFETCH(int, transpose);
+        QFETCH(bool, flats);
+        const SongParse cho = parseChordPro("{title: T}\n" + chordPro + "[G]words\n");
+        QVERIFY2(cho.ok, qPrintable(cho.error));
+        QCOMPARE(cho.song.transpose, transpose);
+        QCOMPARE(cho.song.preferFlats, flats);
+        QCOMPARE(cho.song.unknownDirectives, 0);
+        if (!openLyrics.isEmpty()) {
+            const SongParse ol = parseOpenLyrics(
+                olDocument(openLyrics, "<verse name=\"v1\"><lines>w</lines></verse>"));
+            QVERIFY2(ol.ok, qPrintable(ol.error));
+            QCOMPARE(ol.song.transpose, transpose);
+            QCOMPARE(ol.song.preferFlats, flats);
+        }
+    }
+
     // Songs as the readers give them; each writer must bring them back.
     void writtenAndRead_data()
     {
@@ -501,6 +563,9 @@ private slots:
                     "{D}Be thou my {G}vi{D}sion, O {G}Lord of my {A}heart\n"
                     "{Bm}Naught be all else\n&\n{D}Thou my best thought",
                     "Irish, tr. Mary Byrne", "D", 84, "Public domain");
+        SongFile transposed = song("T", "{C}w", QString(), "Eb");
+        transposed.transpose = -9;
+        QTest::newRow("transposed, flats") << transposed;
         QTest::newRow("empty line inside a screen") << song("T", "one\n\ntwo\n&\nthree\n\n\nfour");
         QTest::newRow("text that reads as markup")
             << song("T", "#1 hit\n[not a chord] \\ back\\slash \\[x\n{G} {D}\nx]y {a]b} {c\\}"

@@ -1,14 +1,20 @@
 #include "NonRegularFiles.h"
-#include "TestLibrary.h"
+#include "ScriptedPrompter.h"
 #include "TestFileBytes.h"
+#include "TestLibrary.h"
 #include "TestRegistry.h"
 
 #include "document/VesperonDoc.h"
+#include "songfiles/ImportSongsDlg.h"
 #include "songfiles/SongImport.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -48,7 +54,10 @@ QStringList plainSongs(TestLibrary &lib, int count)
 struct Row
 {
     QVariantMap values;
-    QVariant operator[](const char *column) const { return values.value(QString::fromLatin1(column)); }
+    QVariant operator[](const char *column) const
+    {
+        return values.value(QString::fromLatin1(column));
+    }
 };
 
 QList<Row> items(TestLibrary &lib)
@@ -120,13 +129,15 @@ private slots:
         QCOMPARE(cho["Foreground2"].toInt(), 3);
         QCOMPARE(cho["Background"].toInt(), 5);
         const QString text = cho["Field1"].toString();
-        QVERIFY(text.startsWith("{Bb}Morning has {F}broken\r\nlike the first {Eb}morning\r\n&\r\n"));
+        QVERIFY(
+            text.startsWith("{Bb}Morning has {F}broken\r\nlike the first {Eb}morning\r\n&\r\n"));
         QVERIFY(!text.contains(QRegularExpression("[^\r]\n")));
         const Row &txt = rows[1];
         QCOMPARE(txt["Subtype"].toInt(), 1); // no chords: a song
         QCOMPARE(txt["Type"].toInt(), 4);
         QCOMPARE(txt["Field1"].toString().trimmed(),
-                 QString("Words of the first verse\r\nand its second line\r\n&\r\nWords of the second verse"));
+                 QString("Words of the first verse\r\nand its second line\r\n&\r\nWords of the "
+                         "second verse"));
         const Row &xml = rows[2];
         QCOMPARE(xml["Heading2"].toString(), QString("B. Poet"));
         QCOMPARE(xml["BPM"].toInt(), 120);
@@ -138,7 +149,8 @@ private slots:
         QTest::addColumn<bool>("skipExisting");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("numbered") << false
-                                  << QStringList{"Morning Song", "Morning Song (2)", "Morning Song (3)"};
+                                  << QStringList{"Morning Song", "Morning Song (2)",
+                                                 "Morning Song (3)"};
         QTest::newRow("skipped") << true << QStringList{"Morning Song"};
     }
     void titlesAlreadyThere()
@@ -152,11 +164,16 @@ private slots:
         auto doc = lib.openDocument();
         SongImport::Options options;
         options.skipExisting = skipExisting;
-        const auto outcomes =
-            SongImport::importFiles(*doc, {lib.folder() + "/one.cho", lib.folder() + "/two.cho"}, options);
+        const auto outcomes = SongImport::importFiles(
+            *doc, {lib.folder() + "/one.cho", lib.folder() + "/two.cho"}, options);
         QStringList stored;
         for (const Row &r : items(lib)) {
             stored << r["Title"].toString();
+            // The number tells the items apart in lists; the congregation
+            // sees the song's own title.
+            if (r["Field1"].toString() != "old words") {
+                QCOMPARE(r["Heading1"].toString(), QString("Morning Song"));
+            }
         }
         QCOMPARE(stored, titles);
         if (skipExisting) {
@@ -196,10 +213,11 @@ private slots:
             lib.exec("CREATE TRIGGER t BEFORE INSERT ON items WHEN NEW.Title = 'Refused' "
                      "BEGIN SELECT RAISE(ABORT, 'no room'); END");
         } else if (kind == "entities") {
-            QVERIFY(WriteTestFile(lib.folder() + "/bad.xml",
-                          "<?xml version='1.0'?><!DOCTYPE s [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'>]>"
-                          "<song><properties><titles><title>&b;</title></titles></properties>"
-                          "<lyrics><verse name='v1'><lines>&b;</lines></verse></lyrics></song>"));
+            QVERIFY(WriteTestFile(
+                lib.folder() + "/bad.xml",
+                "<?xml version='1.0'?><!DOCTYPE s [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'>]>"
+                "<song><properties><titles><title>&b;</title></titles></properties>"
+                "<lyrics><verse name='v1'><lines>&b;</lines></verse></lyrics></song>"));
         }
         QVERIFY(WriteTestFile(lib.folder() + "/good.cho", kChordPro));
         auto doc = lib.openDocument();
@@ -254,39 +272,140 @@ private slots:
         QCOMPARE(items(lib).size(), 3);
     }
 
-    // An item written out and read back in has the same texts.
+    // An item written out and read back in has the same texts, and the key
+    // written says how its chords are shown.
     void exportRoundTrip_data()
     {
         QTest::addColumn<bool>("openLyrics");
-        QTest::newRow("ChordPro") << false;
-        QTest::newRow("OpenLyrics") << true;
+        QTest::addColumn<QString>("firstChord");
+        QTest::addColumn<int>("transpose");
+        QTest::addColumn<bool>("flats");
+        QTest::addColumn<QString>("key");       // the key the file is written with
+        QTest::addColumn<int>("backTranspose"); // the item read back in
+        QTest::addColumn<bool>("backFlats");
+        for (const bool ol : {false, true}) {
+            const char *format = ol ? "OpenLyrics" : "ChordPro";
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s: %s", format, name) << ol;
+            };
+            row("G as written") << "G" << 0 << false << "G" << 0 << false;
+            row("G up 3, flats") << "G" << 3 << true << "Bb" << 3 << true;
+            row("G up 3, sharps") << "G" << 3 << false << "A#" << 3 << false;
+            row("C# spelled as preferred") << "C#" << 0 << true << "Db" << 0 << true;
+            row("minor down 2") << "Am7" << -2 << false << "Gm" << -2 << false;
+            row("minor, flats") << "Em" << 1 << true << "Fm" << 1 << true;
+            row("F preferring sharps") << "F" << 0 << false << "F" << 0 << false;
+            row("F preferring flats") << "F" << 0 << true << "F" << 0 << true;
+            // OpenLyrics has only the key to say it, and C says sharps.
+            row("C preferring flats") << "C" << 5 << true << "F" << 5 << true;
+            row("C untransposed preferring flats") << "C" << 0 << true << "C" << 0 << !ol;
+            row("far transposition") << "D" << 200 << false << "A#" << 8 << false;
+        }
     }
     void exportRoundTrip()
     {
         QFETCH(bool, openLyrics);
+        QFETCH(QString, firstChord);
+        QFETCH(int, transpose);
+        QFETCH(bool, flats);
+        QFETCH(QString, key);
+        QFETCH(int, backTranspose);
+        QFETCH(bool, backFlats);
         TestLibrary lib;
-        const int id = lib.addItem(QString::fromUtf8("Grâce & <Peace>"), 7, "", 
-                                   "{G}Amazing {D}grace\nhow {C}sweet\n&\nsecond \"verse\"", 3,
+        const QString text =
+            QStringLiteral("{%1}Amazing {D}grace\nhow {C}sweet\n&\nsecond \"verse\"")
+                .arg(firstChord);
+        const int id = lib.addItem(QString::fromUtf8("Grâce & <Peace>"), 7, "", text, 3,
                                    "J. Newton", "Public domain");
-        lib.exec(QStringLiteral("UPDATE items SET BPM=72 WHERE ID=%1").arg(id));
+        lib.exec(QStringLiteral("UPDATE items SET BPM=72, Transpose=%1, PreferFlats=%2 WHERE ID=%3")
+                     .arg(transpose)
+                     .arg(flats ? 1 : 0)
+                     .arg(id));
         auto doc = lib.openDocument();
         SongFile song;
         QVERIFY(SongImport::songOfItem(*doc, id, song));
+        QCOMPARE(song.key, key);
         SongFile none;
         QVERIFY(!SongImport::songOfItem(*doc, 999, none));
         const QString path = lib.folder() + (openLyrics ? "/out.xml" : "/out.cho");
-        QVERIFY(WriteTestFile(path, openLyrics ? SongFiles::writeOpenLyrics(song) : SongFiles::writeChordPro(song)));
+        QVERIFY(WriteTestFile(path, openLyrics ? SongFiles::writeOpenLyrics(song)
+                                               : SongFiles::writeChordPro(song)));
         lib.exec(QStringLiteral("DELETE FROM items WHERE ID=%1").arg(id));
         const auto outcomes = SongImport::importFiles(*doc, {path}, {});
         QVERIFY2(outcomes[0].imported, qPrintable(outcomes[0].reportLine()));
+        QCOMPARE(outcomes[0].unknownDirectives, 0);
         const Row back = items(lib).first();
         QCOMPARE(back["Title"].toString(), QString::fromUtf8("Grâce & <Peace>"));
-        QCOMPARE(back["Field1"].toString().trimmed(),
-                 crlf("{G}Amazing {D}grace\nhow {C}sweet\n&\nsecond \"verse\""));
+        QCOMPARE(back["Field1"].toString().trimmed(), crlf(text));
         QCOMPARE(back["Heading2"].toString(), QString("J. Newton"));
         QCOMPARE(back["Field2"].toString(), QString("Public domain"));
         QCOMPARE(back["BPM"].toInt(), 72);
         QCOMPARE(back["Subtype"].toInt(), 3);
+        QCOMPARE(back["Transpose"].toInt(), backTranspose);
+        QCOMPARE(back["PreferFlats"].toInt() != 0, backFlats);
+    }
+
+    // A large import with a few bad files: the report names the refused
+    // files first, with their reasons, holds every line, and copies itself.
+    void importReportNamesEveryFile()
+    {
+        TestLibrary lib;
+        const QStringList good = plainSongs(lib, 39);
+        QCOMPARE(good.size(), 39);
+        // Named to sort among the good ones, not before them.
+        QVERIFY(WriteTestFile(lib.folder() + "/25-bad.cho", QByteArray("{title: Only}\n")));
+        QVERIFY(WriteTestFile(lib.folder() + "/38-bad.xml", QByteArray("<song><lyrics>")));
+        auto doc = lib.openDocument();
+        ScriptedPrompter prompter;
+        prompter.dialogs.push_back([&](QDialog &dlg) {
+            auto *import = qobject_cast<CImportSongsDlg *>(&dlg);
+            if (!import) {
+                return int(QDialog::Rejected);
+            }
+            import->addPaths({lib.folder()});
+            return int(QDialog::Accepted);
+        });
+        QString shown;
+        QString copied;
+        prompter.dialogs.push_back([&](QDialog &dlg) {
+            auto *text = dlg.findChild<QPlainTextEdit *>("report");
+            auto *copy = dlg.findChild<QPushButton *>("copyReport");
+            if (!text || !copy) {
+                return int(QDialog::Rejected);
+            }
+            shown = text->toPlainText();
+            QGuiApplication::clipboard()->clear();
+            copy->click();
+            copied = QGuiApplication::clipboard()->text();
+            return int(QDialog::Accepted);
+        });
+        RunImportSongs(*doc, nullptr);
+        QCOMPARE(prompter.dialogRuns, 2);
+        QCOMPARE(prompter.messages, QStringList());
+        QCOMPARE(items(lib).size(), 39);
+
+        const QStringList lines = shown.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(!lines.isEmpty(), "no report");
+        QCOMPARE(lines.first(), QString("39 of 41 files imported."));
+        const auto lineOf = [&](const QString &part) {
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines.at(i).contains(part)) {
+                    return i;
+                }
+            }
+            return -1;
+        };
+        const int bad1 = lineOf("25-bad.cho: skipped: no words");
+        const int bad2 = lineOf("38-bad.xml: skipped: not well-formed XML");
+        QVERIFY2(bad1 > 0 && bad2 > 0, qPrintable(shown));
+        const int firstImported = lineOf(": imported \"");
+        QVERIFY(firstImported > bad1 && firstImported > bad2);
+        for (int i = 0; i < 39; ++i) {
+            QVERIFY2(lineOf(QStringLiteral("%1.txt: imported \"Song %1\"").arg(i)) > 0,
+                     qPrintable(QString::number(i)));
+        }
+        QVERIFY(!shown.contains("more"));
+        QCOMPARE(copied, shown);
     }
 };
 

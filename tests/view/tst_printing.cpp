@@ -101,20 +101,30 @@ private slots:
         QTest::newRow("preview applies, continue keeps")
             << QList<Press>{{"3", false, true, true}, {"3", false, true, false}} << 3 << false
             << true << QStringList();
-        QTest::newRow("continue right after typing keeps the previous transposition")
-            << QList<Press>{{"5", true, false, true}, {"7", false, true, false}} << 5 << true
-            << false << QStringList();
+        QTest::newRow("continue applies what was typed")
+            << QList<Press>{{"3", true, false, false}} << 3 << true << false << QStringList();
+        QTest::newRow("continue after a preview applies the new values")
+            << QList<Press>{{"5", true, false, true}, {"7", false, true, false}} << 7 << false
+            << true << QStringList();
         QTest::newRow("not a number is refused")
             << QList<Press>{{"two", false, false, true}, {"two", false, false, false}} << -2 << true
-            << false << QStringList{QStringLiteral("Please enter an integer.")};
+            << false
+            << QStringList{QStringLiteral("Please enter an integer."),
+                           QStringLiteral("Please enter an integer.")};
         QTest::newRow("out of range is refused")
             << QList<Press>{{"13", false, false, true},
                             {"-13", false, false, true},
                             {"-12", false, false, true},
-                            {"", false, false, false}}
-            << -12 << false << false
+                            {"", false, false, false},
+                            {"12", true, false, false}}
+            << 12 << true << false
             << QStringList{QStringLiteral("Please enter an integer between -12 and 12."),
-                           QStringLiteral("Please enter an integer between -12 and 12.")};
+                           QStringLiteral("Please enter an integer between -12 and 12."),
+                           QStringLiteral("Please enter an integer.")};
+        QTest::newRow("continue refused, then corrected")
+            << QList<Press>{{"99", true, true, false}, {"4", true, true, false}} << 4 << true
+            << true
+            << QStringList{QStringLiteral("Please enter an integer between -12 and 12.")};
     }
     void transposeForPrinting()
     {
@@ -132,8 +142,8 @@ private slots:
         int pressed = 0;
         for (int run = 0; run < presses.size(); ++run) {
             prompter.dialogs.push_back([&](QDialog &dlg) {
-                // A refused Preview keeps the dialog open: the next press
-                // goes to the same run.
+                // A refused Preview or Continue keeps the dialog open: the
+                // next press goes to the same run.
                 int result = QDialog::Rejected;
                 bool first = true;
                 while (pressed < presses.size()) {
@@ -154,8 +164,8 @@ private slots:
                                                            : QStringLiteral("button2"))
                         ->click();
                     result = dlg.result();
-                    if (result == QDialog::Accepted || !p.preview) {
-                        break;
+                    if (result != QDialog::Rejected) {
+                        break; // closed by a Preview or a Continue
                     }
                 }
                 return result;
