@@ -18,6 +18,7 @@
 #include "view/ShowPanesUi.h"
 #include "view/VesperonView.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QImage>
@@ -414,8 +415,13 @@ private slots:
     {
         QFETCH(bool, otherFileImported);
         Console c(TestLibrary::Content::Minimal);
-        const int s = c.addSongs("Sunday", 3, "{C}one\n&\n{G}two");
-        const int other = c.addSongs("Evening", 2, "{D}evening words");
+        // Chord sheets, whose chords show the transposition.
+        const int s = c.lib.addSchedule("Sunday");
+        for (int i = 1; i <= 3; ++i) {
+            c.lib.addEntry(s, c.lib.addItem(QString("Song %1").arg(i), 7, "", "{C}one\n&\n{G}two", 3),
+                           i);
+        }
+        const int other = c.addSongs("Evening", 2, "evening words");
         c.open();
         QTemporaryDir dir;
         const QString before = QDir::currentPath();
@@ -452,8 +458,9 @@ private slots:
         QTest::keyClick(&c.display(), Qt::Key_Down);
         QTRY_COMPARE(c.nav().nextScreen, nextScreen + 1);
         QVERIFY(c.settled());
-        QCOMPARE(c.display().composedScreen(), c.displayed(nextScreen));
-        QVERIFY(meanDifference(c.panes().liveImage(), next) < 12);
+        // Drawn alike (glyph edges may differ by a shade).
+        QVERIFY(meanDifference(c.display().composedScreen(), c.displayed(nextScreen)) < 1);
+        QVERIFY(meanDifference(c.panes().liveImage(), next) < 1);
         QDir::setCurrent(before);
     }
 
