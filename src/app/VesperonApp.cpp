@@ -22,7 +22,13 @@ CVesperonApp::CVesperonApp(CVesperonDoc *doc, QObject *parent) : QObject(parent)
             m_recent << f;
         }
     }
-    m_commands.on(Cmd::New, [this] { OnFileNew(); });
+    // New names the document afresh: not while a show of it runs, as the
+    // other commands that change the source wait.
+    m_commands.on(
+        Cmd::New, [this] { OnFileNew(); },
+        [this] {
+            return CommandState{!showRunning(), {}};
+        });
     m_commands.on(Cmd::Open, [this] { OnFileOpen(); });
     m_commands.on(Cmd::PrintSetup, [this] { OnFilePrintSetup(); });
     m_commands.on(Cmd::Exit, [this] { OnAppExit(); });
@@ -37,8 +43,16 @@ void CVesperonApp::attach(QWidget *mainWindow, CVesperonView *view)
     m_view = view;
 }
 
+bool CVesperonApp::showRunning() const
+{
+    return m_view && m_view->navigator().showRunning;
+}
+
 void CVesperonApp::OnFileNew()
 {
+    if (showRunning()) {
+        return; // a shortcut that came before the menu state caught up
+    }
     m_doc->setTitle(QStringLiteral("Untitled"));
     if (m_view) {
         m_view->OnInitialUpdate();

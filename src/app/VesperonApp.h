@@ -41,6 +41,7 @@ signals:
 
 private:
     void saveRecent();
+    bool showRunning() const;
 
     CVesperonDoc *m_doc;
     QWidget *m_mainWindow = nullptr;

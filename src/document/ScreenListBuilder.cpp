@@ -106,7 +106,18 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
 
 void CVesperonDoc::BuildScreenList()
 {
-    ScreenList &s = m_screens;
+    // Built aside first: a build that fails leaves the running list whole.
+    ScreenList built;
+    buildScreensInto(built);
+    m_screens = std::move(built);
+    // The main view follows the show on its list: statistics give way to it
+    // at Go, as search results do.
+    modes.statistics = false;
+    emit screenListChanged();
+}
+
+void CVesperonDoc::buildScreensInto(ScreenList &s)
+{
     QString title;
     QString previousTitle = QStringLiteral("ThisIsANOldTitle");
     std::uint8_t c = 0;
@@ -211,27 +222,31 @@ void CVesperonDoc::BuildScreenList()
 
 ScreenList CVesperonDoc::BuildItemScreens()
 {
-    // Built in the document's own list, which is swapped out for the time
-    // of the build and back afterwards, whatever happens.
+    return buildScreensApart(true);
+}
+
+ScreenList CVesperonDoc::BuildSourceScreens()
+{
+    return buildScreensApart(show.previewItem);
+}
+
+ScreenList CVesperonDoc::buildScreensApart(bool previewItem)
+{
+    // The build moves the preview and cutting state; both are put back
+    // whatever happens.
     struct Restore
     {
         CVesperonDoc &doc;
-        ScreenList &built;
         ShowState show;
         PieceCutter pieces;
         ~Restore()
         {
-            std::swap(doc.m_screens, built);
             doc.show = show;
             doc.pieces = pieces;
         }
-    };
+    } restore{*this, show, pieces};
+    show.previewItem = previewItem;
     ScreenList built;
-    {
-        Restore restore{*this, built, show, pieces};
-        std::swap(m_screens, built);
-        show.previewItem = true;
-        BuildScreenList();
-    }
+    buildScreensInto(built);
     return built;
 }

@@ -101,20 +101,26 @@ public:
     QString shownTitle() const;
 
     // --- screen list ----------------------------------------------------------
+    // Builds the show's list from the current source and says so
+    // (screenListChanged).
     void BuildScreenList();
     // The screens of the items record set's current row, as a preview of it
     // would show them, built into a list of their own: the document's screen
     // list, which a running show may be drawing from, and the preview state
     // stay as they were.
     ScreenList BuildItemScreens();
+    // The screens of the current source, built apart in the same way.
+    ScreenList BuildSourceScreens();
     QString ScreenRecordFromItem(int &transpose, QString &title);
     ScreenList &screens() { return m_screens; }
     const ScreenList &screens() const { return m_screens; }
 
     // Command 32788: the alternative second heading for the next build.
     void OnAltH2() { show.useAltHeading2 = !show.useAltHeading2; }
-    // Command 32805: builds the list and writes DebugShowGo.txt into the
-    // current folder. Returns false (and says why) when it cannot be written.
+    // Command 32805: builds the current source's screens apart from the
+    // show's list (a running show goes on untouched) and writes them to
+    // DebugShowGo.txt in the current folder. Returns false (and says why)
+    // when it cannot be written.
     bool OnDebugShowGo();
     bool WriteDebugShowGo(const QString &path);
 
@@ -148,9 +154,13 @@ signals:
     void titleChanged(const QString &title);
     // Everything the main view shows may have changed.
     void viewsNeedUpdate();
+    // The show's screen list was built anew.
+    void screenListChanged();
 
 private:
     void tearDown();
+    void buildScreensInto(ScreenList &s);
+    ScreenList buildScreensApart(bool previewItem);
 
     std::unique_ptr<CDatabase> m_db;
     std::unique_ptr<CColoursSet> m_pColoursSet;

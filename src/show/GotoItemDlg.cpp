@@ -7,8 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
-CGotoItemDlg::CGotoItemDlg(CVesperonDoc &doc, QWidget *parent)
+CGotoItemDlg::CGotoItemDlg(CVesperonDoc &doc, int currentSong, QWidget *parent)
     : QDialog(parent), m_list(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("Goto Item"));
@@ -24,8 +25,13 @@ CGotoItemDlg::CGotoItemDlg(CVesperonDoc &doc, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
-    // The arrow keys move through the titles at once.
+    // The arrow keys move through the titles at once, from the selected
+    // line. The frame and the selection are one line: a list given the
+    // focus with no current line would frame its first line unselected.
     m_list->setFocus();
+    if (m_list->count() > 0) {
+        m_list->setCurrentRow(std::clamp(currentSong, 0, m_list->count() - 1));
+    }
 }
 
 int CGotoItemDlg::itemNumber() const

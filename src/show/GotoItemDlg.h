@@ -12,7 +12,10 @@ class CGotoItemDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CGotoItemDlg(CVesperonDoc &doc, QWidget *parent = nullptr);
+    // currentSong (counted from 0, held into the list) opens selected, with
+    // the focus frame on it, so that a remote's Down and Return go where the
+    // frame shows.
+    CGotoItemDlg(CVesperonDoc &doc, int currentSong, QWidget *parent = nullptr);
 
     // Read after OK. Named so as not to hide QDialog::result(), the dialog's
     // exit code.

@@ -1,5 +1,6 @@
 #include "show/ScreenComposer.h"
 
+#include "document/ChordText.h"
 #include "document/VesperonDoc.h"
 #include "show/FontFitter.h"
 #include "show/MarkedText.h"
@@ -9,10 +10,12 @@
 #include "store/ItemCodes.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
 const QChar kCR(u'\r');
+const QChar kNoteMark(0xAC); // around an inline chord or note
 const QColor kPreviewColour(127, 127, 0);
 
 // A box by its edges, as the layouts are given.
@@ -90,22 +93,25 @@ public:
         arrows();
     }
 
-    void headings(const ScreenRecords::Fields &f, int layoutCode)
+    // Layouts 5 and 6: the two headings, and the "Next: " line in the
+    // corner above them. The line gets the room the headings leave; when
+    // even its smallest type has none, the headings move down to make it.
+    void headingsAndPreview(const ScreenRecords::Fields &f, int layoutCode)
     {
-        const int P = (R * 5) / 8;
-        const int Q = B / 4;
-        const int fitTranspose = layoutCode == 6 ? m_transpose : 0;
-        const bool fitFlats = layoutCode == 6 && m_flats;
-        QSize s = fit(f.sH1, true, boxSize(L, T, P, Q), fitTranspose, fitFlats);
-        line(L + 5, T + ((Q - T) - s.height()) / 2, f.sH1);
-        s = fit(f.sH2, true, boxSize(P + 5, T, R, Q), fitTranspose, fitFlats);
-        const int y = layoutCode == 5 ? (Q - s.height()) / 2 : T + ((Q - T) - s.height()) / 2;
-        line(R - s.width() - 5, y, f.sH2);
+        Headings h = placeHeadings(f, layoutCode);
+        m_preview = fitPreview(h.top);
+        if (!m_preview.fits) {
+            h = placeHeadings(f, layoutCode, m_preview.height);
+        }
+        for (const HeadingPlace &place : {h.left, h.right}) {
+            m_surface.selectFont(place.fontSize);
+            line(place.at.x(), place.at.y(), place.text);
+        }
     }
 
     void layout5(const ScreenRecords::Fields &f)
     {
-        headings(f, 5);
+        headingsAndPreview(f, 5);
         const int Q = B / 4;
         const QSize s = fit(f.sF1, false, boxSize(L, Q, R, B), m_transpose, m_flats);
         if (!f.sF1.contains(kCR)) {
@@ -123,7 +129,7 @@ public:
 
     void layout6(const ScreenRecords::Fields &f)
     {
-        headings(f, 6);
+        headingsAndPreview(f, 6);
         const int Q = B / 4;
         const QSize right = fit(f.sF2, false, boxSize(R / 3 + 5, Q, R, B), m_transpose, m_flats);
         const int w2 = right.width();
@@ -193,6 +199,85 @@ public:
     void beginText() { m_surface.setTextColour(m_foreground); }
 
 private:
+    struct HeadingPlace
+    {
+        QString text;
+        QPoint at;
+        int fontSize = 0;
+    };
+    struct Headings
+    {
+        HeadingPlace left, right;
+        int top = 0; // of the higher heading drawn; the top quarter's end with none
+    };
+    struct Preview
+    {
+        QString text;
+        int fontSize = 0;
+        int height = 0;
+        bool fits = false; // above the headings
+    };
+    // The "Next: " line starts at 40 points and gets no smaller than the
+    // end screen's corner text.
+    static constexpr int kPreviewFont = 400;
+    static constexpr int kSmallestPreviewFont = 100;
+
+    // The headings fitted into the top quarter; placed, not drawn. With
+    // room asked for, both stand below that many pixels of the window.
+    Headings placeHeadings(const ScreenRecords::Fields &f, int layoutCode, int room = -1)
+    {
+        const int top = std::max(T, room);
+        const int P = (R * 5) / 8;
+        const int Q = B / 4;
+        const int fitTranspose = layoutCode == 6 ? m_transpose : 0;
+        const bool fitFlats = layoutCode == 6 && m_flats;
+        Headings h;
+        h.top = Q;
+        QSize s = fit(f.sH1, true, boxSize(L, top, P, Q), fitTranspose, fitFlats);
+        h.left = {f.sH1, QPoint(L + 5, top + ((Q - top) - s.height()) / 2), m_surface.fontSize()};
+        s = fit(f.sH2, true, boxSize(P + 5, top, R, Q), fitTranspose, fitFlats);
+        // Layout 5 places its right heading from the window's top, unless
+        // the headings make room.
+        const int y =
+            layoutCode == 5 && room < 0 ? (Q - s.height()) / 2 : top + ((Q - top) - s.height()) / 2;
+        h.right = {f.sH2, QPoint(R - s.width() - 5, y), m_surface.fontSize()};
+        for (const HeadingPlace &place : {h.left, h.right}) {
+            if (!place.text.isEmpty()) {
+                h.top = std::min(h.top, place.at.y());
+            }
+        }
+        return h;
+    }
+
+    // The preview of what follows, in the largest type from 40 points down
+    // that fits above room and inside the right edge; at the smallest type
+    // a line still too long is shortened with an ellipsis.
+    Preview fitPreview(int room)
+    {
+        const ScreenList &list = m_doc.screens();
+        const ScreenRecords::Fields next = ScreenRecords::split(list.ScreenAt(m_screen + 1));
+        const QString sH2 = PreviewText(next.sH2);
+        Preview p;
+        p.text = QStringLiteral("Next: ") + NextPreviewName(list.ScreenAt(m_screen + 1)) +
+                 QLatin1Char(' ') + sH2;
+        const int width = std::max(0, R);
+        for (int size = kPreviewFont; size >= kSmallestPreviewFont; size -= 10) {
+            m_surface.selectFont(size);
+            if (m_surface.fontHeight() <= room && m_surface.textExtent(p.text).width() <= width) {
+                p.fontSize = size;
+                p.height = m_surface.fontHeight();
+                p.fits = true;
+                return p;
+            }
+        }
+        m_surface.selectFont(kSmallestPreviewFont);
+        p.fontSize = kSmallestPreviewFont;
+        p.height = m_surface.fontHeight();
+        p.fits = p.height <= room;
+        p.text = m_surface.elidedText(p.text, width);
+        return p;
+    }
+
     QSize fit(const QString &text, bool heading, const QSize &box, int semitones = 0,
               bool flats = false)
     {
@@ -283,14 +368,9 @@ private:
 
     void nextPreview()
     {
-        const ScreenRecords::Fields next =
-            ScreenRecords::split(m_doc.screens().ScreenAt(m_screen + 1));
         m_surface.setTextColour(kPreviewColour);
-        m_surface.selectFont(400);
-        m_surface.drawText(0, 0,
-                           QStringLiteral("Next: ") +
-                               NextPreviewName(m_doc.screens().ScreenAt(m_screen + 1)) +
-                               QLatin1Char(' ') + next.sH2);
+        m_surface.selectFont(m_preview.fontSize);
+        m_surface.drawText(0, 0, m_preview.text);
     }
 
     const CVesperonDoc &m_doc;
@@ -301,6 +381,7 @@ private:
     QColor m_foreground;
     int m_transpose = 0;
     bool m_flats = false;
+    Preview m_preview;
 };
 
 MarkupPalette paletteFor(const CVesperonDoc &doc, int screen)
@@ -345,11 +426,22 @@ QString DropMarkerLine(const QString &text)
     return text.mid(cr + 2);
 }
 
+QString PreviewText(const QString &text)
+{
+    // An open mark without its close cuts the text there.
+    QString plain = ChordText::stripSymbols(removeBracketed(text, u'[', u']'));
+    const qsizetype strayNote = plain.indexOf(kNoteMark);
+    if (strayNote >= 0) {
+        plain.truncate(strayNote);
+    }
+    return plain.trimmed();
+}
+
 QString NextPreviewName(const QString &record)
 {
     const ScreenRecords::Fields f = ScreenRecords::split(record);
     if (!f.sH1.isEmpty()) {
-        return removeBracketed(f.sH1, u'[', u']');
+        return PreviewText(f.sH1);
     }
     qsizetype from = 0;
     for (qsizetype cr = f.sF1.indexOf(kCR); cr >= 0; cr = f.sF1.indexOf(kCR, from)) {
@@ -358,9 +450,12 @@ QString NextPreviewName(const QString &record)
         if (candidate.isEmpty() || candidate.startsWith(u'&') || candidate.startsWith(u'[')) {
             continue;
         }
-        QString name = removeBracketed(candidate, u'{', u'}');
-        name.remove(u'|');
-        return name;
+        // A line of chords alone ("Intro: {G} {D}" leaves "Intro:") still
+        // names the song; one that leaves nothing does not.
+        const QString name = PreviewText(candidate);
+        if (!name.isEmpty()) {
+            return name;
+        }
     }
     return QString();
 }

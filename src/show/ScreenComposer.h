@@ -44,8 +44,12 @@ void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, i
 // moves the show to a screen calls this first.
 void PrepareScreen(CVesperonDoc &doc, int nextScreen, DrawMode mode);
 
-// The name the "Next: " preview gives the screen record that follows.
+// The name the "Next: " preview gives the screen record that follows: its
+// words only, without colour marks, chords, notes or barlines.
 QString NextPreviewName(const QString &record);
+// A marked text as the preview shows it: colour marks, chords, inline
+// chords and notes, and barlines removed, blanks folded.
+QString PreviewText(const QString &text);
 
 // A text as a body is drawn: the line cut at "&" that begins a piece
 // removed, with its CR LF.

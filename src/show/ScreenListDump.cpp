@@ -57,7 +57,9 @@ QString screenListDumpText(const ScreenList &list)
 
 bool CVesperonDoc::WriteDebugShowGo(const QString &path)
 {
-    const QByteArray bytes = Windows1252::encodeTextMode(screenListDumpText(m_screens));
+    // A list of its own: the show's list, its transpositions and the place
+    // of a running show stay as they are.
+    const QByteArray bytes = Windows1252::encodeTextMode(screenListDumpText(BuildSourceScreens()));
     if (QString why; !RegularFile::replaceWith(path, bytes, &why)) {
         // Report the failure instead of claiming the dump was written.
         prompter().message(QStringLiteral("DebugShowGo.txt could not be written: %1").arg(why),
@@ -70,6 +72,5 @@ bool CVesperonDoc::WriteDebugShowGo(const QString &path)
 
 bool CVesperonDoc::OnDebugShowGo()
 {
-    BuildScreenList();
     return WriteDebugShowGo(QStringLiteral("DebugShowGo.txt"));
 }

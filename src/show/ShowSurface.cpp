@@ -95,6 +95,14 @@ QSize ShowSurface::textExtent(const QString &text)
     return QSize(m_font->width(text), m_font->metrics.height());
 }
 
+QString ShowSurface::elidedText(const QString &text, int width)
+{
+    if (!m_font) {
+        selectDefaultFont();
+    }
+    return m_font->metrics.elidedText(text, Qt::ElideRight, width);
+}
+
 int ShowSurface::fontHeight() const
 {
     return m_font ? m_font->metrics.height() : 0;

@@ -49,6 +49,8 @@ public:
     void selectDefaultFont();
 
     QSize textExtent(const QString &text);
+    // text cut to width in the current font, an ellipsis marking the cut.
+    QString elidedText(const QString &text, int width);
     int fontHeight() const;
 
     QColor textColour() const { return m_textColour; }

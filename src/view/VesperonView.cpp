@@ -158,6 +158,7 @@ CVesperonView::CVesperonView(CVesperonDoc *doc, QWidget *parent)
     setBackgroundRole(QPalette::Base);
     setFocusPolicy(Qt::StrongFocus);
     connect(doc, &CVesperonDoc::viewsNeedUpdate, this, &CVesperonView::OnRefresh);
+    connect(doc, &CVesperonDoc::screenListChanged, this, &CVesperonView::drawNextPane);
     buildCommands();
 }
 
@@ -193,7 +194,7 @@ void CVesperonView::buildCommands()
             });
     }
     m_commands.on(Cmd::Keyboard, [this] { OnKeyboard(); });
-    m_commands.on(Cmd::Refresh, [this] { OnRefresh(); });
+    m_commands.on(Cmd::Refresh, [this] { OnRefreshCommand(); });
     m_commands.on(
         Cmd::Screen, [this] { OnScreen(); }, notRunning);
     m_commands.on(
@@ -293,6 +294,18 @@ void CVesperonView::OnRefresh()
     }
     m_canvas->update();
     viewport()->update();
+}
+
+void CVesperonView::OnRefreshCommand()
+{
+    // During a show Refresh brings back the list the show follows, hidden
+    // by search results, statistics or a song sheet chosen meanwhile.
+    if (m_nav.showRunning) {
+        m_doc->modes.searchResults = false;
+        m_doc->modes.statistics = false;
+        m_doc->modes.printableItem = false;
+    }
+    OnRefresh();
 }
 
 void CVesperonView::OnScreen()
@@ -474,14 +487,28 @@ void CVesperonView::refreshPanes()
     if (!m_panes || !m_panes->isVisible() || !m_nav.showRunning || !m_showWindow) {
         return;
     }
-    const ScreenList &screens = m_doc->screens();
-    const QSize windowSize = m_showWindow->composedScreen().size();
     if (m_lastComposed) {
+        // The badge says what the display shows: black only while the last
+        // screen composed is the blackout (the show's blackedOut stays set
+        // after an advance, though the words are back).
         m_panes->showLive(*m_doc, m_lastComposed->index, m_lastComposed->mode, m_drawingArea,
-                          windowSize, m_nav.blackedOut);
+                          m_showWindow->composedScreen().size(),
+                          m_lastComposed->mode == DrawMode::Blackout);
     }
+    drawNextPane();
+}
+
+void CVesperonView::drawNextPane()
+{
+    // Also called when the show's list is built anew: what comes next is
+    // read from the new list at once, while Live keeps what the display
+    // shows until the show moves.
+    if (!m_panes || !m_panes->isVisible() || !m_nav.showRunning || !m_showWindow) {
+        return;
+    }
+    const ScreenList &screens = m_doc->screens();
     const int next = std::clamp(m_nav.nextScreen, 0, std::max(0, screens.lastScreen));
-    m_panes->showNext(*m_doc, next, m_drawingArea, windowSize);
+    m_panes->showNext(*m_doc, next, m_drawingArea, m_showWindow->composedScreen().size());
 }
 
 void CVesperonView::followLiveEntry()
@@ -566,7 +593,15 @@ QWidget *CVesperonView::popupParent()
 
 int CVesperonView::runGotoDialog()
 {
-    CGotoItemDlg dlg(*m_doc, popupParent());
+    // The list opens on the song on the display; past the last song, on the
+    // last one.
+    const ScreenList &screens = m_doc->screens();
+    const int onView = m_lastComposed ? m_lastComposed->index : 0;
+    int song = screens.SongOfScreen(onView);
+    if (song < 0 && onView > 0) {
+        song = int(screens.songTitles.size()) - 1;
+    }
+    CGotoItemDlg dlg(*m_doc, song, popupParent());
     return prompter().exec(dlg) == QDialog::Accepted ? dlg.itemNumber() : 0;
 }
 

@@ -40,7 +40,10 @@ public:
     void OnGo();
     void OnStop();
     void OnKeyboard();
+    // Draws the view again (after anything it shows has changed).
     void OnRefresh();
+    // The Refresh command: during a show, back to the show's list first.
+    void OnRefreshCommand();
     void OnScreen();
     // Search results and statistics.
     void OnSearchMore();
@@ -105,6 +108,7 @@ private:
     // keys that came meanwhile after it.
     void runShowAction(const std::function<void()> &action);
     void refreshPanes();
+    void drawNextPane();
     void followLiveEntry();
     void setLiveEntry(int entry);
     // Whether the schedule's list still holds the entries the show was built

@@ -98,7 +98,8 @@ private slots:
             << "player" << QList<int>{Cmd::Go} << QList<int>{Cmd::ExportPlayer, Cmd::Stop} + never;
         QTest::newRow("show running")
             << "running" << QList<int>{Cmd::Stop}
-            << QList<int>{Cmd::Go, Cmd::SelectSchedule, Cmd::Screen, Cmd::ExportPlayer} + never;
+            << QList<int>{Cmd::Go, Cmd::SelectSchedule, Cmd::Screen, Cmd::ExportPlayer, Cmd::New} +
+                   never;
         QTest::newRow("show running with preview")
             << "preview" << QList<int>{Cmd::Stop, Cmd::Go, Cmd::ExportPlayer}
             << QList<int>{Cmd::SelectSchedule, Cmd::Screen} + never;
@@ -159,6 +160,19 @@ private slots:
         QCOMPARE(f.doc->title(), QString("Untitled"));
         QCOMPARE(f.frame.windowTitle(), QString("Untitled - Vesperon"));
         QCOMPARE(f.doc->selection.currentScheduleID, 1);
+    }
+
+    // The running show's schedule keeps its name on the window: New waits,
+    // even when it comes by its shortcut before the menu state caught up.
+    void newWaitsWhileAShowRuns()
+    {
+        Frame f;
+        f.doc->selection.currentScheduleID = 1;
+        f.doc->setTitle("Sunday Morning");
+        f.view().navigator().showRunning = true;
+        f.frame.OnCommand(Cmd::New);
+        QCOMPARE(f.frame.windowTitle(), QString("Sunday Morning - Vesperon"));
+        f.view().navigator().showRunning = false;
     }
 
     void keyboardListsTheKeys()

@@ -6,6 +6,9 @@
 #include "app/VesperonApp.h"
 #include "document/CommandIds.h"
 #include "document/VesperonDoc.h"
+#include "playerfile/PlayerFileImport.h"
+#include "playerfile/PlayerFileWriter.h"
+#include "search/UsageStatistics.h"
 #include "show/FullScreenWnd.h"
 #include "show/Picture.h"
 #include "show/ScreenComposer.h"
@@ -15,12 +18,16 @@
 #include "view/ShowPanesUi.h"
 #include "view/VesperonView.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -131,7 +138,8 @@ QImage paneOf(const QImage &display)
 {
     QImage pane(480, 270, QImage::Format_RGB32);
     pane.fill(Qt::black);
-    const QImage scaled = display.scaled(pane.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled =
+        display.scaled(pane.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPainter p(&pane);
     p.drawImage((pane.width() - scaled.width()) / 2, (pane.height() - scaled.height()) / 2, scaled);
     return pane;
@@ -338,7 +346,8 @@ private slots:
         // A double click on Song 3 shows its first screen.
         rows = rowsOf(canvas, *c.doc);
         c.view().verticalScrollBar()->setValue(0);
-        QTest::mouseDClick(canvas, Qt::LeftButton, {}, QPoint(100, rows[2].top + rows[2].height / 2));
+        QTest::mouseDClick(canvas, Qt::LeftButton, {},
+                           QPoint(100, rows[2].top + rows[2].height / 2));
         QTRY_COMPARE(c.nav().nextScreen, c.doc->screens().FirstScreenOfSong(3) + 1);
         QTRY_COMPARE(c.view().liveEntry(), 2);
         QVERIFY(c.settled());
@@ -392,6 +401,169 @@ private slots:
         QTest::mouseDClick(c.view().widget(), Qt::LeftButton, {}, QPoint(100, rows[2].top + 1));
         QTRY_COMPARE(c.view().liveEntry(), 2);
         QCOMPARE(c.nav().nextScreen, 3);
+    }
+
+    // Debug Show Go during a show writes a list of its own: the show's list,
+    // its transpositions and its place stay, and Down shows what Next shows.
+    void debugShowGoLeavesTheShowAlone_data()
+    {
+        QTest::addColumn<bool>("otherFileImported");
+        QTest::newRow("transposed song") << false;
+        QTest::newRow("another player file imported") << true;
+    }
+    void debugShowGoLeavesTheShowAlone()
+    {
+        QFETCH(bool, otherFileImported);
+        Console c(TestLibrary::Content::Minimal);
+        // Chord sheets, whose chords show the transposition.
+        const int s = c.lib.addSchedule("Sunday");
+        for (int i = 1; i <= 3; ++i) {
+            c.lib.addEntry(s, c.lib.addItem(QString("Song %1").arg(i), 7, "", "{C}one\n&\n{G}two", 3),
+                           i);
+        }
+        const int other = c.addSongs("Evening", 2, "evening words");
+        c.open();
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        ScriptedPrompter prompter;
+        if (otherFileImported) {
+            c.doc->SelectSchedule(other, QStringLiteral("Evening"));
+            QVERIFY(ExportPlayerFile(*c.doc, dir.filePath("evening.vxp")));
+        }
+        QVERIFY(c.go(s));
+        for (int i = 0; i < 3; ++i) {
+            c.view().OnKeyDown(ShowKey::Right);
+        }
+        QVERIFY(c.settled());
+        if (otherFileImported) {
+            QVERIFY(ImportPlayerFile(*c.doc, dir.filePath("evening.vxp")));
+            QVERIFY(c.settled());
+        }
+        const QStringList items = c.doc->screens().items;
+        const int transpose = c.doc->screens().TransposeAt(1);
+        QCOMPARE(transpose, 3);
+        const int nextScreen = c.nav().nextScreen;
+        const QImage next = c.panes().nextImage();
+
+        c.frame->OnCommand(Cmd::DebugShowGo);
+        QVERIFY(c.settled());
+        QVERIFY(QFile::exists(dir.filePath("DebugShowGo.txt")));
+        QCOMPARE(prompter.messages.last(), QString("DebugShowGo.txt written"));
+        QCOMPARE(c.doc->screens().items, items);
+        QCOMPARE(c.doc->screens().TransposeAt(1), transpose);
+        QCOMPARE(c.nav().nextScreen, nextScreen);
+        QCOMPARE(c.panes().nextImage(), next);
+
+        QTest::keyClick(&c.display(), Qt::Key_Down);
+        QTRY_COMPARE(c.nav().nextScreen, nextScreen + 1);
+        QVERIFY(c.settled());
+        // Drawn alike (glyph edges may differ by a shade).
+        QVERIFY(meanDifference(c.display().composedScreen(), c.displayed(nextScreen)) < 1);
+        QVERIFY(meanDifference(c.panes().liveImage(), next) < 1);
+        QDir::setCurrent(before);
+    }
+
+    // The show's list built anew while the show runs: Next is read from the
+    // new list at once, not when the show next moves.
+    void nextFollowsANewList()
+    {
+        Console c(TestLibrary::Content::Minimal);
+        const int s = c.addSongs("Sunday", 2, "words");
+        c.open();
+        QVERIFY(c.go(s));
+        QVERIFY(c.settled());
+        const QImage before = c.panes().nextImage();
+        c.lib.exec(QStringLiteral("UPDATE items SET Background = 5"));
+        c.doc->BuildScreenList();
+        QVERIFY(c.settled());
+        QVERIFY(c.panes().nextImage() != before);
+        QVERIFY(meanDifference(c.panes().nextImage(), paneOf(c.displayed(1))) < 12);
+    }
+
+    // The badge stands over the Live pane exactly while the display is black.
+    void theBlankBadgeOnlyWhileBlack()
+    {
+        Console c;
+        c.open();
+        QVERIFY(c.go(1));
+        auto badged = [&] {
+            c.settled();
+            return c.panes().liveImage().pixelColor(177, 135) == QColor(200, 0, 0);
+        };
+        QTest::keyClick(&c.display(), Qt::Key_B);
+        QTRY_VERIFY(c.nav().blackedOut);
+        QVERIFY(badged());
+        // Down shows the blanked screen again; blackedOut stays set, the
+        // display shows words.
+        QTest::keyClick(&c.display(), Qt::Key_Down);
+        QTRY_COMPARE(c.nav().nextScreen, 1);
+        QVERIFY(c.nav().blackedOut);
+        QVERIFY(!badged());
+        // The next B goes on to the following screen, not black.
+        QTest::keyClick(&c.display(), Qt::Key_B);
+        QTRY_VERIFY(!c.nav().blackedOut);
+        QVERIFY(!badged());
+        QTest::keyClick(&c.display(), Qt::Key_B);
+        QTRY_VERIFY(c.nav().blackedOut);
+        QVERIFY(badged());
+    }
+
+    // Statistics chosen during a show: Refresh brings the show's list back,
+    // and so does the next Go.
+    void theListComesBackAfterStatistics()
+    {
+        Console c(TestLibrary::Content::Minimal);
+        const int s = c.addSongs("Sunday", 3, "words");
+        c.open();
+        QVERIFY(c.go(s));
+        QTRY_COMPARE(c.view().liveEntry(), 0);
+        ShowStatistics(*c.doc, Statistic::MostUsed);
+        QVERIFY(c.doc->modes.statistics);
+        QTest::keyClick(&c.display(), Qt::Key_Down);
+        QVERIFY(c.settled());
+        QCOMPARE(c.view().liveEntry(), -1); // the statistics are on view
+        c.frame->OnCommand(Cmd::Refresh);
+        QVERIFY(!c.doc->modes.statistics);
+        QTest::keyClick(&c.display(), Qt::Key_Down);
+        QTRY_COMPARE(c.view().liveEntry(), 2);
+
+        ShowStatistics(*c.doc, Statistic::MostUsed);
+        c.frame->OnCommand(Cmd::Stop);
+        QVERIFY(c.go(s));
+        QVERIFY(!c.doc->modes.statistics);
+        QTRY_COMPARE(c.view().liveEntry(), 0);
+    }
+
+    // The Goto list opens on the song on the display, with the frame and the
+    // selection on the same line: a remote's Down then Return goes to the
+    // song after it.
+    void gotoOpensOnTheSongOnView()
+    {
+        Console c(TestLibrary::Content::Minimal);
+        const int s = c.addSongs("Sunday", 5, "words");
+        c.open();
+        QVERIFY(c.go(s));
+        for (Qt::Key k : {Qt::Key_J, Qt::Key_0, Qt::Key_0, Qt::Key_3}) {
+            QTest::keyClick(&c.display(), k);
+        }
+        QTRY_COMPARE(c.view().liveEntry(), 2);
+        ScriptedPrompter prompter;
+        int current = -2, selected = -2;
+        prompter.dialogs.push_back([&](QDialog &dlg) {
+            auto *list = dlg.findChild<QListWidget *>("items");
+            current = list->currentRow();
+            selected =
+                list->selectedItems().isEmpty() ? -1 : list->row(list->selectedItems().first());
+            list->setCurrentRow(current + 1); // the remote's Down
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(&c.display(), Qt::Key_G);
+        QTRY_COMPARE(prompter.dialogRuns, 1);
+        QCOMPARE(current, 2);
+        QCOMPARE(selected, 2);
+        QTRY_COMPARE(c.view().liveEntry(), 3);
+        QCOMPARE(c.caption("liveCaption"), QString("Song 4 - screen 1 of 1"));
     }
 
     void consoleHidesAndKeepsItsPlace()

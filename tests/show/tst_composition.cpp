@@ -272,7 +272,17 @@ private slots:
             << "3\b\b\b&\r\n[2]x\r\n\r\n{G}Pr|aise {D}Him\r\nlast\b"
             << "Praise Him";
         QTest::newRow("open chord cuts") << "7\b\b\bSing {G\r\n\b"
-                                         << "Sing ";
+                                         << "Sing";
+        QTest::newRow("inline chords and colours go")
+            << "7\b\b\bIntro: \u00acG\u00ac \u00acD/F#\u00ac \u00acEm\u00ac\r\n{G}Praise\r\nx\b"
+            << "Intro:";
+        QTest::newRow("a line of chords alone names nothing")
+            << "7\b\b\b\u00acG\u00ac \u00acD\u00ac | {C}\r\nPraise [2]God|\r\nx\b"
+            << "Praise God";
+        QTest::newRow("heading with chords and notes") << "6\b{G}Holy \u00acx\u00acHoly |[1]\bR\b\b"
+                                                       << "Holy Holy";
+        QTest::newRow("unpaired note mark cuts") << "5\bHoly \u00acHoly\b\b\b"
+                                                 << "Holy";
         QTest::newRow("last line is no candidate") << "3\b\b\bonly line\b"
                                                    << "";
         QTest::newRow("end screen") << "99\b**end - Press Q to quit or advance for menu**\b\b\b"
@@ -283,6 +293,61 @@ private slots:
         QFETCH(QString, record);
         QFETCH(QString, expected);
         QCOMPARE(NextPreviewName(record), expected);
+    }
+
+    // The "Next: " line stands above the headings at every display size,
+    // in smaller type or shortened where room is short, never over them nor
+    // cut by the right edge.
+    void nextPreviewStaysAboveTheHeadings_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("area"); // null: the whole window
+        for (int layout : {5, 6}) {
+            for (const QSize size : {QSize(1024, 768), QSize(960, 540), QSize(800, 600),
+                                     QSize(640, 360), QSize(320, 180)}) {
+                QTest::addRow("layout %d at %dx%d", layout, size.width(), size.height())
+                    << layout << size << QRect();
+            }
+        }
+        // "Blank rest of screen": layout 5 places its right heading from the
+        // window's top, above the drawing area.
+        QTest::newRow("layout 5 in a rectangle")
+            << 5 << QSize(800, 600) << QRect(50, 40, 700, 300);
+    }
+    void nextPreviewStaysAboveTheHeadings()
+    {
+        QFETCH(int, layout);
+        QFETCH(QSize, size);
+        QFETCH(QRect, area);
+        if (area.isNull()) {
+            area = QRect(QPoint(0, 0), size);
+        }
+        Show show;
+        show.add(layout, QStringLiteral("Amazing Grace"),
+                 QStringLiteral("Amazing grace\nhow sweet"), QStringLiteral("Hymn 378"),
+                 QStringLiteral("right\ncolumn"));
+        show.add(7, QString(),
+                 QStringLiteral("Praise God from whom all blessings flow, praise Him all creatures "
+                                "\u00acG\u00ac here below\n{G}Praise God"));
+        show.open();
+        QImage image(size, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            DrawScreen(painter, *show.doc, area, 0, DrawMode::Screen);
+        }
+        const int quarter = (area.bottom() + 1) / 4;
+        const auto preview = boxOf(image, kPreview);
+        const auto headings = boxOf(image, kWhite, QRect(0, 0, size.width(), quarter));
+        QVERIFY(preview && headings);
+        QVERIFY2(preview->bottom() < headings->top(),
+                 qPrintable(QStringLiteral("preview to %1, headings from %2")
+                                .arg(preview->bottom())
+                                .arg(headings->top())));
+        QVERIFY(!boxOf(image, kPreview, QRect(size.width() - 2, 0, 2, quarter)));
     }
 
     void layout8HeadingOnFirstScreenAndCounter()

@@ -156,7 +156,7 @@ private slots:
         auto doc = lib.openDocument();
         // Not sorted: the titles stay in show order.
         doc->screens().songTitles = QStringList{"Welcome", "Amazing Grace", "Blessing"};
-        CGotoItemDlg dlg(*doc);
+        CGotoItemDlg dlg(*doc, 0);
         QCOMPARE(dlg.windowTitle(), QString("Goto Item"));
         auto *list = dlg.findChild<QListWidget *>("items");
         QCOMPARE(list->count(), 3);
@@ -171,7 +171,47 @@ private slots:
             QVERIFY(!dlg.isVisible());
         } else if (row >= 0) {
             list->setCurrentRow(row);
+        } else {
+            list->clearSelection();
         }
+        QCOMPARE(dlg.itemNumber(), expected);
+    }
+
+    // The list opens with the song on view selected and framed: Return goes
+    // there, Down and Return to the song after it. A song past the list's
+    // ends is held to the nearest line.
+    void gotoOpensOnTheCurrentSong_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("first, Return") << 0 << false << 1;
+        QTest::newRow("first, Down, Return") << 0 << true << 2;
+        QTest::newRow("middle, Return") << 1 << false << 2;
+        QTest::newRow("middle, Down, Return") << 1 << true << 3;
+        QTest::newRow("past the end") << 7 << false << 3;
+        QTest::newRow("none") << -1 << false << 1;
+    }
+    void gotoOpensOnTheCurrentSong()
+    {
+        QFETCH(int, current);
+        QFETCH(bool, down);
+        QFETCH(int, expected);
+        TestLibrary lib;
+        auto doc = lib.openDocument();
+        doc->screens().songTitles = QStringList{"Welcome", "Amazing Grace", "Blessing"};
+        CGotoItemDlg dlg(*doc, current);
+        auto *list = dlg.findChild<QListWidget *>("items");
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->currentRow(), expected - 1 - (down ? 1 : 0));
+        QCOMPARE(list->selectedItems().size(), 1);
+        if (down) {
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.itemNumber(), expected);
     }
 };
