@@ -11,7 +11,12 @@ class Prompter
 {
 public:
     enum class Icon { Information, Warning, Error };
-    enum class Answer { Yes, No };
+    enum class Answer
+    {
+        Yes,
+        No,
+        Cancel
+    };
 
     virtual ~Prompter() = default;
 
@@ -19,6 +24,13 @@ public:
     virtual void message(const QString &text, Icon icon = Icon::Information) = 0;
     // A Yes/No box; defaultAnswer is the button that Enter presses.
     virtual Answer question(const QString &text, Answer defaultAnswer) = 0;
+    // A Yes/No/Cancel box, asked before typed work would be dropped: Cancel
+    // (and Escape) leaves everything as it was. Without an override it is
+    // asked as a Yes/No question.
+    virtual Answer questionWithCancel(const QString &text, Answer defaultAnswer)
+    {
+        return question(text, defaultAnswer);
+    }
     // Runs a modal dialog and returns its result (QDialog::Accepted / Rejected).
     virtual int exec(QDialog &dialog) = 0;
 };

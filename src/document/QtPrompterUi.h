@@ -13,6 +13,7 @@ public:
 
     void message(const QString &text, Icon icon = Icon::Information) override;
     Answer question(const QString &text, Answer defaultAnswer) override;
+    Answer questionWithCancel(const QString &text, Answer defaultAnswer) override;
     int exec(QDialog &dialog) override;
 
 private:
