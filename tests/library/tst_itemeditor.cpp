@@ -679,6 +679,7 @@ private slots:
         QTest::newRow("Save, saved as new") << "save" << true;
         QTest::newRow("Properties, kept as text") << "properties" << false;
         QTest::newRow("Properties, saved as new") << "properties" << true;
+        QTest::newRow("deleted while Properties is open") << "properties open" << true;
         QTest::newRow("Done, saved as new") << "done" << true;
     }
     void itemDeletedElsewhere()
@@ -694,13 +695,21 @@ private slots:
         e.select("Grace");
         e.heading1()->setText("typed heading");
         e.field1()->setPlainText("typed\nwords");
-        lib.exec(QStringLiteral("DELETE FROM items WHERE ID=%1").arg(id)); // the other program
+        const QString deleteIt = QStringLiteral("DELETE FROM items WHERE ID=%1").arg(id);
+        if (how != "properties open") {
+            lib.exec(deleteIt); // the other program
+        }
 
         ScriptedPrompter prompter;
         if (how == "save") {
             prompter.answers.push_back(Prompter::Answer::Yes); // "Save edited item as Grace?"
+        } else if (how == "properties open") {
+            prompter.dialogs.push_back([&](QDialog &) {
+                lib.exec(deleteIt);
+                return int(QDialog::Accepted);
+            });
         } else if (how == "properties") {
-            prompter.dialogs.push_back([](QDialog &) { return int(QDialog::Accepted); });
+            // Found gone before the properties dialog would open.
         } else {
             prompter.answers.push_back(Prompter::Answer::Yes); // "Save the changes to Grace?"
         }
@@ -717,7 +726,7 @@ private slots:
         }
         if (how == "save") {
             e.button(2)->click();
-        } else if (how == "properties") {
+        } else if (how.startsWith("properties")) {
             e.button(1016)->click();
         } else {
             e.button(1)->click();
