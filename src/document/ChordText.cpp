@@ -114,6 +114,13 @@ bool isBlankLine(QStringView line)
     return line.isEmpty() || line == QLatin1String(" ");
 }
 
+// A line holding "&" cuts the screen there (the show cuts at the "&"); it is
+// never a chord line and never words.
+bool isScreenBreak(QStringView line)
+{
+    return line.trimmed().startsWith(u'&');
+}
+
 } // namespace
 
 // A symbol starts at a '{' or a bar:
@@ -161,10 +168,23 @@ QString placeChords(const QString &text)
 
     QString out;
     out.reserve(source.size() + source.size() / 4);
+    const qsizetype n = lines.size();
     qsizetype k = 0;
-    for (; k + 1 < lines.size(); k += 2) {
+    while (k < n) {
         const QStringView chords = lines.at(k);
+        // A last line without a partner, a screen break or a chord line with
+        // a screen break under it, stays as typed.
+        if (k + 1 == n) {
+            out += chords;
+            break;
+        }
         const QStringView words = lines.at(k + 1);
+        if (isScreenBreak(chords) || isScreenBreak(words)) {
+            out += chords;
+            out += kLineEnd;
+            ++k; // the line after a break starts a new pair
+            continue;
+        }
         if (isBlankLine(chords)) {
             out += words;
         } else if (isBlankLine(words)) {
@@ -173,10 +193,7 @@ QString placeChords(const QString &text)
             out += mergeChordLine(chords.toString(), words.toString());
         }
         out += kLineEnd;
-    }
-    if (k < lines.size()) {
-        // A chord line without words under it stays as typed.
-        out += lines.at(k);
+        k += 2;
     }
     return out;
 }

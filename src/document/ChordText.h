@@ -25,7 +25,9 @@ QString stripSymbols(const QString &text);
 // the inline form: each chord lands before the word character under its
 // first letter. Lines go in pairs; an empty or single-blank chord line gives
 // the word line, an empty or single-blank word line the chord line. A last
-// line without a partner stays as it is, without a line end.
+// line without a partner stays as it is, without a line end. A screen-break
+// line (one starting with "&") stays as it is and the line after it starts
+// a new pair.
 QString placeChords(const QString &text);
 
 // One chord line merged with one word line, aligned column by column;

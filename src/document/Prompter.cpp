@@ -14,7 +14,9 @@ public:
     Answer question(const QString &text, Answer defaultAnswer) override
     {
         std::fprintf(stderr, "%s [%s]\n", text.toLocal8Bit().constData(),
-                     defaultAnswer == Answer::Yes ? "Yes" : "No");
+                     defaultAnswer == Answer::Yes  ? "Yes"
+                     : defaultAnswer == Answer::No ? "No"
+                                                   : "Cancel");
         return defaultAnswer;
     }
     int exec(QDialog &) override { return 0; }

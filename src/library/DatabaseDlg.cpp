@@ -1,19 +1,21 @@
 #include "library/DatabaseDlg.h"
 
-#include "document/Prompter.h"
-#include "document/VesperonDoc.h"
 #include "document/ChordText.h"
-#include "library/ItemEditing.h"
 #include "document/ItemFilters.h"
 #include "document/ItemListUi.h"
+#include "document/Prompter.h"
+#include "document/VesperonDoc.h"
+#include "library/ItemEditing.h"
 #include "library/ItemProperties.h"
 #include "store/ConfigSet.h"
+#include "store/ItemRows.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,6 +38,52 @@ QString couldNotFindRecord()
 {
     return QStringLiteral(
         "Sorry - I could not find the correct record to save into. Please re-load the items");
+}
+
+// How many schedules the Delete question names before "and n more".
+constexpr int kNamedSchedules = 5;
+// New under "All" (or before a kind is chosen) makes a song: an item of no
+// kind and no layout would project a blank screen.
+constexpr int kSongsFilter = 2;
+
+// Replaces an edit's whole text as one step of its own undo (setPlainText
+// and setText would empty the undo history).
+void replaceText(QPlainTextEdit *edit, const QString &text)
+{
+    QTextCursor cursor(edit->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+}
+
+void replaceText(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    edit->insert(text);
+}
+
+// The Delete question, with the schedules that would lose the item.
+QString deleteQuestion(const QString &title, const ItemRows::Use &use)
+{
+    QString text = QStringLiteral("Delete - are you sure?");
+    if (use.scheduleCount == 0) {
+        return text;
+    }
+    const bool one = use.scheduleCount == 1;
+    text += QStringLiteral("\n\n\"%1\" is used in %2 schedule%3:")
+                .arg(title)
+                .arg(use.scheduleCount)
+                .arg(one ? QString() : QStringLiteral("s"));
+    for (const QString &name : use.names) {
+        text += QLatin1Char('\n') + name;
+    }
+    if (use.scheduleCount > use.names.size()) {
+        text += QStringLiteral("\nand %1 more").arg(use.scheduleCount - use.names.size());
+    }
+    text += one ? QStringLiteral("\nDeleting it also removes it from that schedule.")
+                : QStringLiteral("\nDeleting it also removes it from those schedules.");
+    return text;
 }
 
 // A one-line edit never cuts a stored text that is longer than what may be
@@ -162,7 +211,7 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     connect(m_field2, &QPlainTextEdit::textChanged, this, &CDatabaseDlg::enableSave);
     connect(m_filters, &QButtonGroup::idClicked, this, &CDatabaseDlg::OnFilter);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CDatabaseDlg::OnSelectionChanged);
-    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_done, &QPushButton::clicked, this, &CDatabaseDlg::OnDone);
     connect(m_save, &QPushButton::clicked, this, &CDatabaseDlg::OnSave);
     connect(m_new, &QPushButton::clicked, this, &CDatabaseDlg::OnNew);
     connect(m_properties, &QPushButton::clicked, this, &CDatabaseDlg::OnProperties);
@@ -189,6 +238,63 @@ void CDatabaseDlg::reject()
     }
 }
 
+void CDatabaseDlg::OnDone()
+{
+    if (settleChanges()) {
+        accept();
+    }
+}
+
+void CDatabaseDlg::closeEvent(QCloseEvent *event)
+{
+    // Not QDialog's way (it calls reject(), which is Escape's Save here, so
+    // the button did nothing with no change typed).
+    if (!settleChanges()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    accept();
+}
+
+bool CDatabaseDlg::hasUnsavedChanges() const
+{
+    return m_loadedId != 0 && m_save->isEnabled();
+}
+
+bool CDatabaseDlg::settleChanges()
+{
+    if (!hasUnsavedChanges()) {
+        return true;
+    }
+    switch (prompter().questionWithCancel(QStringLiteral("Save the changes to ") + m_loadedTitle +
+                                              QStringLiteral("?"),
+                                          Prompter::Answer::Yes)) {
+    case Prompter::Answer::No:
+        return true;
+    case Prompter::Answer::Yes: {
+        bool saved = false;
+        runGuarded([&] { saved = saveLoaded(); });
+        return saved;
+    }
+    case Prompter::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void CDatabaseDlg::reselectLoaded()
+{
+    const QSignalBlocker blocker(m_list);
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_loadedId != 0 && ItemIdOf(m_list->item(row)) == m_loadedId) {
+            m_list->setCurrentRow(row);
+            return;
+        }
+    }
+    m_list->clearSelection();
+}
+
 void CDatabaseDlg::OnFilter(int filterNumber)
 {
     if (filterNumber < 0 || filterNumber >= ItemFilters::kCount) {
@@ -196,6 +302,12 @@ void CDatabaseDlg::OnFilter(int filterNumber)
     }
     if (QAbstractButton *radio = m_filters->button(filterNumber); radio && !radio->isChecked()) {
         radio->setChecked(true);
+    }
+    if (!settleChanges()) {
+        if (QAbstractButton *radio = m_filters->button(m_filter)) {
+            radio->setChecked(true); // Cancel: the kind stays as it was
+        }
+        return;
     }
     runGuarded([&] {
         m_filter = filterNumber;
@@ -237,7 +349,16 @@ void CDatabaseDlg::OnSelectionChanged()
     if (selected.isEmpty()) {
         return;
     }
-    const int position = m_list->row(selected.first());
+    if (ItemIdOf(selected.first()) != m_loadedId && !settleChanges()) {
+        reselectLoaded();
+        return;
+    }
+    // Saving as a new item refills the list: then nothing is selected.
+    const QList<QListWidgetItem *> chosen = m_list->selectedItems();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const int position = m_list->row(chosen.first());
     runGuarded([&] { load(position); });
 }
 
@@ -252,6 +373,7 @@ void CDatabaseDlg::load(int position)
         return;
     }
     m_loadedId = items.m_ID;
+    m_loadedTitle = items.m_Title;
     const ItemEditing::LayoutColumns columns = ItemEditing::columnsOf(items.m_Type);
     using ItemEditing::editText;
     setLimitedText(m_heading1, kHeadingLimit, columns.heading1 ? editText(items.m_Heading1) : "");
@@ -292,45 +414,86 @@ void CDatabaseDlg::setItemButtons(bool enabled)
 void CDatabaseDlg::OnSave()
 {
     runGuarded([&] {
-        CItemsSet &items = m_doc.itemsSet();
-        const ItemEditing::LayoutColumns columns = ItemEditing::columnsOf(items.m_Type);
+        const CItemsSet &items = m_doc.itemsSet();
         if (prompter().question(QStringLiteral("Save edited item as ") + items.m_Title +
                                     QStringLiteral("?"),
                                 Prompter::Answer::Yes) != Prompter::Answer::Yes) {
             return;
         }
-        if (m_loadedId == 0 || items.IsEOF() || items.m_ID != m_loadedId) {
-            prompter().message(couldNotFindRecord());
-            return;
-        }
-        using ItemEditing::storedText;
-        try {
-            items.Edit();
-            if (columns.heading1) {
-                items.m_Heading1 = storedText(m_heading1->text(), items.m_Heading1);
-            }
-            if (columns.field1) {
-                items.m_Field1 = storedText(m_field1->toPlainText(), items.m_Field1);
-            }
-            if (columns.heading2) {
-                items.m_Heading2 = storedText(m_heading2->text(), items.m_Heading2);
-            }
-            if (columns.field2) {
-                items.m_Field2 = storedText(m_field2->toPlainText(), items.m_Field2);
-            }
-            items.m_FileName = storedText(m_fileName->text(), items.m_FileName);
-            int *flags[4] = {&items.m_Flag1, &items.m_Flag2, &items.m_Flag3, &items.m_Flag4};
-            for (int i = 0; i < 4; ++i) {
-                *flags[i] = ItemEditing::storedFlag(m_flag[i]->isChecked(), *flags[i]);
-                m_flagValues[i] = *flags[i];
-            }
-            items.Update();
-        } catch (...) {
-            items.CancelUpdate(); // the row as the database still holds it
-            throw;
-        }
-        setSaveEnabled(false);
+        saveLoaded();
     });
+}
+
+bool CDatabaseDlg::saveLoaded()
+{
+    CItemsSet &items = m_doc.itemsSet();
+    if (m_loadedId == 0 || items.IsEOF() || items.m_ID != m_loadedId) {
+        prompter().message(couldNotFindRecord());
+        return false;
+    }
+    if (!ItemRows::exists(m_doc.database(), m_loadedId)) {
+        return offerSaveAsNew();
+    }
+    const ItemEditing::LayoutColumns columns = ItemEditing::columnsOf(items.m_Type);
+    using ItemEditing::storedText;
+    try {
+        items.Edit();
+        if (columns.heading1) {
+            items.m_Heading1 = storedText(m_heading1->text(), items.m_Heading1);
+        }
+        if (columns.field1) {
+            items.m_Field1 = storedText(m_field1->toPlainText(), items.m_Field1);
+        }
+        if (columns.heading2) {
+            items.m_Heading2 = storedText(m_heading2->text(), items.m_Heading2);
+        }
+        if (columns.field2) {
+            items.m_Field2 = storedText(m_field2->toPlainText(), items.m_Field2);
+        }
+        items.m_FileName = storedText(m_fileName->text(), items.m_FileName);
+        int *flags[4] = {&items.m_Flag1, &items.m_Flag2, &items.m_Flag3, &items.m_Flag4};
+        for (int i = 0; i < 4; ++i) {
+            *flags[i] = ItemEditing::storedFlag(m_flag[i]->isChecked(), *flags[i]);
+            m_flagValues[i] = *flags[i];
+        }
+        items.Update();
+    } catch (...) {
+        items.CancelUpdate(); // the row as the database still holds it
+        throw;
+    }
+    setSaveEnabled(false);
+    return true;
+}
+
+bool CDatabaseDlg::offerSaveAsNew()
+{
+    if (prompter().question(QStringLiteral("\"") + m_loadedTitle +
+                                QStringLiteral("\" no longer exists: it has been deleted, perhaps "
+                                               "by another copy of the program. Nothing was "
+                                               "saved.\n\nSave your text as a new item?"),
+                            Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+        return false;
+    }
+    CItemsSet &items = m_doc.itemsSet();
+    if (items.IsEOF() || items.m_ID != m_loadedId) {
+        prompter().message(couldNotFindRecord());
+        return false;
+    }
+    bool ok = false;
+    const QString title = ItemTitleFromDialog(this, &ok, m_loadedTitle);
+    if (!ok) {
+        return false;
+    }
+    ItemEditing::EditedTexts edited{m_heading1->text(), m_field1->toPlainText(),
+                                    m_heading2->text(), m_field2->toPlainText(),
+                                    m_fileName->text(), {}};
+    for (int i = 0; i < 4; ++i) {
+        edited.flags[i] = m_flag[i]->isChecked();
+    }
+    ItemEditing::insertCopy(items, edited, title, m_doc.selection.currentVPD);
+    m_loadedId = 0;
+    fillList();
+    return true;
 }
 
 void CDatabaseDlg::OnNew()
@@ -340,9 +503,10 @@ void CDatabaseDlg::OnNew()
             m_flagValues[i] = m_flag[i]->isChecked() ? 1 : 0;
         }
         const CConfigSet &config = m_doc.configSet();
-        const int layout = ItemFilters::newItemLayout(config, m_filter);
+        const int filter = m_filter > ItemFilters::kAll ? m_filter : kSongsFilter;
+        const int layout = ItemFilters::newItemLayout(config, filter);
         if (prompter().question(QStringLiteral("Save current settings as new ") +
-                                    ItemFilters::newItemWord(m_filter) + QStringLiteral("?"),
+                                    ItemFilters::newItemWord(filter) + QStringLiteral("?"),
                                 Prompter::Answer::Yes) != Prompter::Answer::Yes) {
             return;
         }
@@ -364,7 +528,7 @@ void CDatabaseDlg::OnNew()
             items.m_Heading1 = storedText(m_heading1->text(), QString());
             items.m_Heading2 = storedText(m_heading2->text(), QString());
             items.m_FileName = storedText(m_fileName->text(), QString());
-            items.m_Subtype = ItemFilters::newItemKind(m_filter);
+            items.m_Subtype = ItemFilters::newItemKind(filter);
             items.m_Title = title;
             items.m_Type = layout;
             items.m_Foreground = config.m_Foreground_Default;
@@ -388,17 +552,19 @@ void CDatabaseDlg::OnDelete()
     if (position < 0 || position >= m_list->count() || !entry || !entry->isSelected()) {
         return;
     }
-    if (prompter().question(QStringLiteral("Delete - are you sure?"), Prompter::Answer::No) !=
-        Prompter::Answer::Yes) {
-        return;
-    }
     runGuarded([&] {
+        const ItemRows::Use use =
+            ItemRows::schedulesUsing(m_doc.database(), ItemIdOf(entry), kNamedSchedules);
+        if (prompter().question(deleteQuestion(entry->text(), use), Prompter::Answer::No) !=
+            Prompter::Answer::Yes) {
+            return;
+        }
         CItemsSet &items = m_doc.itemsSet();
         if (!ItemFilters::moveToListedItem(items, position, ItemIdOf(entry))) {
             prompter().message(couldNotFindRecord());
             return;
         }
-        items.Delete();
+        ItemRows::deleteWithEntries(m_doc.database(), items);
         items.MoveNext();
         {
             const QSignalBlocker blocker(m_list);
@@ -432,7 +598,18 @@ void CDatabaseDlg::OnShowSeq()
 void CDatabaseDlg::OnProperties()
 {
     runGuarded([&] {
-        if (RunItemProperties(m_doc, this)) {
+        // Deleted by another program: writing would change nothing, silently.
+        auto gone = [&] {
+            return m_loadedId != 0 && !ItemRows::exists(m_doc.database(), m_loadedId);
+        };
+        if (gone()) {
+            offerSaveAsNew();
+            return;
+        }
+        const bool saved = RunItemProperties(m_doc, this);
+        if (gone()) {
+            offerSaveAsNew();
+        } else if (saved) {
             fillList();
         }
     });
@@ -448,6 +625,9 @@ void CDatabaseDlg::OnPreview()
 
 void CDatabaseDlg::OnPrintable()
 {
+    if (!settleChanges()) {
+        return;
+    }
     const CItemsSet &items = m_doc.itemsSet();
     m_doc.modes.printableItem = true;
     m_doc.modes.searchResults = false;
@@ -481,7 +661,11 @@ void CDatabaseDlg::OnInsert()
     if (QClipboard *clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr) {
         clipboard->setText(symbol);
     }
-    m_field1->insertPlainText(symbol);
+    QTextCursor cursor = m_field1->textCursor();
+    cursor.beginEditBlock(); // one step of the edit's undo
+    cursor.insertText(symbol);
+    cursor.endEditBlock();
+    m_field1->setTextCursor(cursor);
     m_symbol->setText(m_symbolList.at(m_symbolPos));
     m_symbolPos = m_symbolPos + 1 < m_symbolList.size() ? m_symbolPos + 1 : -1;
     m_field1->setFocus();
@@ -492,13 +676,13 @@ void CDatabaseDlg::OnRemoveSym()
     for (QLineEdit *e : {m_heading1, m_heading2}) {
         const QString stripped = ChordText::stripSymbols(e->text());
         if (stripped != e->text()) {
-            e->setText(stripped);
+            replaceText(e, stripped);
         }
     }
     for (QPlainTextEdit *e : {m_field1, m_field2}) {
         const QString stripped = ChordText::stripSymbols(e->toPlainText());
         if (stripped != e->toPlainText()) {
-            e->setPlainText(stripped);
+            replaceText(e, stripped);
         }
     }
 }
@@ -507,7 +691,7 @@ void CDatabaseDlg::OnPlaceChords()
 {
     QString text = m_field1->toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    m_field1->setPlainText(ItemEditing::editText(ChordText::placeChords(text)));
+    replaceText(m_field1, ItemEditing::editText(ChordText::placeChords(text)));
     enableSave();
 }
 

@@ -6,6 +6,7 @@
 
 class CVesperonDoc;
 class QButtonGroup;
+class QCloseEvent;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -52,11 +53,35 @@ public:
     void OnPlaceChords();
     void OnExport();
 
+    // Done: asks about typed changes first (see settleChanges).
+    void OnDone();
+
     // Escape saves (the Save button carries the cancel role) when Save is
     // enabled and does nothing otherwise.
     void reject() override;
 
+protected:
+    // The title bar's close button closes the editor, asking first about
+    // typed changes.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // Typed changes to the loaded item that Save has not written.
+    bool hasUnsavedChanges() const;
+    // Before typed changes would be dropped: "Save the changes to <title>?"
+    // Yes saves, No drops them; both return true. Cancel, or a save that did
+    // not happen, returns false and leaves everything as it was.
+    bool settleChanges();
+    // Writes the edits into the loaded item (Save without its question).
+    // Returns whether the typed work is now stored.
+    bool saveLoaded();
+    // The loaded item is gone from the library (another program deleted
+    // it): says so and offers to store the typed text as a new item with the
+    // gone item's kind, layout and look. Returns whether it was stored.
+    bool offerSaveAsNew();
+    // Puts the list selection back on the loaded item, without loading it.
+    void reselectLoaded();
+
     void fillList();
     void load(int position);
     void clearEdits();
@@ -68,6 +93,7 @@ private:
     ItemEditorHooks m_hooks;
     int m_filter = -1;
     int m_loadedId = 0;            // the item last loaded into the edits; 0: none
+    QString m_loadedTitle;         // its title when loaded
     int m_flagValues[4] = {0, 0, 0, 0}; // what the flag boxes show after a refill
 
     QButtonGroup *m_filters;

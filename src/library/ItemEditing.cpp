@@ -3,6 +3,7 @@
 #include "document/ItemUsage.h"
 #include "document/VesperonDoc.h"
 #include "store/ItemCodes.h"
+#include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
 
 namespace ItemEditing {
@@ -51,6 +52,56 @@ QString storedText(const QString &edited, const QString &stored)
 int storedFlag(bool checked, int stored)
 {
     return checked == (stored != 0) ? stored : (checked ? 1 : 0);
+}
+
+void insertCopy(CItemsSet &items, const EditedTexts &edited, const QString &title, int vpd)
+{
+    const LayoutColumns columns = columnsOf(items.m_Type);
+    auto text = [](bool shown, const QString &typed, const QString &stored) {
+        return shown ? storedText(typed, stored) : stored;
+    };
+    const QString heading1 = text(columns.heading1, edited.heading1, items.m_Heading1);
+    const QString field1 = text(columns.field1, edited.field1, items.m_Field1);
+    const QString heading2 = text(columns.heading2, edited.heading2, items.m_Heading2);
+    const QString field2 = text(columns.field2, edited.field2, items.m_Field2);
+    const QString fileName = storedText(edited.fileName, items.m_FileName);
+    const QString heading2Alt = items.m_Heading2_alt;
+    const int kind = items.m_Subtype, layout = items.m_Type;
+    const int foreground = items.m_Foreground, foreground2 = items.m_Foreground2,
+              background = items.m_Background;
+    const int transpose = items.m_Transpose, preferFlats = items.m_PreferFlats, bpm = items.m_BPM;
+    const int stored[4] = {items.m_Flag1, items.m_Flag2, items.m_Flag3, items.m_Flag4};
+    int flags[4];
+    for (int i = 0; i < 4; ++i) {
+        flags[i] = storedFlag(edited.flags[i], stored[i]);
+    }
+    try {
+        items.AddNew();
+        items.m_Title = title;
+        items.m_Heading1 = heading1;
+        items.m_Field1 = field1;
+        items.m_Heading2 = heading2;
+        items.m_Field2 = field2;
+        items.m_Heading2_alt = heading2Alt;
+        items.m_FileName = fileName;
+        items.m_Subtype = kind;
+        items.m_Type = layout;
+        items.m_Foreground = foreground;
+        items.m_Foreground2 = foreground2;
+        items.m_Background = background;
+        items.m_Transpose = transpose;
+        items.m_PreferFlats = preferFlats;
+        items.m_BPM = bpm;
+        items.m_Flag1 = flags[0];
+        items.m_Flag2 = flags[1];
+        items.m_Flag3 = flags[2];
+        items.m_Flag4 = flags[3];
+        items.m_VPD = vpd;
+        items.Update();
+    } catch (...) {
+        items.CancelUpdate();
+        throw;
+    }
 }
 
 QString usageReport(CVesperonDoc &doc, int itemId)

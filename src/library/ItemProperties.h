@@ -64,7 +64,7 @@ bool write(CVesperonDoc &doc, const Values &values);
 bool RunItemProperties(CVesperonDoc &doc, QWidget *parent);
 
 // The item editor's New asks for the new item's title with this: runs the
-// "Title for Item" dialog (starting empty) and returns the title exactly as
-// typed, an empty one included. *ok tells whether OK closed it; on Cancel
-// the result is empty.
-QString ItemTitleFromDialog(QWidget *parent, bool *ok);
+// "Title for Item" dialog (starting with 'initial', empty for New) and
+// returns the title exactly as typed, an empty one included. *ok tells
+// whether OK closed it; on Cancel the result is empty.
+QString ItemTitleFromDialog(QWidget *parent, bool *ok, const QString &initial = QString());

@@ -23,9 +23,10 @@ bool RunItemProperties(CVesperonDoc &doc, QWidget *parent)
     return saved;
 }
 
-QString ItemTitleFromDialog(QWidget *parent, bool *ok)
+QString ItemTitleFromDialog(QWidget *parent, bool *ok, const QString &initial)
 {
     CItemTitleDlg dlg(parent);
+    dlg.setTitle(initial);
     const bool accepted = prompter().exec(dlg) == QDialog::Accepted;
     if (ok) {
         *ok = accepted;

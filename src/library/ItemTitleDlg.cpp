@@ -32,6 +32,12 @@ CItemTitleDlg::CItemTitleDlg(QWidget *parent) : QDialog(parent), m_edit(new QLin
     m_edit->setFocus();
 }
 
+void CItemTitleDlg::setTitle(const QString &title)
+{
+    m_edit->setText(title);
+    m_edit->selectAll();
+}
+
 QString CItemTitleDlg::title() const
 {
     return m_edit->text();

@@ -12,6 +12,7 @@ class CItemTitleDlg : public QDialog
 public:
     explicit CItemTitleDlg(QWidget *parent = nullptr);
 
+    void setTitle(const QString &title);
     // The title exactly as typed.
     QString title() const;
 

@@ -122,6 +122,21 @@ private slots:
                                      << "{G}Hi\r\nC  F";
         QTest::newRow("three lines, final line end") << "G\r\nHi\r\nC  F\r\n"
                                                      << "{G}Hi\r\nC  F";
+        // A line of "&" cuts the screen: it stays as it is and the next line
+        // is a chord line again.
+        QTest::newRow("screen break between verses")
+            << "G       C\r\nAmazing grace how sweet\r\n&\r\nG  D\r\nThat saved a wretch\r\n"
+            << "{G}Amazing {C}grace how sweet\r\n&\r\n{G}Tha{D}t saved a wretch\r\n";
+        QTest::newRow("break after a chord line without words") << "G  C\r\n&\r\nD\r\nHi\r\n"
+                                                                << "G  C\r\n&\r\n{D}Hi\r\n";
+        QTest::newRow("break with blanks around it") << " & \r\nG\r\nHi\r\n"
+                                                     << " & \r\n{G}Hi\r\n";
+        QTest::newRow("two breaks in a row") << "&\r\n&\r\nG\r\nHi"
+                                             << "&\r\n&\r\n{G}Hi\r\n";
+        QTest::newRow("break as the last line") << "G\r\nHi\r\n&"
+                                                << "{G}Hi\r\n&";
+        QTest::newRow("an & inside a word line is a word") << "G\r\nYou & me\r\n"
+                                                           << "{G}You & me\r\n";
         QTest::newRow("empty text") << QString() << QString();
         QTest::newRow("line end only") << "\r\n"
                                        << "";

@@ -8,6 +8,7 @@
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -295,6 +296,7 @@ private slots:
         } else if (how == "moved") {
             doc->itemsSet().MoveNext();
         } else if (how == "refilled") {
+            prompter.answers.push_back(Prompter::Answer::No); // drop the typed change
             e.dlg.OnFilter(All);
             e.heading1()->setText("typed");
         }
@@ -336,8 +338,10 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("layout");
-        QTest::newRow("none chosen") << -1 << "thingy" << -1 << 0;
-        QTest::newRow("All") << int(All) << "item" << -1 << 0;
+        // Without a kind chosen a new item is a song: an item of no kind and
+        // no layout would project a blank screen.
+        QTest::newRow("none chosen") << -1 << "song" << 1 << 12;
+        QTest::newRow("All") << int(All) << "song" << 1 << 12;
         QTest::newRow("Titles") << int(Titles) << "title" << 0 << 11;
         QTest::newRow("Songs") << int(Songs) << "song" << 1 << 12;
         QTest::newRow("Liturgy") << int(Liturgy) << "liturgy" << 2 << 13;
@@ -439,7 +443,8 @@ private slots:
         ScriptedPrompter prompter;
         prompter.answers.push_back(Prompter::Answer::Yes);
         e.button(7)->click();
-        QCOMPARE(prompter.questions, QStringList{"Delete - are you sure?"});
+        QVERIFY(prompter.questions.size() == 1);
+        QVERIFY(prompter.questions.first().startsWith("Delete - are you sure?"));
         QStringList left = titles;
         left.removeAll(deleted);
         QCOMPARE(e.titles(), left);
@@ -453,11 +458,90 @@ private slots:
             QCOMPARE(e.heading1()->text(), "heading " + selectedAfter);
             QCOMPARE(doc->itemsSet().m_Title, selectedAfter);
         }
-        // Schedules that used the item keep their entry.
+        // Only the deleted item's schedule entries go with it.
         QSqlQuery q(lib.db().db());
         q.exec("SELECT COUNT(*) FROM [schedule items]");
         q.next();
+        QCOMPARE(q.value(0).toInt(), deleted == "A" ? 0 : 1);
+    }
+
+    // The question names how many schedules use the item and up to five of
+    // them; Delete takes the item's entries along, and nothing else.
+    void deleteNamesTheSchedules_data()
+    {
+        QTest::addColumn<int>("schedules");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("unused") << 0 << "Delete - are you sure?";
+        QTest::newRow("one") << 1
+                             << "Delete - are you sure?\n\n\"Grace\" is used in 1 schedule:\n"
+                                "Service 1\nDeleting it also removes it from that schedule.";
+        QTest::newRow("seven") << 7
+                               << "Delete - are you sure?\n\n\"Grace\" is used in 7 schedules:\n"
+                                  "Service 1\nService 2\nService 3\nService 4\nService 5\n"
+                                  "and 2 more\nDeleting it also removes it from those schedules.";
+    }
+    void deleteNamesTheSchedules()
+    {
+        QFETCH(int, schedules);
+        QFETCH(QString, question);
+        TestLibrary lib;
+        lib.exec("INSERT INTO VPD (Name) VALUES ('Choir')");
+        const int item = lib.addItem("Grace", 4, "h", "t");
+        const int other = lib.addItem("Other", 4, "h", "t");
+        for (int i = schedules; i >= 1; --i) {
+            const int s = lib.addSchedule(QStringLiteral("Service %1").arg(i), 1 + i % 2);
+            lib.addEntry(s, item, 1);
+            if (i == 1) {
+                lib.addEntry(s, item, 2); // used twice: still one schedule
+                lib.addEntry(s, other, 3);
+            }
+        }
+        lib.addEntry(99, item, 1); // an entry of a schedule that is gone names none
+        auto doc = lib.openDocument();
+        Editor e(*doc);
+        e.dlg.OnFilter(Songs);
+        e.select("Grace");
+        ScriptedPrompter prompter;
+        e.dlg.OnDelete(); // the default answer is No: nothing goes
+        QCOMPARE(prompter.questions, QStringList{question});
+        QCOMPARE(itemCount(lib), 2);
+        prompter.answers.push_back(Prompter::Answer::Yes);
+        e.dlg.OnDelete();
+        QCOMPARE(itemCount(lib), 1);
+        QSqlQuery q(lib.db().db());
+        QVERIFY(q.exec(
+            QStringLiteral("SELECT COUNT(*) FROM [schedule items] WHERE [Item ID]=%1").arg(item)));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        QVERIFY(q.exec("SELECT COUNT(*) FROM [schedule items]"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), schedules > 0 ? 1 : 0);
+    }
+
+    // A failing delete leaves the item and its entries in place.
+    void deleteIsOneTransaction()
+    {
+        TestLibrary lib;
+        const int item = lib.addItem("Grace", 4, "h", "t");
+        const int s = lib.addSchedule("Morning");
+        lib.addEntry(s, item, 1);
+        lib.exec("CREATE TRIGGER refuse BEFORE DELETE ON items BEGIN SELECT RAISE(ABORT, "
+                 "'locked'); END");
+        auto doc = lib.openDocument();
+        Editor e(*doc);
+        e.dlg.OnFilter(Songs);
+        e.select("Grace");
+        ScriptedPrompter prompter;
+        prompter.answers.push_back(Prompter::Answer::Yes);
+        e.dlg.OnDelete();
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY(prompter.messages.first().contains("locked"));
+        QCOMPARE(itemCount(lib), 1);
+        QSqlQuery q(lib.db().db());
+        QVERIFY(q.exec("SELECT COUNT(*) FROM [schedule items]"));
+        QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(e.titles(), QStringList{"Grace"});
     }
 
     void deleteNeedsYes()
@@ -583,6 +667,221 @@ private slots:
         e.field1()->setPlainText("{G}Amazing {D}grace");
         e.button(10)->click();
         QCOMPARE(e.field1()->toPlainText(), QString("Amazing grace"));
+    }
+
+    // Another program deleted the item being edited: Save and Properties say
+    // so, keep the typed text, and offer to save it as a new item.
+    void itemDeletedElsewhere_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("saveAsNew");
+        QTest::newRow("Save, kept as text") << "save" << false;
+        QTest::newRow("Save, saved as new") << "save" << true;
+        QTest::newRow("Properties, kept as text") << "properties" << false;
+        QTest::newRow("Properties, saved as new") << "properties" << true;
+        QTest::newRow("deleted while Properties is open") << "properties open" << true;
+        QTest::newRow("Done, saved as new") << "done" << true;
+    }
+    void itemDeletedElsewhere()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, saveAsNew);
+        TestLibrary lib;
+        const int id = lib.addItem("Grace", 6, "h1", "f1", 1, "h2", "f2");
+        lib.exec(QStringLiteral("UPDATE items SET Transpose=2, Foreground=5 WHERE ID=%1").arg(id));
+        auto doc = lib.openDocument();
+        Editor e(*doc);
+        e.dlg.OnFilter(Songs);
+        e.select("Grace");
+        e.heading1()->setText("typed heading");
+        e.field1()->setPlainText("typed\nwords");
+        const QString deleteIt = QStringLiteral("DELETE FROM items WHERE ID=%1").arg(id);
+        if (how != "properties open") {
+            lib.exec(deleteIt); // the other program
+        }
+
+        ScriptedPrompter prompter;
+        if (how == "save") {
+            prompter.answers.push_back(Prompter::Answer::Yes); // "Save edited item as Grace?"
+        } else if (how == "properties open") {
+            prompter.dialogs.push_back([&](QDialog &) {
+                lib.exec(deleteIt);
+                return int(QDialog::Accepted);
+            });
+        } else if (how == "properties") {
+            // Found gone before the properties dialog would open.
+        } else {
+            prompter.answers.push_back(Prompter::Answer::Yes); // "Save the changes to Grace?"
+        }
+        prompter.answers.push_back(saveAsNew ? Prompter::Answer::Yes : Prompter::Answer::No);
+        if (saveAsNew) {
+            prompter.dialogs.push_back([](QDialog &d) {
+                auto *edit = d.findChild<QLineEdit *>(QStringLiteral("edit1007"));
+                if (edit->text() != "Grace") { // offered with the old title
+                    return int(QDialog::Rejected);
+                }
+                edit->setText("Grace (kept)");
+                return int(QDialog::Accepted);
+            });
+        }
+        if (how == "save") {
+            e.button(2)->click();
+        } else if (how.startsWith("properties")) {
+            e.button(1016)->click();
+        } else {
+            e.button(1)->click();
+        }
+        QVERIFY(!prompter.questions.isEmpty());
+        QVERIFY2(prompter.questions.last().contains("no longer exists"),
+                 qPrintable(prompter.questions.join('|')));
+        QVERIFY(prompter.answers.empty());
+        if (!saveAsNew) {
+            QCOMPARE(itemCount(lib), 0);
+            QCOMPARE(e.heading1()->text(), QString("typed heading"));
+            QCOMPARE(e.field1()->toPlainText(), QString("typed\nwords"));
+            QVERIFY(e.button(2)->isEnabled()); // still unsaved
+            return;
+        }
+        QVERIFY(prompter.dialogs.empty());
+        QCOMPARE(e.dlg.result(), how == "done" ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QSqlQuery q(lib.db().db());
+        QVERIFY(
+            q.exec("SELECT Title, Heading1, Field1, Heading2, Field2, Type, Subtype, Transpose, "
+                   "Foreground, VPD FROM items"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QString("Grace (kept)"));
+        QCOMPARE(q.value(1).toString(), QString("typed heading"));
+        QCOMPARE(q.value(2).toString(), QString("typed\r\nwords"));
+        QCOMPARE(q.value(3).toString(), QString("h2"));
+        QCOMPARE(q.value(4).toString(), QString("f2"));
+        QCOMPARE(q.value(5).toInt(), 6);
+        QCOMPARE(q.value(6).toInt(), 1);
+        QCOMPARE(q.value(7).toInt(), 2);
+        QCOMPARE(q.value(8).toInt(), 5);
+        QCOMPARE(q.value(9).toInt(), 1);
+        QVERIFY(!q.next());
+        if (how != "done") {
+            QVERIFY(e.titles().contains("Grace (kept)"));
+        }
+    }
+
+    // Typed changes are never dropped without a question: Yes saves them,
+    // No drops them, Cancel leaves the editor as it was.
+    void unsavedChangesAsk_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        for (const char *how : {"done", "close", "select", "filter", "printable"}) {
+            QTest::addRow("%s, Yes", how) << how << int(Prompter::Answer::Yes);
+            QTest::addRow("%s, No", how) << how << int(Prompter::Answer::No);
+            QTest::addRow("%s, Cancel", how) << how << int(Prompter::Answer::Cancel);
+        }
+    }
+    void unsavedChangesAsk()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        TestLibrary lib;
+        const int a = lib.addItem("A", 7, "", "fa", 3);
+        lib.addItem("B", 7, "", "fb", 3);
+        auto doc = lib.openDocument();
+        Editor e(*doc);
+        e.dlg.OnFilter(Chords);
+        e.select("A");
+        e.field1()->setPlainText("typed");
+        ScriptedPrompter prompter;
+        prompter.answers.push_back(Prompter::Answer(answer));
+        if (how == "done") {
+            e.button(1)->click();
+        } else if (how == "close") {
+            e.dlg.show();
+            e.dlg.close();
+        } else if (how == "select") {
+            e.select("B");
+        } else if (how == "filter") {
+            e.dlg.findChild<QButtonGroup *>()->button(All)->click();
+        } else {
+            e.button(1018)->click();
+        }
+        QCOMPARE(prompter.questions, QStringList{"Save the changes to A?"});
+        QCOMPARE(column(lib, a, "Field1").toString(),
+                 answer == int(Prompter::Answer::Yes) ? "typed" : "fa");
+        const bool leaves = how == "done" || how == "close" || how == "printable";
+        if (answer == int(Prompter::Answer::Cancel)) {
+            // As it was: the same item, the typed text, the same kind.
+            QCOMPARE(e.dlg.result(), 0);
+            QCOMPARE(e.field1()->toPlainText(), QString("typed"));
+            QVERIFY(e.button(2)->isEnabled());
+            QCOMPARE(e.list()->currentItem()->text(), QString("A"));
+            QVERIFY(e.list()->currentItem()->isSelected());
+            QCOMPARE(e.dlg.filterNumber(), int(Chords));
+            QVERIFY(e.dlg.findChild<QButtonGroup *>()->button(Chords)->isChecked());
+            QVERIFY(!doc->modes.printableItem);
+            if (how == "close") {
+                QVERIFY(e.dlg.isVisible());
+            }
+            // Asked again next time, and saved then.
+            prompter.answers.push_back(Prompter::Answer::Yes);
+            e.button(1)->click();
+            QCOMPARE(column(lib, a, "Field1").toString(), QString("typed"));
+        } else if (leaves) {
+            QCOMPARE(e.dlg.result(), int(QDialog::Accepted));
+            QVERIFY(!e.dlg.isVisible());
+        } else if (how == "select") {
+            QCOMPARE(e.field1()->toPlainText(), QString("fb"));
+        } else {
+            QCOMPARE(e.dlg.filterNumber(), int(All));
+        }
+    }
+
+    // Nothing typed: Done, closing and choosing another item ask nothing.
+    void noChangesNoQuestion()
+    {
+        TestLibrary lib;
+        lib.addItem("A", 7, "", "fa", 3);
+        lib.addItem("B", 7, "", "fb", 3);
+        auto doc = lib.openDocument();
+        Editor e(*doc);
+        e.dlg.OnFilter(Chords);
+        e.select("A");
+        ScriptedPrompter prompter;
+        e.select("B");
+        e.dlg.OnFilter(All);
+        e.dlg.show();
+        e.dlg.close(); // the title bar's close button
+        QVERIFY(!e.dlg.isVisible());
+        QVERIFY(prompter.questions.isEmpty());
+    }
+
+    // Each chord tool is one step of the edit's own undo.
+    void chordToolsUndo_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("Place Chords") << 1061 << "G       C\nAmazing grace";
+        QTest::newRow("Remove Sym") << 10 << "{G}Amazing {C}grace";
+        QTest::newRow("Insert") << 9 << "Amazing grace";
+    }
+    void chordToolsUndo()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, before);
+        TestLibrary lib;
+        lib.addItem("Sheet", 7, "", "", 3);
+        auto doc = lib.openDocument();
+        Editor e(*doc);
+        e.dlg.OnFilter(Chords);
+        e.select("Sheet");
+        ScriptedPrompter prompter;
+        e.field1()->setPlainText("{D}x");
+        e.button(8)->click(); // a symbol to insert
+        e.field1()->setPlainText(before);
+        e.button(button)->click();
+        QVERIFY(e.field1()->toPlainText() != before);
+        e.field1()->undo();
+        QCOMPARE(e.field1()->toPlainText(), before);
+        e.field1()->redo();
+        QVERIFY(e.field1()->toPlainText() != before);
     }
 
     // After the editor, the schedule's entries are read again.

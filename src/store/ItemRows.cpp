@@ -1,0 +1,63 @@
+#include "store/ItemRows.h"
+
+#include "store/Database.h"
+#include "store/DatabaseError.h"
+#include "store/ItemsSet.h"
+
+#include <QSqlQuery>
+
+namespace ItemRows {
+
+namespace {
+
+QSqlQuery prepared(CDatabase &db, const QString &sql, int itemId)
+{
+    QSqlQuery q(db.db());
+    throwIfFailed(q.prepare(sql), q);
+    q.addBindValue(itemId);
+    throwIfFailed(q.exec(), q);
+    return q;
+}
+
+} // namespace
+
+bool exists(CDatabase &db, int itemId)
+{
+    QSqlQuery q = prepared(db, QStringLiteral("SELECT COUNT(*) FROM [items] WHERE [ID]=?"), itemId);
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+Use schedulesUsing(CDatabase &db, int itemId, int maxNames)
+{
+    // Entries whose schedule is gone name no schedule: they are not counted.
+    QSqlQuery q = prepared(db,
+                           QStringLiteral("SELECT [Name] FROM [Schedules] WHERE [ID] IN "
+                                          "(SELECT [Schedule_ID] FROM [schedule items] "
+                                          "WHERE [Item ID]=?) ORDER BY [Name], [ID]"),
+                           itemId);
+    Use use;
+    while (q.next()) {
+        if (use.scheduleCount++ < maxNames) {
+            use.names << q.value(0).toString().trimmed();
+        }
+    }
+    return use;
+}
+
+void deleteWithEntries(CDatabase &db, CItemsSet &items)
+{
+    if (items.IsEOF()) {
+        throw DatabaseError(QStringLiteral("No current record."));
+    }
+    db.beginTransaction();
+    try {
+        prepared(db, QStringLiteral("DELETE FROM [schedule items] WHERE [Item ID]=?"), items.m_ID);
+        items.Delete(); // last: the record set drops the row only once the database has
+        db.commit();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+} // namespace ItemRows
