@@ -233,8 +233,10 @@ void CVesperonView::OnGo()
         const bool blank = config.m_BlankScreen != 0;
         m_showWindow->Place(ShowWindowMaximized(fullScreen, blank), config.m_Top, config.m_Left,
                             config.m_Bottom, config.m_Right);
-        m_drawingArea =
-            ShowDrawingArea(config, m_showWindow->clientRect(), m_showWindow->clientOrigin());
+        updateDrawingArea();
+        // The console says when the display is hidden or gone.
+        connect(m_showWindow.get(), &CFullScreenWnd::displayStateChanged, this,
+                &CVesperonView::refreshPanesSoon);
         m_nav.Start();
         setFocus(); // the operator's keys in the main window drive the show
     } catch (...) {
@@ -451,6 +453,11 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
     if (!m_showWindow) {
         return;
     }
+    // The display changed its size or place (another resolution, the
+    // projector back): the area is worked out again before drawing.
+    if (m_showWindow->isShown() && m_showWindow->geometry() != m_areaWindow) {
+        updateDrawingArea();
+    }
     QImage &buffer = m_showWindow->backBuffer();
     {
         QPainter painter(&buffer);
@@ -464,6 +471,13 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
     }
     m_showWindow->update();
     refreshPanesSoon();
+}
+
+void CVesperonView::updateDrawingArea()
+{
+    m_drawingArea = ShowDrawingArea(m_doc->configSet(), m_showWindow->clientRect(),
+                                    m_showWindow->clientOrigin());
+    m_areaWindow = m_showWindow->geometry();
 }
 
 void CVesperonView::setShowPanes(CShowPanes *panes)
@@ -492,6 +506,7 @@ void CVesperonView::refreshPanes()
     }
     const int next = std::clamp(m_nav.nextScreen, 0, std::max(0, screens.lastScreen));
     m_panes->showNext(*m_doc, next, m_drawingArea, windowSize);
+    m_panes->setDisplayNote(ShowDisplayNote(m_showWindow->displayState()));
 }
 
 void CVesperonView::followLiveEntry()
