@@ -17,6 +17,14 @@ void modalToItsWindow(QDialog &dialog)
     }
 }
 
+// A message box is made modal to the whole program; ours to its window only.
+void modalToItsWindow(QMessageBox &box)
+{
+    if (box.parentWidget()) {
+        box.setWindowModality(Qt::WindowModal);
+    }
+}
+
 } // namespace
 
 void QtPrompter::message(const QString &text, Icon icon)
