@@ -19,9 +19,13 @@
 #include <QKeyEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -53,7 +57,11 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
     m_frameCommands.on(Cmd::ViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); },
                        [this] { return CommandState{true, m_toolBar->isVisible()}; });
     m_frameCommands.on(
-        Cmd::ViewConsole, [this] { m_consoleDock->setVisible(!m_consoleDock->isVisible()); },
+        Cmd::ViewConsole,
+        [this] {
+            m_consoleDock->setVisible(!m_consoleDock->isVisible());
+            bringUpFloatingConsole();
+        },
         [this] {
             return CommandState{true, m_consoleDock->isVisible()};
         });
@@ -265,6 +273,38 @@ void CMainFrame::saveLayout()
 {
     QSettings s = AppSettings();
     s.setValue(QLatin1String(kWindowStateKey), saveState());
+}
+
+void CMainFrame::bringUpFloatingConsole()
+{
+    if (!m_consoleDock->isFloating() || !m_consoleDock->isVisible()) {
+        return;
+    }
+    // Shown with the main window, a floating console is stacked below it; its
+    // place may be on a display that is no longer there.
+    QList<QRect> displays;
+    if (QScreen *own = screen()) {
+        displays << own->availableGeometry();
+    }
+    for (QScreen *display : QGuiApplication::screens()) {
+        displays << display->availableGeometry();
+    }
+    const QRect rect = FloatingWindowRect(m_consoleDock->geometry(), displays);
+    if (rect != m_consoleDock->geometry()) {
+        m_consoleDock->setGeometry(rect);
+    }
+    // Raised, not activated: the operator's keys stay with the main window,
+    // which drives the show.
+    m_consoleDock->raise();
+}
+
+void CMainFrame::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) {
+        // After the window system has the main window, so that it stays on top.
+        QTimer::singleShot(0, this, &CMainFrame::bringUpFloatingConsole);
+    }
 }
 
 void CMainFrame::updateActions(const QList<QAction *> &actions)

@@ -44,6 +44,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // Keys that no widget of the window took drive a running show.
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -55,6 +56,7 @@ private:
     void buildConsole();
     void restoreLayout();
     void saveLayout();
+    void bringUpFloatingConsole();
     void rebuildRecentFiles();
     void updateTitle();
     void updateActions(const QList<QAction *> &actions);

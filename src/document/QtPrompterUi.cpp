@@ -4,6 +4,29 @@
 #include <QDialog>
 #include <QMessageBox>
 
+namespace {
+
+// A box or dialog of the main window (or of one of its dialogs) is modal to
+// that window only: the show's display window, a window of its own, keeps
+// its keys and clicks while the operator answers. One that asks for more
+// (the show's own pop-ups) or has no window to belong to is left as it is.
+void modalToItsWindow(QDialog &dialog)
+{
+    if (dialog.windowModality() == Qt::NonModal && dialog.parentWidget()) {
+        dialog.setWindowModality(Qt::WindowModal);
+    }
+}
+
+// A message box is made modal to the whole program; ours to its window only.
+void modalToItsWindow(QMessageBox &box)
+{
+    if (box.parentWidget()) {
+        box.setWindowModality(Qt::WindowModal);
+    }
+}
+
+} // namespace
+
 void QtPrompter::message(const QString &text, Icon icon)
 {
     const QMessageBox::Icon qicon = icon == Icon::Error     ? QMessageBox::Critical
@@ -11,6 +34,7 @@ void QtPrompter::message(const QString &text, Icon icon)
                                                             : QMessageBox::Information;
     QMessageBox box(qicon, QApplication::applicationName(), text, QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText); // titles and names as typed, never as markup
+    modalToItsWindow(box);
     box.exec();
 }
 
@@ -20,6 +44,7 @@ Prompter::Answer QtPrompter::question(const QString &text, Answer defaultAnswer)
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    modalToItsWindow(box);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
@@ -44,5 +69,6 @@ Prompter::Answer QtPrompter::questionWithCancel(const QString &text, Answer defa
 
 int QtPrompter::exec(QDialog &dialog)
 {
+    modalToItsWindow(dialog);
     return dialog.exec();
 }

@@ -29,6 +29,17 @@ CFullScreenWnd::CFullScreenWnd(QObject *keyTarget, QWidget *owner)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::BlankCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // A projector unplugged, plugged in again or set to another resolution
+    // during a show.
+    for (QScreen *screen : QGuiApplication::screens()) {
+        watchDisplay(screen);
+    }
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+        watchDisplay(screen);
+        displaysChanged();
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this,
+            [this](QScreen *screen) { displaysChanged(screen); });
 }
 
 CFullScreenWnd::~CFullScreenWnd() = default;
@@ -54,11 +65,82 @@ void CFullScreenWnd::Place(bool maximized, int top, int left, int bottom, int ri
     if (const auto target =
             PlaceShowWindow(m_placement, readable, maximized, top, left, bottom, right)) {
         apply(*target, top, left);
+        emit displayStateChanged();
+    }
+}
+
+ShowDisplayState CFullScreenWnd::displayState() const
+{
+    if (m_disconnected) {
+        return ShowDisplayState::Disconnected;
+    }
+    return isShown() ? ShowDisplayState::Shown : ShowDisplayState::Hidden;
+}
+
+void CFullScreenWnd::watchDisplay(QScreen *screen)
+{
+    connect(screen, &QScreen::geometryChanged, this, [this] { displaysChanged(); });
+}
+
+void CFullScreenWnd::displaysChanged(QScreen *removed)
+{
+    std::optional<QRect> showDisplay;
+    if (m_showScreen && m_showScreen != removed) {
+        showDisplay = m_showScreen->geometry();
+    }
+    QList<QRect> displays;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen != removed) {
+            displays << screen->geometry();
+        }
+    }
+    OnDisplaysChanged(showDisplay, displays);
+}
+
+void CFullScreenWnd::OnDisplaysChanged(const std::optional<QRect> &showDisplay,
+                                       const QList<QRect> &displays)
+{
+    // Not placed at a show position yet: nothing to keep or to restore.
+    if (!m_showScreen && !m_disconnected) {
+        return;
+    }
+    const ShowDisplayReaction reaction =
+        ReactToDisplays(m_placement, m_disconnected, showDisplay, geometry(), displays);
+    switch (reaction.kind) {
+    case ShowDisplayReaction::None:
+        break;
+    case ShowDisplayReaction::Lost:
+        // Shrunk as Escape shrinks it, so that the operator's display stays
+        // the operator's; the show keeps its place and its keys.
+        m_shownWhenLost = isShown();
+        m_showScreen = nullptr;
+        if (m_shownWhenLost) {
+            TogglePlacement();
+        }
+        m_disconnected = true;
+        emit displayStateChanged();
+        break;
+    case ShowDisplayReaction::Back:
+        m_disconnected = false;
+        if (m_shownWhenLost) {
+            TogglePlacement(); // the screen on view comes back with it
+        } else {
+            // Hidden by the operator before: Escape brings it back there.
+            m_showScreen = QGuiApplication::screenAt(reaction.display.center());
+        }
+        emit displayStateChanged();
+        break;
+    case ShowDisplayReaction::Refit:
+        cover(m_showScreen);
+        break;
     }
 }
 
 void CFullScreenWnd::TogglePlacement()
 {
+    if (m_disconnected) {
+        return;
+    }
     Place(m_placement.placeMaximized, m_placement.placeTop, m_placement.placeLeft,
           m_placement.placeBottom, m_placement.placeRight);
 }
@@ -67,10 +149,38 @@ void CFullScreenWnd::apply(const ShowWindowTarget &target, int top, int left)
 {
     constexpr Qt::WindowStates covering = Qt::WindowFullScreen | Qt::WindowMaximized;
     if (target.maximized) {
-        QScreen *screen = ShowScreenFor(top, left);
-        if (!screen) {
-            return;
+        cover(ShowScreenFor(top, left));
+    } else {
+        if (windowState() & covering) {
+            setWindowState(windowState() & ~covering);
         }
+        // A window needs at least one pixel each way; Qt hides one without.
+        QRect rect = target.normalRect;
+        rect.setWidth(std::max(rect.width(), 1));
+        rect.setHeight(std::max(rect.height(), 1));
+        setGeometry(rect);
+        if (m_placement.isShown) {
+            m_showScreen = QGuiApplication::screenAt(rect.topLeft());
+            if (!m_showScreen) {
+                m_showScreen = screen();
+            }
+        }
+    }
+    if (m_placement.isShown) {
+        // Back at the show position: its keys go to the show again. (It
+        // stays on top throughout, so it needs no raising.)
+        activateWindow();
+    }
+}
+
+void CFullScreenWnd::cover(QScreen *screen)
+{
+    constexpr Qt::WindowStates covering = Qt::WindowFullScreen | Qt::WindowMaximized;
+    if (!screen) {
+        return;
+    }
+    m_showScreen = screen;
+    {
         // Full screen rather than maximized: the show covers the display's
         // panels too, and the window manager gives it the whole display, the
         // size set here and read at once for the drawing area. The geometry
@@ -82,20 +192,6 @@ void CFullScreenWnd::apply(const ShowWindowTarget &target, int top, int left)
         }
         setGeometry(screen->geometry());
         setWindowState((windowState() & ~covering) | Qt::WindowFullScreen);
-    } else {
-        if (windowState() & covering) {
-            setWindowState(windowState() & ~covering);
-        }
-        // A window needs at least one pixel each way; Qt hides one without.
-        QRect rect = target.normalRect;
-        rect.setWidth(std::max(rect.width(), 1));
-        rect.setHeight(std::max(rect.height(), 1));
-        setGeometry(rect);
-    }
-    if (m_placement.isShown) {
-        // Back at the show position: its keys go to the show again. (It
-        // stays on top throughout, so it needs no raising.)
-        activateWindow();
     }
 }
 

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
+
+class QScreen;
 
 // The display window of the show: a frameless top-level window
 // that stays on top, black, with an invisible mouse pointer. It shows the
@@ -31,10 +34,17 @@ public:
     // rectangle (left, top)-(right, bottom) in screen coordinates. Stores
     // the arguments for TogglePlacement.
     void Place(bool maximized, int top, int left, int bottom, int right);
-    // Escape: Place with the stored values.
+    // Escape: Place with the stored values. Nothing while the show's display
+    // is gone: the show must not take over the operator's display.
     void TogglePlacement();
 
     bool isShown() const { return m_placement.isShown; }
+    ShowDisplayState displayState() const;
+    // The displays changed: showDisplay is the rectangle of the display the
+    // show was placed on, nothing when it went; displays every display's.
+    // Shrinks the window when its display went, places it again when one
+    // at the configured place comes, covers its display again at a new size.
+    void OnDisplaysChanged(const std::optional<QRect> &showDisplay, const QList<QRect> &displays);
     const ShowWindowPlacement &placement() const { return m_placement; }
 
     // The composed screen, as large as the window at its show position. The
@@ -56,6 +66,10 @@ public:
 
     QObject *keyTarget() const { return m_keyTarget; }
 
+signals:
+    // Shown, hidden or waiting for its display: the console tells which.
+    void displayStateChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -67,12 +81,18 @@ protected:
 
 private:
     void apply(const ShowWindowTarget &target, int top, int left);
+    void cover(QScreen *screen);
     void ensureBuffer();
+    void watchDisplay(QScreen *screen);
+    void displaysChanged(QScreen *removed = nullptr);
 
     QPointer<QObject> m_keyTarget;
     ShowWindowPlacement m_placement;
     QImage m_buffer;
-    bool m_redrawAsked = false; // an A is posted and the view has not drawn since
+    bool m_redrawAsked = false;     // an A is posted and the view has not drawn since
+    QPointer<QScreen> m_showScreen; // the display of the last show position
+    bool m_disconnected = false;    // that display went; the window waits shrunk
+    bool m_shownWhenLost = false;   // it was at its show position when it went
 };
 
 // The window the show's pop-ups (Goto, the menus) open over: the display

@@ -13,6 +13,8 @@ CGotoItemDlg::CGotoItemDlg(CVesperonDoc &doc, int currentSong, QWidget *parent)
     : QDialog(parent), m_list(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("Goto Item"));
+    // The show waits for this choice: nothing else takes keys or clicks meanwhile.
+    setWindowModality(Qt::ApplicationModal);
     m_list->setObjectName(QStringLiteral("items"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSortingEnabled(false);

@@ -65,6 +65,44 @@ QScreen *ShowScreenFor(int top, int left)
     return QGuiApplication::primaryScreen();
 }
 
+QString ShowDisplayNote(ShowDisplayState state)
+{
+    switch (state) {
+    case ShowDisplayState::Shown:
+        break;
+    case ShowDisplayState::Hidden:
+        return QStringLiteral("Display hidden (Escape brings it back)");
+    case ShowDisplayState::Disconnected:
+        return QStringLiteral(
+            "Projector disconnected \u2014 the show continues when it comes back");
+    }
+    return QString();
+}
+
+ShowDisplayReaction ReactToDisplays(const ShowWindowPlacement &placement, bool disconnected,
+                                    const std::optional<QRect> &showDisplay,
+                                    const QRect &windowRect, const QList<QRect> &displays)
+{
+    if (disconnected) {
+        const QPoint corner(placement.placeLeft, placement.placeTop);
+        for (const QRect &display : displays) {
+            if (display.contains(corner)) {
+                return {ShowDisplayReaction::Back, display};
+            }
+        }
+        return {};
+    }
+    if (!showDisplay) {
+        return {ShowDisplayReaction::Lost, QRect()};
+    }
+    // A custom rectangle stays where it is configured; a covered display is
+    // covered again at its new size.
+    if (placement.isShown && placement.placeMaximized && windowRect != *showDisplay) {
+        return {ShowDisplayReaction::Refit, *showDisplay};
+    }
+    return {};
+}
+
 ScreenPositionValues ReadScreenPosition(const CConfigSet &config)
 {
     ScreenPositionValues values;

@@ -2,6 +2,7 @@
 
 #include "document/IntegerEntry.h" // CheckDialogInteger, for the Screen dialog
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -67,6 +68,40 @@ QRect ShowDrawingArea(const CConfigSet &config, const QRect &clientRect,
 // configured rectangle's top-left corner, else the primary display. Null
 // only when the system has no display at all.
 QScreen *ShowScreenFor(int top, int left);
+
+// Where the show stands for the operator, as the console tells it.
+enum class ShowDisplayState
+{
+    Shown,        // at its show position
+    Hidden,       // shrunk out of the way (Escape)
+    Disconnected, // its display went away; it waits, shrunk, for it to return
+};
+
+// The console's note on the Live pane for state; empty while shown.
+QString ShowDisplayNote(ShowDisplayState state);
+
+// What the display window does when the displays change.
+struct ShowDisplayReaction
+{
+    enum Kind
+    {
+        None,
+        Lost,  // the show's display went: shrink, keep the show, wait for it
+        Back,  // a display at the configured place came: place the show on it
+        Refit, // the show's display changed its size: cover it again
+    } kind = None;
+    QRect display; // Back: the display found; Refit: the display's new rectangle
+    bool operator==(const ShowDisplayReaction &) const = default;
+};
+
+// placement: the window's; disconnected: it waits for its display;
+// showDisplay: the rectangle of the display the show was placed on, nothing
+// when that display is gone; windowRect: where the window stands; displays:
+// every display's rectangle. A display matches the configuration when it
+// holds the configured rectangle's top-left corner.
+ShowDisplayReaction ReactToDisplays(const ShowWindowPlacement &placement, bool disconnected,
+                                    const std::optional<QRect> &showDisplay,
+                                    const QRect &windowRect, const QList<QRect> &displays);
 
 // The Screen command's values (dialog 136) and their place in the
 // configuration row.

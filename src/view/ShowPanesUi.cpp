@@ -41,10 +41,16 @@ CShowPanes::CShowPanes(QWidget *parent) : QWidget(parent)
     m_nextPicture = pictureLabel(this, "nextPane");
     m_liveCaption = new QLabel(this);
     m_liveCaption->setObjectName(QStringLiteral("liveCaption"));
+    m_liveNote = new QLabel(this);
+    m_liveNote->setObjectName(QStringLiteral("liveNote"));
+    m_liveNote->setStyleSheet(QStringLiteral("background: #ffd24d; color: black; padding: 4px;"));
+    m_liveNote->setWordWrap(true);
+    m_liveNote->hide();
     m_nextCaption = new QLabel(this);
     m_nextCaption->setObjectName(QStringLiteral("nextCaption"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading(this, QStringLiteral("Live")));
+    layout->addWidget(m_liveNote);
     layout->addWidget(m_livePicture);
     layout->addWidget(m_liveCaption);
     layout->addSpacing(12);
@@ -88,6 +94,39 @@ void CShowPanes::showLive(const CVesperonDoc &doc, int index, DrawMode mode, con
     m_liveCaption->setText(captionOf(doc.screens(), index));
 }
 
+void CShowPanes::setDisplayNote(const QString &note)
+{
+    m_displayNote = note;
+    m_liveNote->setText(note);
+    m_liveNote->setVisible(!note.isEmpty());
+    markLive();
+}
+
+void CShowPanes::markLive()
+{
+    if (m_live.isNull()) {
+        return;
+    }
+    if (m_displayNote.isEmpty()) {
+        setPane(m_livePicture, m_live);
+        return;
+    }
+    // The screen stays readable, dimmed, under the note: it is where the
+    // show stands, not what the congregation sees.
+    QImage marked = m_live;
+    QPainter p(&marked);
+    p.fillRect(marked.rect(), QColor(0, 0, 0, 160));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.setPen(QColor(255, 210, 77));
+    p.drawText(marked.rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap,
+               m_displayNote);
+    p.end();
+    setPane(m_livePicture, marked);
+}
+
 ScreenHooks CShowPanes::pictureFromFile()
 {
     ScreenHooks hooks;
@@ -120,6 +159,9 @@ void CShowPanes::clear()
     m_nextPicture->setText(QString());
     m_liveCaption->clear();
     m_nextCaption->clear();
+    m_displayNote.clear();
+    m_liveNote->clear();
+    m_liveNote->hide();
     m_picturePath.clear();
     m_picture = QImage();
 }

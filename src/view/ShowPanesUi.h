@@ -29,6 +29,11 @@ public:
     void showNext(const CVesperonDoc &doc, int index, const QRect &area, const QSize &windowSize);
     // No show runs.
     void clear();
+    // What the Live pane must not hide: the display window is shrunk or its
+    // display is gone, so the congregation does not see the screen shown
+    // here. Empty while the display shows it.
+    void setDisplayNote(const QString &note);
+    QString displayNote() const { return m_displayNote; }
 
     QImage liveImage() const { return m_live; }
     QImage nextImage() const { return m_next; }
@@ -43,10 +48,13 @@ public:
 
 private:
     void setPane(QLabel *picture, const QImage &image);
+    void markLive();
     ScreenHooks pictureFromFile();
 
     QLabel *m_livePicture;
     QLabel *m_liveCaption;
+    QLabel *m_liveNote;
+    QString m_displayNote;
     QLabel *m_nextPicture;
     QLabel *m_nextCaption;
     QImage m_live;

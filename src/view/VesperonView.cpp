@@ -232,8 +232,10 @@ void CVesperonView::OnGo()
         const bool blank = config.m_BlankScreen != 0;
         m_showWindow->Place(ShowWindowMaximized(fullScreen, blank), config.m_Top, config.m_Left,
                             config.m_Bottom, config.m_Right);
-        m_drawingArea =
-            ShowDrawingArea(config, m_showWindow->clientRect(), m_showWindow->clientOrigin());
+        updateDrawingArea();
+        // The console says when the display is hidden or gone.
+        connect(m_showWindow.get(), &CFullScreenWnd::displayStateChanged, this,
+                &CVesperonView::refreshPanesSoon);
         m_nav.Start();
         setFocus(); // the operator's keys in the main window drive the show
     } catch (...) {
@@ -454,6 +456,11 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
     if (!m_showWindow) {
         return;
     }
+    // The display changed its size or place (another resolution, the
+    // projector back): the area is worked out again before drawing.
+    if (m_showWindow->isShown() && m_showWindow->geometry() != m_areaWindow) {
+        updateDrawingArea();
+    }
     QImage &buffer = m_showWindow->backBuffer();
     {
         QPainter painter(&buffer);
@@ -467,6 +474,13 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
     }
     m_showWindow->update();
     refreshPanesSoon();
+}
+
+void CVesperonView::updateDrawingArea()
+{
+    m_drawingArea = ShowDrawingArea(m_doc->configSet(), m_showWindow->clientRect(),
+                                    m_showWindow->clientOrigin());
+    m_areaWindow = m_showWindow->geometry();
 }
 
 void CVesperonView::setShowPanes(CShowPanes *panes)
@@ -496,6 +510,7 @@ void CVesperonView::refreshPanes()
                           m_lastComposed->mode == DrawMode::Blackout);
     }
     drawNextPane();
+    m_panes->setDisplayNote(ShowDisplayNote(m_showWindow->displayState()));
 }
 
 void CVesperonView::drawNextPane()

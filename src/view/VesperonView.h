@@ -103,6 +103,8 @@ private:
 
     void buildCommands();
     void compose(int index, DrawMode mode, const ScreenHooks &hooks);
+    // From the configuration, for the display window where it stands now.
+    void updateDrawingArea();
     void redrawShowWindow();
     // Runs a show action as a key is run: after the current key, with the
     // keys that came meanwhile after it.
@@ -122,6 +124,7 @@ private:
     CommandTarget m_commands;
     std::unique_ptr<CFullScreenWnd> m_showWindow;
     QRect m_drawingArea;
+    QRect m_areaWindow; // where the display window stood when the area was set
     std::optional<ComposedScreen> m_lastComposed; // what the display window shows
     ViewCanvas *m_canvas;
     bool m_handlingKey = false;

@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
 #include "document/CommandIds.h"
+#include "document/QtPrompterUi.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"
@@ -13,11 +14,14 @@
 #include "show/Picture.h"
 #include "show/ScreenComposer.h"
 #include "show/ShowKeys.h"
+#include "show/ShowPlacement.h"
+#include "store/AppSettings.h"
 #include "view/MainViewPicture.h"
 #include "view/ScheduleListPicture.h"
 #include "view/ShowPanesUi.h"
 #include "view/VesperonView.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
@@ -29,6 +33,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -564,6 +570,147 @@ private slots:
         QCOMPARE(selected, 2);
         QTRY_COMPARE(c.view().liveEntry(), 3);
         QCOMPARE(c.caption("liveCaption"), QString("Song 4 - screen 1 of 1"));
+    }
+
+    // The Live pane does not pretend the congregation sees its screen: it
+    // says when the display window is shrunk or its display is gone.
+    void liveSaysWhenTheDisplayDoesNotShowIt()
+    {
+        Console c;
+        c.addSongs(QStringLiteral("Songs"), 2, QStringLiteral("a verse"));
+        c.open();
+        QVERIFY(c.go(2));
+        const auto note = [&] {
+            c.settled();
+            auto *label = c.panes().findChild<QLabel *>(QStringLiteral("liveNote"));
+            return label->isVisible() ? label->text() : QString();
+        };
+        QCOMPARE(note(), QString());
+        QTest::keyClick(&c.display(), Qt::Key_Escape);
+        QCOMPARE(note(), QStringLiteral("Display hidden (Escape brings it back)"));
+        QTest::keyClick(&c.display(), Qt::Key_Escape);
+        QCOMPARE(note(), QString());
+        // The frame's Escape too.
+        QTest::keyClick(c.frame.get(), Qt::Key_Escape);
+        QCOMPARE(note(), QStringLiteral("Display hidden (Escape brings it back)"));
+        QTest::keyClick(c.frame.get(), Qt::Key_Escape);
+        QCOMPARE(note(), QString());
+
+        const QRect place = c.display().geometry();
+        c.display().OnDisplaysChanged(std::nullopt, {});
+        QCOMPARE(note(),
+                 QString::fromUtf8(
+                     "Projector disconnected \u2014 the show continues when it comes back"));
+        c.display().OnDisplaysChanged(std::nullopt, {place});
+        QCOMPARE(note(), QString());
+    }
+
+    // A dialog of the main window leaves the show running: the display
+    // window takes its clicks and keys while the dialog is open.
+    void theShowGoesOnUnderTheMainWindowsDialogs_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Print Preview") << int(Cmd::PrintPreview);
+        QTest::newRow("Print") << int(Cmd::Print);
+        QTest::newRow("Print Setup") << int(Cmd::PrintSetup);
+        QTest::newRow("Schedule Manager") << int(Cmd::Schedule);
+        QTest::newRow("message box (Keyboard)") << int(Cmd::Keyboard);
+        QTest::newRow("About") << int(Cmd::About);
+        QTest::newRow("Configuration") << int(Cmd::Configuration);
+    }
+    void theShowGoesOnUnderTheMainWindowsDialogs()
+    {
+        QFETCH(int, command);
+        Console c;
+        c.addSongs(QStringLiteral("Songs"), 3, QStringLiteral("a verse"));
+        c.open();
+        QtPrompter real(c.frame.get());
+        setPrompter(&real);
+        struct Restore
+        {
+            ~Restore() { setPrompter(nullptr); }
+        } restore;
+        QVERIFY(c.go(2));
+
+        int during = -1;
+        bool sawDialog = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || sawDialog) {
+                return;
+            }
+            sawDialog = true;
+            QWindow *display = c.display().windowHandle();
+            QTest::mouseClick(display, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::keyClick(display, Qt::Key_Down);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            during = c.nav().nextScreen;
+            modal->close();
+        });
+        poll.start();
+        c.frame->OnCommand(command);
+        poll.stop();
+        QVERIFY(sawDialog);
+        QCOMPARE(during, 3);
+        QVERIFY(c.nav().showRunning);
+    }
+
+    // A floating console saved on a display that is gone comes back on
+    // one that exists, whole, and shown; View > Show Console brings it up.
+    void aFloatingConsoleComesBackWhereItCanBeSeen()
+    {
+        {
+            Console c;
+            c.open();
+            c.frame->consoleDock()->setFloating(true);
+            c.frame->consoleDock()->setGeometry(5000, 4000, 500, 400);
+            c.frame->close();
+        }
+        TestLibrary lib(TestLibrary::Content::Starter);
+        auto doc = lib.openDocument();
+        CVesperonApp app(doc.get());
+        CMainFrame frame(doc.get(), &app);
+        frame.show();
+        QDockWidget *dock = frame.consoleDock();
+        QVERIFY(dock->isFloating());
+        QVERIFY(dock->isVisible());
+        const QRect desktop = frame.screen()->availableGeometry();
+        QTRY_VERIFY(desktop.contains(dock->geometry()));
+        frame.OnCommand(Cmd::ViewConsole);
+        QVERIFY(!dock->isVisible());
+        frame.OnCommand(Cmd::ViewConsole);
+        QVERIFY(dock->isVisible());
+        QVERIFY(desktop.contains(dock->geometry()));
+        frame.close();
+        forgetWindowState();
+    }
+
+    void floatingWindowRect_data()
+    {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("on the main display")
+            << QRect(100, 100, 500, 400) << QRect(100, 100, 500, 400);
+        QTest::newRow("on the second display")
+            << QRect(1700, 100, 500, 400) << QRect(1700, 100, 500, 400);
+        QTest::newRow("half off the edge, title bar seen")
+            << QRect(1400, 500, 500, 400) << QRect(1400, 500, 500, 400);
+        QTest::newRow("on a display that is gone")
+            << QRect(3000, 100, 500, 400) << QRect(550, 250, 500, 400);
+        QTest::newRow("title bar above the desktop")
+            << QRect(100, -300, 500, 400) << QRect(550, 250, 500, 400);
+        QTest::newRow("larger than the display")
+            << QRect(4000, 0, 2000, 1000) << QRect(0, 0, 1600, 900);
+    }
+    void floatingWindowRect()
+    {
+        QFETCH(QRect, saved);
+        QFETCH(QRect, placed);
+        const QList<QRect> displays = {QRect(0, 0, 1600, 900), QRect(1600, 0, 1024, 768)};
+        QCOMPARE(FloatingWindowRect(saved, displays), placed);
     }
 
     void consoleHidesAndKeepsItsPlace()

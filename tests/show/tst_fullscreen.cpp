@@ -96,6 +96,8 @@ const QRect kCustom(50, 100, 600, 300); // top 100, left 50, bottom 400, right 6
 } // namespace
 
 Q_DECLARE_METATYPE(ShowWindowTarget)
+Q_DECLARE_METATYPE(ShowDisplayReaction)
+Q_DECLARE_METATYPE(std::optional<QRect>)
 
 class TestFullScreenWnd : public QObject
 {
@@ -598,6 +600,72 @@ private slots:
         QFETCH(QString, refusal);
         int value = -1;
         QCOMPARE(CheckDialogInteger(text, 0, 5000, &value), refusal);
+    }
+
+    // What the window does when displays come, go or change size, decided
+    // from their rectangles.
+    void reactToDisplays_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("disconnected");
+        QTest::addColumn<std::optional<QRect>>("showDisplay");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QList<QRect>>("displays");
+        QTest::addColumn<ShowDisplayReaction>("reaction");
+        const QRect main(0, 0, 800, 600);
+        const QRect projector(800, 0, 1024, 768);
+        const QRect projectorLarger(800, 0, 1920, 1080);
+        const QRect shrunk = kShrunkShowWindow;
+        using R = ShowDisplayReaction;
+        QTest::newRow("nothing changed") << true << true << false << std::optional<QRect>(projector)
+                                         << projector << QList<QRect>{main, projector} << R{};
+        QTest::newRow("projector unplugged")
+            << true << true << false << std::optional<QRect>() << projector << QList<QRect>{main}
+            << R{R::Lost, QRect()};
+        QTest::newRow("unplugged while hidden")
+            << true << false << false << std::optional<QRect>() << shrunk << QList<QRect>{main}
+            << R{R::Lost, QRect()};
+        QTest::newRow("still away") << true << false << true << std::optional<QRect>() << shrunk
+                                    << QList<QRect>{main} << R{};
+        QTest::newRow("back") << true << false << true << std::optional<QRect>() << shrunk
+                              << QList<QRect>{main, projector} << R{R::Back, projector};
+        QTest::newRow("back at another resolution")
+            << true << false << true << std::optional<QRect>() << shrunk
+            << QList<QRect>{main, projectorLarger} << R{R::Back, projectorLarger};
+        QTest::newRow("another display, not at the configured place")
+            << true << false << true << std::optional<QRect>() << shrunk
+            << QList<QRect>{main, QRect(0, 600, 1024, 768)} << R{};
+        QTest::newRow("new resolution")
+            << true << true << false << std::optional<QRect>(projectorLarger) << projector
+            << QList<QRect>{main, projectorLarger} << R{R::Refit, projectorLarger};
+        QTest::newRow("new resolution while hidden")
+            << true << false << false << std::optional<QRect>(projectorLarger) << shrunk
+            << QList<QRect>{main, projectorLarger} << R{};
+        QTest::newRow("custom rectangle, new resolution")
+            << false << true << false << std::optional<QRect>(projectorLarger)
+            << QRect(900, 100, 600, 400) << QList<QRect>{main, projectorLarger} << R{};
+        QTest::newRow("custom rectangle, unplugged")
+            << false << true << false << std::optional<QRect>() << QRect(900, 100, 600, 400)
+            << QList<QRect>{main} << R{R::Lost, QRect()};
+    }
+    void reactToDisplays()
+    {
+        QFETCH(bool, maximized);
+        QFETCH(bool, shown);
+        QFETCH(bool, disconnected);
+        QFETCH(std::optional<QRect>, showDisplay);
+        QFETCH(QRect, window);
+        QFETCH(QList<QRect>, displays);
+        QFETCH(ShowDisplayReaction, reaction);
+        ShowWindowPlacement placement;
+        placement.isShown = shown;
+        placement.placeMaximized = maximized;
+        placement.placeTop = 100;
+        placement.placeLeft = 900;
+        placement.placeBottom = 500;
+        placement.placeRight = 1500;
+        QCOMPARE(ReactToDisplays(placement, disconnected, showDisplay, window, displays), reaction);
     }
 
     // --- several displays -------------------------------------------------------

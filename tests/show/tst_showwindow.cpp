@@ -6,8 +6,10 @@
 #include "show/FullScreenWnd.h"
 #include "show/ScreenComposer.h"
 #include "show/ShowKeys.h"
+#include "show/ShowPlacement.h"
 #include "view/VesperonView.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -175,6 +177,80 @@ private slots:
         // Advancing arrives at the menu again: it opens again.
         f.key(ShowKey::Down);
         QCOMPARE(p.dialogRuns, 2);
+    }
+
+    // The projector set to another resolution during the show: the screen
+    // on view is drawn again, where the show stands, over the whole new
+    // window, with the area worked out again.
+    void aNewResolutionDrawsTheSameScreenAgain()
+    {
+        ViewFixture f;
+        f.view->OnGo();
+        QTRY_COMPARE(f.nav().nextScreen, 1);
+        f.key(ShowKey::Down);
+        f.key(ShowKey::Down);
+        const int next = f.nav().nextScreen;
+        const QSize before = f.window()->size();
+        QCOMPARE(f.view->drawingArea(), QRect(QPoint(), before));
+
+        // The window manager gives the window the display's new size.
+        const QSize after(before.width() - 176, before.height() - 232);
+        f.window()->resize(after);
+        f.window()->repaint();
+        QTRY_VERIFY(f.window()->hasComposedScreen());
+        QCOMPARE(f.view->drawingArea(), QRect(QPoint(), after));
+        QCOMPARE(f.shown().size(), after);
+        QCOMPARE(f.nav().nextScreen, next);
+
+        // What DrawScreen makes of that screen at the new size.
+        QImage expected(after, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter p(&expected);
+            DrawScreen(p, *f.doc, QRect(QPoint(), after), next - 1, DrawMode::Screen, {});
+        }
+        QCOMPARE(f.shown(), expected);
+    }
+
+    // The projector unplugged: the display window gets out of the way and
+    // waits, the show goes on, Escape does not bring it over the operator's
+    // display; plugged in again, the show is there, where it went on to.
+    void anUnpluggedDisplayWaitsForItsReturn()
+    {
+        ViewFixture f;
+        f.view->OnGo();
+        QTRY_COMPARE(f.nav().nextScreen, 1);
+        const QRect showPlace = f.window()->geometry();
+        const QList<QRect> displays = {showPlace};
+        QCOMPARE(f.window()->displayState(), ShowDisplayState::Shown);
+
+        f.window()->OnDisplaysChanged(std::nullopt, {});
+        QCOMPARE(f.window()->displayState(), ShowDisplayState::Disconnected);
+        QVERIFY(!f.window()->isShown());
+        QCOMPARE(f.window()->geometry(), kShrunkShowWindow);
+        QVERIFY(!f.window()->isFullScreen());
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QCOMPARE(f.window()->geometry(), kShrunkShowWindow);
+        f.key(ShowKey::Down);
+        QCOMPARE(f.nav().nextScreen, 2);
+
+        f.window()->OnDisplaysChanged(std::nullopt, displays);
+        QCOMPARE(f.window()->displayState(), ShowDisplayState::Shown);
+        QCOMPARE(f.window()->geometry(), showPlace);
+        f.window()->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(f.window()->hasComposedScreen());
+        QCOMPARE(f.nav().nextScreen, 2);
+
+        // Hidden by the operator when it went: hidden when it comes back.
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        f.window()->OnDisplaysChanged(std::nullopt, {});
+        QCOMPARE(f.window()->displayState(), ShowDisplayState::Disconnected);
+        f.window()->OnDisplaysChanged(std::nullopt, displays);
+        QCOMPARE(f.window()->displayState(), ShowDisplayState::Hidden);
+        QCOMPARE(f.window()->geometry(), kShrunkShowWindow);
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QCOMPARE(f.window()->geometry(), showPlace);
     }
 
     // Keys typed into the main window drive the show and nothing else: the
