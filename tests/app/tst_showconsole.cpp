@@ -424,8 +424,8 @@ private slots:
         // Chord sheets, whose chords show the transposition.
         const int s = c.lib.addSchedule("Sunday");
         for (int i = 1; i <= 3; ++i) {
-            c.lib.addEntry(s, c.lib.addItem(QString("Song %1").arg(i), 7, "", "{C}one\n&\n{G}two", 3),
-                           i);
+            c.lib.addEntry(
+                s, c.lib.addItem(QString("Song %1").arg(i), 7, "", "{C}one\n&\n{G}two", 3), i);
         }
         const int other = c.addSongs("Evening", 2, "evening words");
         c.open();

@@ -312,8 +312,7 @@ private slots:
         }
         // "Blank rest of screen": layout 5 places its right heading from the
         // window's top, above the drawing area.
-        QTest::newRow("layout 5 in a rectangle")
-            << 5 << QSize(800, 600) << QRect(50, 40, 700, 300);
+        QTest::newRow("layout 5 in a rectangle") << 5 << QSize(800, 600) << QRect(50, 40, 700, 300);
     }
     void nextPreviewStaysAboveTheHeadings()
     {
