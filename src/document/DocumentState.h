@@ -39,13 +39,19 @@ struct ViewModes
     bool statistics = false;
     bool newResults = false;
 
+    // Back to the list of what is shown (a schedule or a player file):
+    // search results, statistics and the song sheet are switched off.
+    void showList()
+    {
+        searchResults = false;
+        printableItem = false;
+        statistics = false;
+    }
     // Back to a schedule's list: every other picture is switched off.
     void showSchedule()
     {
         playerFileMode = false;
-        searchResults = false;
-        printableItem = false;
-        statistics = false;
+        showList();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "songfiles/SongImport.h"
 
+#include "document/ChordTransposer.h"
 #include "document/VesperonDoc.h"
 #include "songfiles/SongKey.h"
 #include "store/ConfigSet.h"
@@ -315,7 +316,7 @@ bool songOfItem(CVesperonDoc &doc, int itemId, SongFile &song)
         song.transpose %= 12; // the same chord names, in a range files carry
     }
     song.preferFlats = items.m_PreferFlats != 0;
-    song.key = SongKey::shown(SongKey::ofText(song.text), song.transpose, song.preferFlats);
+    song.key = TransposeChord(SongKey::ofText(song.text), song.transpose, song.preferFlats);
     song.hasChords =
         items.m_Subtype == ItemKind::ChordSheet || song.text.contains(QLatin1Char('{'));
     return true;

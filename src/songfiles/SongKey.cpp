@@ -48,25 +48,10 @@ QString ofText(const QString &text)
     if (semitoneOf(chord, &length) < 0) {
         return QString();
     }
-    return chord.left(length) +
-           (isMinor(QStringView(chord).mid(length)) ? QStringLiteral("m") : QString());
-}
-
-QString shown(const QString &key, int semitones, bool preferFlats)
-{
-    static const char *const kSharps[] = {"C",  "C#", "D",  "D#", "E",  "F",
-                                          "F#", "G",  "G#", "A",  "A#", "B"};
-    static const char *const kFlats[] = {"C",  "Db", "D",  "Eb", "E",  "F",
-                                         "Gb", "G",  "Ab", "A",  "Bb", "B"};
-    const QString k = key.trimmed();
-    qsizetype length = 0;
-    const int root = semitoneOf(k, &length);
-    if (root < 0) {
-        return QString();
-    }
-    const int moved = ((root + semitones % 12) + 12) % 12;
-    const QString name = QLatin1String((preferFlats ? kFlats : kSharps)[moved]);
-    return name + (isMinor(QStringView(k).mid(length).trimmed()) ? QStringLiteral("m") : QString());
+    // Spelled as the chord transposer reads roots: "b" and "#", not the signs.
+    QString root = chord.left(length);
+    root.replace(QChar(0x266D), u'b').replace(QChar(0x266F), u'#');
+    return root + (isMinor(QStringView(chord).mid(length)) ? QStringLiteral("m") : QString());
 }
 
 bool prefersFlats(const QString &key)

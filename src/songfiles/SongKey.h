@@ -13,11 +13,6 @@ namespace SongKey {
 // text has no chord that starts with a root.
 QString ofText(const QString &text);
 
-// key moved by semitones and its root spelled with flats or sharps:
-// ("G", 3, flats) gives "Bb", ("Am", 1, sharps) "A#m". Empty when key does
-// not start with a root A to G.
-QString shown(const QString &key, int semitones, bool preferFlats);
-
 // The flat preference a key written in a file stands for: a root written
 // with a flat prefers flats and one written with a sharp prefers sharps;
 // a plain root goes by the key's signature (F, Dm, Gm, Cm prefer flats).

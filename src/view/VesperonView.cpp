@@ -303,9 +303,7 @@ void CVesperonView::OnRefreshCommand()
     // During a show Refresh brings back the list the show follows, hidden
     // by search results, statistics or a song sheet chosen meanwhile.
     if (m_nav.showRunning) {
-        m_doc->modes.searchResults = false;
-        m_doc->modes.statistics = false;
-        m_doc->modes.printableItem = false;
+        m_doc->modes.showList();
     }
     OnRefresh();
 }

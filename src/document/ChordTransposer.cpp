@@ -1,4 +1,4 @@
-#include "show/ChordTransposer.h"
+#include "document/ChordTransposer.h"
 
 namespace {
 

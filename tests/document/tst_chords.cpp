@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "show/ChordTransposer.h"
+#include "document/ChordTransposer.h"
 
 #include <QTest>
 
