@@ -2,8 +2,8 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
-#include "document/Prompter.h"
-#include "document/QtPrompterUi.h"
+#include "prompter/Prompter.h"
+#include "prompter/QtPrompterUi.h"
 #include "document/VesperonDoc.h"
 #include "store/DatabaseError.h"
 

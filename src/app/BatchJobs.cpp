@@ -2,7 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/LibraryListing.h"
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"
@@ -10,6 +10,7 @@
 #include "search/SearchResultsText.h"
 #include "search/UsageStatistics.h"
 #include "show/RenderJob.h"
+#include "show/ScreenListDump.h"
 #include "songfiles/SongImport.h"
 #include "store/RegularFile.h"
 #include "store/DatabaseError.h"
@@ -215,7 +216,7 @@ int runBatchJob(const CommandLine &cl)
             return ExportPlayerFile(doc, cl.exportPlayer) ? 0 : 1;
         }
         if (cl.debugShowGo) {
-            return doc.OnDebugShowGo() ? 0 : 1;
+            return OnDebugShowGo(doc) ? 0 : 1;
         }
         if (cl.render()) {
             QString error;

@@ -1,6 +1,6 @@
 #include "app/CommandIconsUi.h"
 
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 
 #include <QApplication>
 #include <QStyle>

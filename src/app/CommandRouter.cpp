@@ -1,6 +1,6 @@
 #include "app/CommandRouter.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 
 bool CommandRouter::run(int id) const
 {

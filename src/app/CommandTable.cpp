@@ -1,6 +1,6 @@
 #include "app/CommandTable.h"
 
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 
 const std::vector<CommandInfo> &commandTable()
 {

@@ -3,7 +3,7 @@
 #include "configuration/ConfigurationDlg.h"
 #include "configuration/SelectVPDDlg.h"
 #include "configuration/VPDManagerDlg.h"
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 
 void buildConfigCommands(CommandTarget &target, const DocumentCommandContext &context)

@@ -4,12 +4,13 @@
 #include "app/ScheduleCommandsUi.h"
 #include "app/SearchCommandsUi.h"
 
-#include "document/CommandIds.h"
-#include "document/FileDialogUi.h"
-#include "document/Prompter.h"
+#include "commands/CommandIds.h"
+#include "widgets/FileDialogUi.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "library/CopyItemsDlg.h"
 #include "library/DatabaseDlg.h"
+#include "show/ScreenListDump.h"
 #include "songfiles/ImportSongsDlg.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "schedules/SelectScheduleDlg.h"
@@ -47,7 +48,7 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
                   emit doc->viewsNeedUpdate();
               },
               [=] { return CommandState{true, doc->modes.displayFile}; });
-    target.on(Cmd::DebugShowGo, [=] { doc->OnDebugShowGo(); });
+    target.on(Cmd::DebugShowGo, [=] { OnDebugShowGo(*doc); });
     target.on(Cmd::ExportPlayer, [=] { OnExportPlayer(*doc, parent); },
               [=] {
                   return CommandState{doc->show.previewItem ||

@@ -1,7 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandIconsUi.h"
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DocumentCommandsUi.h"
 #include "app/VesperonApp.h"

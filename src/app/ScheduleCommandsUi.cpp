@@ -1,6 +1,6 @@
 #include "app/ScheduleCommandsUi.h"
 
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "schedules/ScheduleManagerDlg.h"
 
 void buildScheduleCommands(CommandTarget &target, const DocumentCommandContext &context)

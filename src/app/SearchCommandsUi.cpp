@@ -1,6 +1,6 @@
 #include "app/SearchCommandsUi.h"
 
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "search/PhraseSearchDlg.h"
 #include "search/UsageStatistics.h"
 

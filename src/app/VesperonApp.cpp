@@ -1,9 +1,9 @@
 #include "app/VesperonApp.h"
 
 #include "app/AboutDlg.h"
-#include "document/CommandIds.h"
-#include "document/FileDialogUi.h"
-#include "document/Prompter.h"
+#include "commands/CommandIds.h"
+#include "widgets/FileDialogUi.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "store/AppSettings.h"
 #include "view/VesperonView.h"

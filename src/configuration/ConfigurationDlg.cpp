@@ -1,8 +1,9 @@
 #include "configuration/ConfigurationDlg.h"
 
-#include "document/ChoiceListsUi.h"
-#include "document/IntegerEntry.h"
-#include "document/Prompter.h"
+#include "widgets/ChoiceListsUi.h"
+#include "text/IntegerEntry.h"
+#include "widgets/IntegerEditUi.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "store/ConfigSet.h"
 #include "store/VPDSet.h"

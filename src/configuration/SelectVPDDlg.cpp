@@ -1,7 +1,7 @@
 #include "configuration/SelectVPDDlg.h"
 
 #include "configuration/VPDChoice.h"
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

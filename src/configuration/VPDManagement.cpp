@@ -1,6 +1,6 @@
 #include "configuration/VPDManagement.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "store/SQLCountSet.h"
 #include "store/VPDSet.h"

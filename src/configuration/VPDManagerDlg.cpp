@@ -2,7 +2,7 @@
 
 #include "configuration/VPDChoice.h"
 #include "configuration/VPDManagement.h"
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -117,12 +117,6 @@ public:
 
     // Command 32788: the alternative second heading for the next build.
     void OnAltH2() { show.useAltHeading2 = !show.useAltHeading2; }
-    // Command 32805: builds the current source's screens apart from the
-    // show's list (a running show goes on untouched) and writes them to
-    // DebugShowGo.txt in the current folder. Returns false (and says why)
-    // when it cannot be written.
-    bool OnDebugShowGo();
-    bool WriteDebugShowGo(const QString &path);
 
     void setPlayerFileSource(std::unique_ptr<CPlayerFileSource> source);
     CPlayerFileSource *playerFileSource() { return m_playerFile.get(); }

@@ -1,8 +1,8 @@
 #include "library/CopyItemsDlg.h"
 
 #include "document/ItemFilters.h"
-#include "document/ItemListUi.h"
-#include "document/Prompter.h"
+#include "widgets/ItemListUi.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
 #include "store/VPDSet.h"

@@ -1,6 +1,6 @@
 #include "library/ItemProperties.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "store/ItemCodes.h"
 #include "store/ItemsSet.h"

@@ -1,6 +1,7 @@
+#include "library/ItemPropertiesUi.h"
 #include "library/ItemProperties.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "library/ItemTitleDlg.h"
 #include "library/PropertiesDlg.h"

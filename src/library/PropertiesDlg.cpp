@@ -1,7 +1,8 @@
 #include "library/PropertiesDlg.h"
 
-#include "document/ChoiceListsUi.h"
-#include "document/IntegerEntry.h"
+#include "widgets/ChoiceListsUi.h"
+#include "text/IntegerEntry.h"
+#include "widgets/IntegerEditUi.h"
 #include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
 #include "store/VPDSet.h"

@@ -1,7 +1,7 @@
 #include "playerfile/PlayerFileCommandsUi.h"
 
-#include "document/FileDialogUi.h"
-#include "document/Prompter.h"
+#include "widgets/FileDialogUi.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileFormat.h"
 #include "playerfile/PlayerFileImport.h"

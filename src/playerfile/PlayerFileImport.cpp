@@ -1,6 +1,6 @@
 #include "playerfile/PlayerFileImport.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
 #include "store/RegularFile.h"

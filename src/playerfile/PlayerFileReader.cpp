@@ -1,6 +1,6 @@
 #include "playerfile/PlayerFileReader.h"
 
-#include "document/Windows1252.h"
+#include "text/Windows1252.h"
 #include "playerfile/PlayerFileFormat.h"
 #include "store/ItemCodes.h"
 

@@ -1,8 +1,8 @@
 #include "playerfile/PlayerFileWriter.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
-#include "document/Windows1252.h"
+#include "text/Windows1252.h"
 #include "playerfile/PlayerFileFormat.h"
 #include "store/ItemsSet.h"
 #include "store/RegularFile.h"

@@ -1,7 +1,7 @@
 #include "schedules/CopyScheduleDlg.h"
 
-#include "document/ClipboardTextUi.h"
-#include "document/Prompter.h"
+#include "widgets/ClipboardTextUi.h"
+#include "prompter/Prompter.h"
 #include "schedules/ScheduleClipboard.h"
 
 #include <QCheckBox>

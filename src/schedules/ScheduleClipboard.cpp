@@ -1,7 +1,7 @@
 #include "schedules/ScheduleClipboard.h"
 
 #include "document/VesperonDoc.h"
-#include "document/Windows1252.h"
+#include "text/Windows1252.h"
 #include "document/ScheduleEntries.h"
 
 QString ScheduleClipboardText(CVesperonDoc &doc, const QStringList &entries, bool namesOnly)

@@ -1,8 +1,8 @@
 #include "schedules/ScheduleManagerDlg.h"
 
-#include "document/IntegerEntry.h"
-#include "document/ItemListUi.h"
-#include "document/Prompter.h"
+#include "text/IntegerEntry.h"
+#include "widgets/ItemListUi.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "schedules/CopyScheduleDlg.h"
 #include "schedules/EntryListUi.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 
 #include <QDialog>
 #include <QStringList>

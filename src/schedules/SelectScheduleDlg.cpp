@@ -1,6 +1,6 @@
 #include "schedules/SelectScheduleDlg.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "schedules/EntryListUi.h"
 #include "schedules/ScheduleSelection.h"
 

@@ -1,7 +1,7 @@
 #include "search/PhraseSearch.h"
 
 #include "document/ItemFilters.h"
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "search/SearchableText.h"
 #include "store/Database.h"

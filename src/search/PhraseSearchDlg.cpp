@@ -1,6 +1,6 @@
 #include "search/PhraseSearchDlg.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "search/SearchResultsText.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
-#include "document/Windows1252.h"
+#include "text/Windows1252.h"
 #include "search/ContextExcerpt.h"
 #include "search/PhraseSearch.h"
 #include "store/RegularFile.h"

@@ -1,6 +1,6 @@
 #include "search/SearchableText.h"
 
-#include "document/ChordText.h"
+#include "text/ChordText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "show/MarkedText.h"
 
-#include "document/ChordTransposer.h"
+#include "text/ChordTransposer.h"
 #include "show/ShowSurface.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "show/ScreenComposer.h"
 
-#include "document/ChordText.h"
+#include "text/ChordText.h"
 #include "document/VesperonDoc.h"
 #include "show/FontFitter.h"
 #include "show/MarkedText.h"

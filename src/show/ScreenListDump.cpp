@@ -1,8 +1,8 @@
 #include "show/ScreenListDump.h"
 
 #include "document/VesperonDoc.h"
-#include "document/Prompter.h"
-#include "document/Windows1252.h"
+#include "prompter/Prompter.h"
+#include "text/Windows1252.h"
 #include "document/ScreenList.h"
 #include "store/RegularFile.h"
 
@@ -55,11 +55,11 @@ QString screenListDumpText(const ScreenList &list)
     return out;
 }
 
-bool CVesperonDoc::WriteDebugShowGo(const QString &path)
+bool WriteDebugShowGo(CVesperonDoc &doc, const QString &path)
 {
     // A list of its own: the show's list, its transpositions and the place
     // of a running show stay as they are.
-    const QByteArray bytes = Windows1252::encodeTextMode(screenListDumpText(BuildSourceScreens()));
+    const QByteArray bytes = Windows1252::encodeTextMode(screenListDumpText(doc.BuildSourceScreens()));
     if (QString why; !RegularFile::replaceWith(path, bytes, &why)) {
         // Report the failure instead of claiming the dump was written.
         prompter().message(QStringLiteral("DebugShowGo.txt could not be written: %1").arg(why),
@@ -70,7 +70,7 @@ bool CVesperonDoc::WriteDebugShowGo(const QString &path)
     return true;
 }
 
-bool CVesperonDoc::OnDebugShowGo()
+bool OnDebugShowGo(CVesperonDoc &doc)
 {
-    return WriteDebugShowGo(QStringLiteral("DebugShowGo.txt"));
+    return WriteDebugShowGo(doc, QStringLiteral("DebugShowGo.txt"));
 }

@@ -1,6 +1,6 @@
 #include "show/ScreenPositionDlg.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "show/FullScreenWnd.h"
 

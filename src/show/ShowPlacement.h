@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/IntegerEntry.h" // CheckDialogInteger, for the Screen dialog
+#include "text/IntegerEntry.h" // CheckDialogInteger, for the Screen dialog
 
 #include <QList>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #include "songfiles/ImportSongsDlg.h"
 
-#include "document/FileDialogUi.h"
-#include "document/Prompter.h"
+#include "widgets/FileDialogUi.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "songfiles/ImportReportDlg.h"
 #include "songfiles/SongImport.h"

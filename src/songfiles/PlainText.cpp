@@ -3,7 +3,7 @@
 #include "songfiles/SongFile.h"
 #include "songfiles/SongText.h"
 
-#include "document/ChordText.h"
+#include "text/ChordText.h"
 
 namespace {
 

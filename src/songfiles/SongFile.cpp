@@ -1,6 +1,6 @@
 #include "songfiles/SongFile.h"
 
-#include "document/Windows1252.h"
+#include "text/Windows1252.h"
 #include "songfiles/SongText.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "songfiles/SongImport.h"
 
-#include "document/ChordTransposer.h"
+#include "text/ChordTransposer.h"
 #include "document/VesperonDoc.h"
 #include "songfiles/SongKey.h"
 #include "store/ConfigSet.h"

@@ -1,6 +1,6 @@
 #include "view/PrintJobUi.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "view/MainViewPrintout.h"
 
 #include <QPageSetupDialog>

@@ -1,7 +1,7 @@
 #include "view/SongSheet.h"
 
 #include "document/VesperonDoc.h"
-#include "document/ChordTransposer.h"
+#include "text/ChordTransposer.h"
 #include "show/ShowSurface.h"
 #include "store/ConfigSet.h"
 #include "store/ItemCodes.h"

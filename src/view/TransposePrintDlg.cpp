@@ -1,6 +1,6 @@
 #include "view/TransposePrintDlg.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "show/ShowPlacement.h"
 

@@ -1,8 +1,8 @@
 #include "view/VesperonView.h"
 
-#include "document/ClipboardTextUi.h"
-#include "document/CommandIds.h"
-#include "document/Prompter.h"
+#include "widgets/ClipboardTextUi.h"
+#include "commands/CommandIds.h"
+#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "search/SearchResultsText.h"
 #include "search/UsageStatistics.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/CommandTarget.h"
+#include "commands/CommandTarget.h"
 #include "show/ShowNavigator.h"
 
 #include <QPointer>

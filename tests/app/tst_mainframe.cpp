@@ -2,7 +2,7 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
 #include "document/VesperonDoc.h"

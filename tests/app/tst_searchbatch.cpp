@@ -6,7 +6,7 @@
 
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "store/Database.h"
 #include "view/VesperonView.h"

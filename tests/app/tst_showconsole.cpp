@@ -4,8 +4,8 @@
 
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
-#include "document/CommandIds.h"
-#include "document/QtPrompterUi.h"
+#include "commands/CommandIds.h"
+#include "prompter/QtPrompterUi.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"

@@ -4,7 +4,7 @@
 
 #include "app/ConfigCommandsUi.h"
 #include "configuration/ConfigurationDlg.h"
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "store/ConfigSet.h"
 #include "store/Database.h"

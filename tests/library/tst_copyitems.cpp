@@ -5,7 +5,7 @@
 #include "document/VesperonDoc.h"
 #include "library/CopyItemsDlg.h"
 #include "document/ItemFilters.h"
-#include "document/ItemListUi.h"
+#include "widgets/ItemListUi.h"
 #include "store/Database.h"
 
 #include <QLineEdit>

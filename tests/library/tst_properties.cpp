@@ -4,6 +4,7 @@
 
 #include "document/VesperonDoc.h"
 #include "library/ItemProperties.h"
+#include "library/ItemPropertiesUi.h"
 #include "library/ItemTitleDlg.h"
 #include "library/PropertiesDlg.h"
 #include "store/Database.h"

@@ -5,7 +5,7 @@
 #include "VesperonProcess.h"
 
 #include "document/VesperonDoc.h"
-#include "document/Windows1252.h"
+#include "text/Windows1252.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "playerfile/PlayerFileWriter.h"
 

@@ -2,8 +2,8 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "document/ClipboardTextUi.h"
-#include "document/Windows1252.h"
+#include "widgets/ClipboardTextUi.h"
+#include "text/Windows1252.h"
 #include "document/VesperonDoc.h"
 #include "schedules/CopyScheduleDlg.h"
 #include "schedules/ScheduleClipboard.h"

@@ -3,7 +3,7 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "document/CommandIds.h"
+#include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
 #include "view/MainViewPrintout.h"

@@ -2,8 +2,8 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "document/ClipboardTextUi.h"
-#include "document/CommandIds.h"
+#include "widgets/ClipboardTextUi.h"
+#include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "search/PhraseSearch.h"
 #include "search/UsageStatistics.h"

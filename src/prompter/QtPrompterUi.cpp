@@ -1,4 +1,4 @@
-#include "document/QtPrompterUi.h"
+#include "prompter/QtPrompterUi.h"
 
 #include <QApplication>
 #include <QDialog>

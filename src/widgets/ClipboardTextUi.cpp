@@ -1,6 +1,6 @@
-#include "document/ClipboardTextUi.h"
+#include "widgets/ClipboardTextUi.h"
 
-#include "document/Windows1252.h"
+#include "text/Windows1252.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

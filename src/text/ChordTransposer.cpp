@@ -1,4 +1,4 @@
-#include "document/ChordTransposer.h"
+#include "text/ChordTransposer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "document/IntegerEntry.h"
+#include "text/IntegerEntry.h"
 
 std::optional<int> DialogInteger(const QString &text)
 {

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "document/QtPrompterUi.h"
+#include "prompter/QtPrompterUi.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "document/ChordText.h"
+#include "text/ChordText.h"
 
 namespace ChordText {
 

@@ -1,4 +1,4 @@
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 
 #include <cstdio>
 

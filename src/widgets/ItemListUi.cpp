@@ -1,4 +1,4 @@
-#include "document/ItemListUi.h"
+#include "widgets/ItemListUi.h"
 
 #include "document/VesperonDoc.h"
 #include "document/ItemFilters.h"

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "document/ChordText.h"
+#include "text/ChordText.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "document/ChoiceListsUi.h"
+#include "widgets/ChoiceListsUi.h"
 
 #include "document/VesperonDoc.h"
 #include "store/ColoursSet.h"

@@ -1,6 +1,6 @@
-#include "document/FileDialogUi.h"
+#include "widgets/FileDialogUi.h"
 
-#include "document/Prompter.h"
+#include "prompter/Prompter.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "document/CommandTarget.h"
+#include "commands/CommandTarget.h"
 
 void CommandTarget::on(int id, Handler handler, Rule rule)
 {

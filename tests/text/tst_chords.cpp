@@ -1,5 +1,5 @@
 #include "TestRegistry.h"
-#include "document/ChordTransposer.h"
+#include "text/ChordTransposer.h"
 
 #include <QTest>
 

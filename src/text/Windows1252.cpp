@@ -1,4 +1,4 @@
-#include "document/Windows1252.h"
+#include "text/Windows1252.h"
 
 namespace {
 // Code points of the bytes 0x80 to 0x9F; 0 marks the five unused bytes.

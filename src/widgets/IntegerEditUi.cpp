@@ -1,6 +1,8 @@
-#include "document/IntegerEntry.h"
+#include "widgets/IntegerEditUi.h"
 
-#include "document/Prompter.h"
+#include "text/IntegerEntry.h"
+
+#include "prompter/Prompter.h"
 
 #include <QLineEdit>
 

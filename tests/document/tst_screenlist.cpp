@@ -369,7 +369,7 @@ private slots:
         // On disk: every LF as CR LF, in the 8-bit character set.
         QTemporaryDir dir;
         const QString path = dir.filePath("DebugShowGo.txt");
-        QVERIFY(doc->WriteDebugShowGo(path));
+        QVERIFY(WriteDebugShowGo(*doc, path));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
@@ -384,11 +384,11 @@ private slots:
         auto doc = lib.openDocument();
         doc->BuildScreenList();
         ScriptedPrompter prompter;
-        QVERIFY(!doc->WriteDebugShowGo("/nonexistent-folder/DebugShowGo.txt"));
+        QVERIFY(!WriteDebugShowGo(*doc, "/nonexistent-folder/DebugShowGo.txt"));
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY(prompter.messages.first().startsWith("DebugShowGo.txt could not be written"));
         QTemporaryDir dir;
-        QVERIFY(doc->WriteDebugShowGo(dir.filePath("DebugShowGo.txt")));
+        QVERIFY(WriteDebugShowGo(*doc, dir.filePath("DebugShowGo.txt")));
         QCOMPARE(prompter.messages.last(), QString("DebugShowGo.txt written"));
     }
 };

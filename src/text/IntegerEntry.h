@@ -3,8 +3,6 @@
 #include <QString>
 #include <optional>
 
-class QLineEdit;
-
 // Whole numbers typed into dialog edits, read and refused the same way in
 // every dialog.
 
@@ -15,9 +13,3 @@ std::optional<int> DialogInteger(const QString &text);
 // A number typed into a dialog, checked as the dialog framework checks it:
 // the text of the message that refuses it, or an empty text and the value.
 QString CheckDialogInteger(const QString &text, int min, int max, int *value);
-
-// Checks an edit's number: when it is refused, shows the refusal as a
-// warning, puts the focus on the edit and selects its text. value, when
-// given, receives an accepted number. (Defined with the widgets, in
-// IntegerEditUi.cpp.)
-bool CheckIntegerEdit(QLineEdit *edit, int min, int max, int *value = nullptr);

@@ -1,7 +1,7 @@
 #include "ScriptedPrompter.h"
 #include "TestRegistry.h"
 
-#include "document/FileDialogUi.h"
+#include "widgets/FileDialogUi.h"
 
 #include <QFile>
 #include <QFileDialog>
