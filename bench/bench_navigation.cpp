@@ -5,6 +5,7 @@
 #include "document/VesperonDoc.h"
 #include "show/ShowKeys.h"
 #include "show/ShowNavigator.h"
+#include "DocumentTestAccess.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -38,7 +39,7 @@ void BM_KeyToComposedScreen(benchmark::State &state)
 {
     TestLibrary lib(TestLibrary::Content::Starter);
     auto doc = lib.openDocument();
-    doc->selection.currentScheduleID = 1;
+    DocumentTestAccess::selection(*doc).currentScheduleID = 1;
     BufferHost host(*doc);
     CShowNavigator nav(*doc, host);
     nav.Start();

@@ -4,6 +4,7 @@
 #include "BenchLibrary.h"
 
 #include "document/VesperonDoc.h"
+#include "DocumentTestAccess.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -13,7 +14,7 @@ void BM_BuildScreenList(benchmark::State &state)
 {
     CVesperonDoc doc;
     doc.OnNewDocument(BenchLibrary::large());
-    doc.selection.currentScheduleID = 1;
+    DocumentTestAccess::selection(doc).currentScheduleID = 1;
     for (auto _ : state) {
         doc.BuildScreenList();
         benchmark::DoNotOptimize(doc.screens().items.size());
@@ -28,7 +29,7 @@ void BM_CreateDocument(benchmark::State &state)
     for (auto _ : state) {
         CVesperonDoc doc;
         doc.OnNewDocument(BenchLibrary::large());
-        benchmark::DoNotOptimize(doc.selection.currentVPD);
+        benchmark::DoNotOptimize(doc.selection().currentVPD);
     }
 }
 BENCHMARK(BM_CreateDocument)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);

@@ -150,9 +150,9 @@ void searchAndDraw(benchmark::State &state, const QString &phrase)
         RunPhraseSearch(d, request);
         image.fill(Qt::white);
         QPainter painter(&image);
-        DrawMainViewPicture(painter, d);
+        DrawMainViewPicture(painter, d, ReadMainViewPicture(painter, d));
     }
-    state.counters["hits"] = double(d.search.hits.size());
+    state.counters["hits"] = double(d.search().hits.size());
 }
 
 void BM_SearchFiveHits(benchmark::State &state)
@@ -210,7 +210,7 @@ void BM_Statistic(benchmark::State &state)
     for (auto _ : state) {
         FillStatistics(d, which);
     }
-    state.counters["rows"] = d.stats.statRows;
+    state.counters["rows"] = d.stats().statRows;
 }
 BENCHMARK(BM_Statistic)
     ->ArgName("kind")

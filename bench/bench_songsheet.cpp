@@ -8,6 +8,7 @@
 #include "store/ItemsSet.h"
 #include "view/MainViewPrintout.h"
 #include "view/SongSheet.h"
+#include "DocumentTestAccess.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -36,8 +37,8 @@ QString threePages()
 
 void printPages(benchmark::State &state, bool blackAndWhite)
 {
-    g_doc->print.printTranspose = 2;
-    g_doc->print.blackAndWhite = blackAndWhite;
+    DocumentTestAccess::print(*g_doc).printTranspose = 2;
+    DocumentTestAccess::print(*g_doc).blackAndWhite = blackAndWhite;
     int pages = 0;
     for (auto _ : state) {
         MainViewPrintout printout(*g_doc);
@@ -91,7 +92,7 @@ int main(int argc, char **argv)
     const int id = g_library->addItem(QStringLiteral("Doxology"), 7, QString(), threePages());
     g_doc = g_library->openDocument();
     g_doc->itemsSet().Query(QStringLiteral("ID=%1").arg(id), QString());
-    g_doc->modes.printableItem = true;
+    DocumentTestAccess::modes(*g_doc).mainView = MainViewMode::PrintableItem;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

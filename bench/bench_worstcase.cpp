@@ -6,6 +6,7 @@
 
 #include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
+#include "DocumentTestAccess.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -36,7 +37,7 @@ void BM_DrawChordSheet10000Lines(benchmark::State &state)
     lib.addEntry(schedule, lib.addItem(QStringLiteral("Huge"), 7, QString(), QStringLiteral("x")),
                  1);
     auto doc = lib.openDocument();
-    doc->selection.currentScheduleID = schedule;
+    DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
     doc->BuildScreenList();
     QImage image(1920, 1080, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
@@ -71,7 +72,7 @@ void BM_Cut400000Pieces(benchmark::State &state)
     const int schedule = lib.addSchedule(QStringLiteral("Worst"));
     lib.addEntry(schedule, lib.addItem(QStringLiteral("Long"), 3, QString(), text), 1);
     auto doc = lib.openDocument();
-    doc->selection.currentScheduleID = schedule;
+    DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
     for (auto _ : state) {
         doc->BuildScreenList();
         benchmark::DoNotOptimize(doc->screens().items.size());

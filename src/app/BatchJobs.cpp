@@ -113,12 +113,11 @@ int printPdf(CVesperonDoc &doc, const CommandLine &cl)
             fail(QStringLiteral("There is no item with ID %1.").arg(cl.item));
             return 1;
         }
-        doc.modes.searchResults = false;
-        doc.modes.statistics = false;
-        doc.modes.printableItem = true;
-        doc.print.printTranspose = cl.hasPrintTranspose ? cl.printTranspose : items.m_Transpose;
-        doc.print.printPreferFlats = cl.printFlats || items.m_PreferFlats != 0;
-        doc.print.blackAndWhite = cl.printBlackAndWhite;
+        PrintValues values;
+        values.printTranspose = cl.hasPrintTranspose ? cl.printTranspose : items.m_Transpose;
+        values.printPreferFlats = cl.printFlats || items.m_PreferFlats != 0;
+        values.blackAndWhite = cl.printBlackAndWhite;
+        doc.showPrintableItem(values);
     } else {
         const QString name = doc.ScheduleName(cl.schedule);
         if (name == CVesperonDoc::kUnknownName) {
@@ -164,8 +163,7 @@ int runBatchJob(const CommandLine &cl)
                 fail(QStringLiteral("There is no VPD with ID %1.").arg(cl.vpd));
                 return 1;
             }
-            doc.selection.currentVPD = cl.vpd;
-            doc.selection.currentVPDName = name;
+            doc.setCurrentVPD(cl.vpd, name);
         }
         if (cl.hasSearch) {
             PhraseSearchRequest request;
@@ -199,14 +197,14 @@ int runBatchJob(const CommandLine &cl)
         if (cl.printsPdf()) {
             return printPdf(doc, cl);
         }
-        doc.show.useAltHeading2 = cl.altHeading;
+        doc.setAltHeading2(cl.altHeading);
         if (cl.importsPlayer()) {
             // The screens come from the file; the colours still from the library.
             if (!ImportPlayerFile(doc, cl.importPlayer)) {
                 return 1;
             }
         } else {
-            doc.selection.currentScheduleID = cl.schedule;
+            doc.setCurrentScheduleId(cl.schedule);
             if (doc.ScheduleName(cl.schedule) == CVesperonDoc::kUnknownName) {
                 fail(QStringLiteral("There is no schedule with ID %1.").arg(cl.schedule));
                 return 1;

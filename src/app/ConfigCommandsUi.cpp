@@ -22,7 +22,7 @@ void buildConfigCommands(CommandTarget &target, const DocumentCommandContext &co
         [=] {
             if (RunConfiguration(*doc, parent)) {
                 // The schedule list is drawn in the printed font and margin.
-                emit doc->viewsNeedUpdate();
+                doc->refreshViews();
             }
         },
         always);

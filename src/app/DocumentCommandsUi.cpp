@@ -41,18 +41,15 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
     target.on(Cmd::ImportSongs, [=] { RunImportSongs(*doc, parent); }, notRunning);
     target.on(Cmd::CopyItem, [=] { RunCopyItems(*doc, parent); }, notRunning);
     target.on(Cmd::AltH2, [=] { doc->OnAltH2(); },
-              [=] { return CommandState{true, doc->show.useAltHeading2}; });
+              [=] { return CommandState{true, doc->show().useAltHeading2}; });
     target.on(Cmd::DisplayFile,
-              [=] {
-                  doc->modes.displayFile = !doc->modes.displayFile;
-                  emit doc->viewsNeedUpdate();
-              },
-              [=] { return CommandState{true, doc->modes.displayFile}; });
+              [=] { doc->toggleDisplayFile(); },
+              [=] { return CommandState{true, doc->modes().displayFile}; });
     target.on(Cmd::DebugShowGo, [=] { OnDebugShowGo(*doc); });
     target.on(Cmd::ExportPlayer, [=] { OnExportPlayer(*doc, parent); },
               [=] {
-                  return CommandState{doc->show.previewItem ||
-                                          (!c.showRunning() && doc->selection.currentScheduleID > 0),
+                  return CommandState{doc->show().previewItem ||
+                                          (!c.showRunning() && doc->selection().currentScheduleID > 0),
                                       {}};
               });
     target.on(Cmd::ImportPlayer, [=] { OnImportPlayer(*doc, parent); });

@@ -332,8 +332,8 @@ void CMainFrame::OnUpdateIdle()
 {
     updateActions({});
     m_vpdPane->setEnabled(m_router.state(Cmd::VpdPane).enabled);
-    if (m_vpdPane->text() != m_doc->selection.currentVPDName) {
-        m_vpdPane->setText(m_doc->selection.currentVPDName);
+    if (m_vpdPane->text() != m_doc->selection().currentVPDName) {
+        m_vpdPane->setText(m_doc->selection().currentVPDName);
     }
 }
 

@@ -46,7 +46,6 @@ bool SelectVPDByName(CVesperonDoc &doc, const QString &name)
                            Prompter::Icon::Error);
         return false;
     }
-    doc.selection.currentVPD = vpds.m_ID;
-    doc.selection.currentVPDName = vpds.m_Name;
+    doc.setCurrentVPD(vpds.m_ID, vpds.m_Name);
     return true;
 }

@@ -29,30 +29,28 @@ struct ShowState
     bool previewDone = false;    // the previewed item has been read
 };
 
+// The picture the main view draws between shows: the list of what is shown
+// (a schedule or a player file), or one that takes its place until the
+// operator goes back to it.
+enum class MainViewMode
+{
+    List,
+    SearchResults,
+    PrintableItem, // the song sheet
+    Statistics
+};
+
 // Which picture the main view draws, and how.
 struct ViewModes
 {
+    MainViewMode mainView = MainViewMode::List;
     bool playerFileMode = false; // a player file takes the schedule's place
     bool displayFile = false;    // file names instead of titles
-    bool searchResults = false;
-    bool printableItem = false;
-    bool statistics = false;
-    bool newResults = false;
+    bool newResults = false;     // a page of results waits to be shown from its top
 
-    // Back to the list of what is shown (a schedule or a player file):
-    // search results, statistics and the song sheet are switched off.
-    void showList()
-    {
-        searchResults = false;
-        printableItem = false;
-        statistics = false;
-    }
-    // Back to a schedule's list: every other picture is switched off.
-    void showSchedule()
-    {
-        playerFileMode = false;
-        showList();
-    }
+    bool searchResults() const { return mainView == MainViewMode::SearchResults; }
+    bool printableItem() const { return mainView == MainViewMode::PrintableItem; }
+    bool statistics() const { return mainView == MainViewMode::Statistics; }
 };
 
 // One row the phrase search found: a song of the items table, or a chord

@@ -30,7 +30,7 @@ const Filter &filter(int number)
 QString recordFilter(const CVesperonDoc &doc, int number)
 {
     if (number <= kAll) {
-        return QStringLiteral("VPD=%1").arg(doc.selection.currentVPD);
+        return QStringLiteral("VPD=%1").arg(doc.selection().currentVPD);
     }
     return QStringLiteral("Subtype=%1").arg(number - 1) + doc.VPDClause();
 }

@@ -99,7 +99,7 @@ QString TrimTrailingBlanks(const QString &text)
 QStringList ScheduleEntries(CVesperonDoc &doc, ScheduleOrder order)
 {
     CScheduleSet &schedules = doc.scheduleSet();
-    schedules.Query(QStringLiteral("VPD=%1").arg(doc.selection.currentVPD), order == ScheduleOrder::Alphabetic
+    schedules.Query(QStringLiteral("VPD=%1").arg(doc.selection().currentVPD), order == ScheduleOrder::Alphabetic
                                                                       ? QStringLiteral("Name")
                                                                       : QStringLiteral("ID DESC"));
     QStringList entries;

@@ -46,24 +46,24 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
 {
     QString result = ScreenRecords::endOfSource();
     transpose = 0;
-    if (show.previewItem && show.previewDone) {
+    if (m_show.previewItem && m_show.previewDone) {
         return result;
     }
     CItemsSet &item = *m_pItemsSet;
     CScheduleItemSet &entry = *m_pScheduleItemSet;
-    if (!show.previewItem) {
+    if (!m_show.previewItem) {
         // The next piece of an item being cut comes from the row already read.
         const QString filter = QStringLiteral("ID=%1").arg(entry.m_Item_ID);
         const bool samePiece =
-            pieces.piecesLeft() && item.IsOpen() && !item.IsEOF() && item.m_strFilter == filter;
+            m_pieces.piecesLeft() && item.IsOpen() && !item.IsEOF() && item.m_strFilter == filter;
         if (!samePiece) {
             item.Query(filter, item.m_strSort);
         }
-        modes.searchResults = false;
+        leaveMainView(MainViewMode::SearchResults);
     }
     auto finishEntry = [&] {
-        if (show.previewItem) {
-            show.previewDone = true;
+        if (m_show.previewItem) {
+            m_show.previewDone = true;
         } else {
             entry.MoveNext();
         }
@@ -71,36 +71,36 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
     if (item.IsEOF()) {
         // No cut can be pending for a missing item: a "**Not Found**" screen
         // is always a song of its own, never a piece of the one before.
-        pieces.reset();
-        if (!show.previewItem) {
+        m_pieces.reset();
+        if (!m_show.previewItem) {
             entry.MoveNext();
         }
         return ScreenRecords::notFound();
     }
     title = item.m_Title;
-    const int entryTranspose = show.previewItem ? item.m_Transpose : entry.m_Transpose;
+    const int entryTranspose = m_show.previewItem ? item.m_Transpose : entry.m_Transpose;
 
     const int type = item.m_Type;
     if (IsCutLayout(type)) {
-        if (!pieces.piecesLeft()) {
-            pieces.start(item.m_Field1,
+        if (!m_pieces.piecesLeft()) {
+            m_pieces.start(item.m_Field1,
                          type == LayoutCode(Layout::SingleScreenTitle)     ? item.m_Heading1
                          : type == LayoutCode(Layout::ChordsTopRightTitle) ? item.m_Heading2
                                                                            : QString());
         }
-        result = ScreenRecords::piece(type, pieces.pendingHeading(), pieces.take());
+        result = ScreenRecords::piece(type, m_pieces.pendingHeading(), m_pieces.take());
         transpose = entryTranspose;
-        if (!pieces.piecesLeft()) {
+        if (!m_pieces.piecesLeft()) {
             finishEntry(); // the last piece
         }
         return result;
     }
     result = ScreenRecords::whole(type, item.m_Heading1,
-                                  show.useAltHeading2 ? item.m_Heading2_alt : item.m_Heading2,
+                                  m_show.useAltHeading2 ? item.m_Heading2_alt : item.m_Heading2,
                                   item.m_Field1, item.m_Field2);
     transpose = entryTranspose;
     finishEntry();
-    pieces.shownWhole();
+    m_pieces.shownWhole();
     return result;
 }
 
@@ -112,7 +112,7 @@ void CVesperonDoc::BuildScreenList()
     m_screens = std::move(built);
     // The main view follows the show on its list: statistics give way to it
     // at Go, as search results do.
-    modes.statistics = false;
+    leaveMainView(MainViewMode::Statistics);
     emit screenListChanged();
 }
 
@@ -122,14 +122,14 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
     QString previousTitle = QStringLiteral("ThisIsANOldTitle");
     std::uint8_t c = 0;
     bool goOn = true;
-    pieces.reset();
+    m_pieces.reset();
 
     CScheduleItemSet &entries = *m_pScheduleItemSet;
     CItemsSet &item = *m_pItemsSet;
-    const bool previewItem = show.previewItem;
-    const bool fromFile = !previewItem && modes.playerFileMode;
+    const bool previewItem = m_show.previewItem;
+    const bool fromFile = !previewItem && m_modes.playerFileMode;
     if (previewItem) {
-        show.previewDone = false;
+        m_show.previewDone = false;
     } else if (fromFile) {
         if (m_playerFile) {
             m_playerFile->rewindPastHeader();
@@ -138,7 +138,7 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
         }
         s.songCount = 0;
     } else {
-        QueryScheduleEntries(entries, selection.currentScheduleID);
+        QueryScheduleEntries(entries, m_selection.currentScheduleID);
     }
     const QHash<int, Rgb> palette = readPalette(*m_pColoursSet);
     const CConfigSet &config = *m_pConfigSet;
@@ -152,7 +152,7 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
     while ((previewItem || fromFile) ? goOn : !entries.IsEOF()) {
         SourcedScreenRecord next;
         if (fromFile) {
-            next = m_playerFile->nextScreenRecord(*this);
+            next = m_playerFile->nextScreenRecord(*this, m_pieces);
             title = next.title;
         } else {
             next.record = ScreenRecordFromItem(next.transpose, title);
@@ -191,8 +191,8 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
         s.Transpose.push_back(std::uint8_t(next.transpose + 12));
         s.PreferFlats.push_back(next.preferFlats ? 1 : 0);
 
-        const std::uint8_t f = std::uint8_t((pieces.piecesLeft() ? ScreenFlag::MoreFollow : 0) +
-                                            (pieces.pieceCount() > 0 ? ScreenFlag::NotFirst : 0));
+        const std::uint8_t f = std::uint8_t((m_pieces.piecesLeft() ? ScreenFlag::MoreFollow : 0) +
+                                            (m_pieces.pieceCount() > 0 ? ScreenFlag::NotFirst : 0));
         s.scheduleflags.push_back(f);
         if (f & ScreenFlag::NotFirst) {
             ++c;
@@ -217,7 +217,7 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
     if (!fromFile) {
         s.songCount = previewItem ? 1 : entryCount;
     }
-    pieces.dropRest();
+    m_pieces.dropRest();
 }
 
 ScreenList CVesperonDoc::BuildItemScreens()
@@ -227,7 +227,7 @@ ScreenList CVesperonDoc::BuildItemScreens()
 
 ScreenList CVesperonDoc::BuildSourceScreens()
 {
-    return buildScreensApart(show.previewItem);
+    return buildScreensApart(m_show.previewItem);
 }
 
 ScreenList CVesperonDoc::buildScreensApart(bool previewItem)
@@ -241,11 +241,11 @@ ScreenList CVesperonDoc::buildScreensApart(bool previewItem)
         PieceCutter pieces;
         ~Restore()
         {
-            doc.show = show;
-            doc.pieces = pieces;
+            doc.m_show = show;
+            doc.m_pieces = pieces;
         }
-    } restore{*this, show, pieces};
-    show.previewItem = previewItem;
+    } restore{*this, m_show, m_pieces};
+    m_show.previewItem = previewItem;
     ScreenList built;
     buildScreensInto(built);
     return built;

@@ -11,6 +11,8 @@
 #include "store/TempSearchSet.h"
 #include "store/VPDSet.h"
 
+#include <utility>
+
 CVesperonDoc::CVesperonDoc(QObject *parent) : QObject(parent) {}
 
 CVesperonDoc::~CVesperonDoc()
@@ -47,20 +49,20 @@ void CVesperonDoc::OnNewDocument(const QString &connectText)
             vpd.MoveFirst();
         }
         if (!vpd.IsEOF()) {
-            selection.currentVPD = vpd.m_ID;
-            selection.currentVPDName = vpd.m_Name;
+            m_selection.currentVPD = vpd.m_ID;
+            m_selection.currentVPDName = vpd.m_Name;
         } else {
             // A library without any VPD: nothing can be listed, but the
             // program still starts so that one can be added.
-            selection.currentVPD = 0;
-            selection.currentVPDName.clear();
+            m_selection.currentVPD = 0;
+            m_selection.currentVPDName.clear();
         }
 
-        selection.currentScheduleID = 0;
-        picture.clear();
-        show.previewItem = false;
-        show.useAltHeading2 = false;
-        modes = ViewModes();
+        m_selection.currentScheduleID = 0;
+        m_picture.clear();
+        m_show.previewItem = false;
+        m_show.useAltHeading2 = false;
+        m_modes = ViewModes();
 
         ReadConfigCopies();
     } catch (...) {
@@ -71,21 +73,139 @@ void CVesperonDoc::OnNewDocument(const QString &connectText)
 
 void CVesperonDoc::SelectSchedule(int scheduleId, const QString &name)
 {
-    selection.currentScheduleID = scheduleId;
+    m_selection.currentScheduleID = scheduleId;
     QueryScheduleEntries(*m_pScheduleItemSet, scheduleId);
-    selection.currentScheduleName = name;
+    m_selection.currentScheduleName = name;
     setTitle(name);
-    pieces.dropRest();
-    modes.showSchedule();
+    m_pieces.dropRest();
+    m_modes.playerFileMode = false;
+    m_modes.mainView = MainViewMode::List;
 }
 
 void CVesperonDoc::ShowPlayerFile(const QString &fileName)
 {
-    modes.playerFileMode = true;
-    selection.currentScheduleID = -1;
-    selection.currentScheduleName = fileName;
+    m_modes.playerFileMode = true;
+    m_selection.currentScheduleID = -1;
+    m_selection.currentScheduleName = fileName;
     setTitle(fileName);
-    pieces.dropRest();
+    m_pieces.dropRest();
+}
+
+void CVesperonDoc::setCurrentVPD(int vpdId, const QString &name)
+{
+    m_selection.currentVPD = vpdId;
+    m_selection.currentVPDName = name;
+}
+
+void CVesperonDoc::setCurrentScheduleId(int scheduleId)
+{
+    m_selection.currentScheduleID = scheduleId;
+}
+
+void CVesperonDoc::setAltHeading2(bool alt)
+{
+    m_show.useAltHeading2 = alt;
+}
+
+void CVesperonDoc::setPreviewItem(bool previewItem)
+{
+    m_show.previewItem = previewItem;
+}
+
+void CVesperonDoc::leaveMainView(MainViewMode mode)
+{
+    if (m_modes.mainView == mode) {
+        m_modes.mainView = MainViewMode::List;
+    }
+}
+
+void CVesperonDoc::showSearchResults(SearchState results)
+{
+    m_search = std::move(results);
+    m_modes.mainView = MainViewMode::SearchResults;
+    m_modes.newResults = true;
+    emit viewsNeedUpdate();
+}
+
+void CVesperonDoc::showSearchResultsFrom(int first)
+{
+    m_search.resultCount = first;
+    m_search.firstResult = first;
+    m_modes.newResults = true;
+    emit viewsNeedUpdate();
+}
+
+bool CVesperonDoc::takeNewResults()
+{
+    return std::exchange(m_modes.newResults, false);
+}
+
+void CVesperonDoc::setStatistics(StatisticsTable table)
+{
+    m_stats = std::move(table);
+}
+
+void CVesperonDoc::showStatistics()
+{
+    m_modes.mainView = MainViewMode::Statistics;
+    emit viewsNeedUpdate();
+}
+
+void CVesperonDoc::showPrintableItem(const PrintValues &values)
+{
+    m_print = values;
+    m_modes.mainView = MainViewMode::PrintableItem;
+    emit viewsNeedUpdate();
+}
+
+void CVesperonDoc::setPrintValues(const PrintValues &values)
+{
+    m_print = values;
+    emit viewsNeedUpdate();
+}
+
+void CVesperonDoc::showList()
+{
+    m_modes.mainView = MainViewMode::List;
+    emit viewsNeedUpdate();
+}
+
+void CVesperonDoc::leaveSearchResults()
+{
+    if (m_modes.mainView != MainViewMode::SearchResults) {
+        return;
+    }
+    m_modes.mainView = MainViewMode::List;
+    QMetaObject::invokeMethod(this, &CVesperonDoc::viewsNeedUpdate, Qt::QueuedConnection);
+}
+
+void CVesperonDoc::toggleDisplayFile()
+{
+    m_modes.displayFile = !m_modes.displayFile;
+    emit viewsNeedUpdate();
+}
+
+void CVesperonDoc::rereadScheduleEntries()
+{
+    if (m_selection.currentScheduleID > 0) {
+        QueryScheduleEntries(*m_pScheduleItemSet, m_selection.currentScheduleID);
+        m_pieces.dropRest();
+    }
+}
+
+void CVesperonDoc::refreshViews()
+{
+    emit viewsNeedUpdate();
+}
+
+void CVesperonDoc::holdPicture(QImage image, const QString &path)
+{
+    m_picture.hold(std::move(image), path);
+}
+
+void CVesperonDoc::clearPicture()
+{
+    m_picture.clear();
 }
 
 void CVesperonDoc::ReadConfigCopies()
@@ -165,7 +285,7 @@ void CVesperonDoc::setPlayerFileSource(std::unique_ptr<CPlayerFileSource> source
 
 QString CVesperonDoc::VPDClause() const
 {
-    return QStringLiteral(" and VPD=%1").arg(selection.currentVPD);
+    return QStringLiteral(" and VPD=%1").arg(m_selection.currentVPD);
 }
 
 QString CVesperonDoc::VPDName(int vpdId)

@@ -43,8 +43,9 @@ public:
     virtual ~CPlayerFileSource() = default;
     // Back to the start of the file, past its header line.
     virtual void rewindPastHeader() = 0;
-    // The next record; one beginning with "99" ends the list.
-    virtual SourcedScreenRecord nextScreenRecord(class CVesperonDoc &doc) = 0;
+    // The next record; one beginning with "99" ends the list. An item's
+    // text is cut into screens with the builder's cutter, pieces.
+    virtual SourcedScreenRecord nextScreenRecord(class CVesperonDoc &doc, PieceCutter &pieces) = 0;
 };
 
 // The document: owns the connection, the record sets and all shared state.
@@ -116,21 +117,72 @@ public:
     const ScreenList &screens() const { return m_screens; }
 
     // Command 32788: the alternative second heading for the next build.
-    void OnAltH2() { show.useAltHeading2 = !show.useAltHeading2; }
+    void OnAltH2() { m_show.useAltHeading2 = !m_show.useAltHeading2; }
 
     void setPlayerFileSource(std::unique_ptr<CPlayerFileSource> source);
     CPlayerFileSource *playerFileSource() { return m_playerFile.get(); }
 
     // --- shared state, by concern -------------------------------------------
-    Selection selection;
-    ShowState show;
-    ViewModes modes;
-    SearchState search;
-    PrintValues print;
-    StatisticsTable stats;
-    LoadedPicture picture;
+    // Read by everyone; written only through the document's functions below,
+    // which tell the views (viewsNeedUpdate) when what they show changes.
+    const Selection &selection() const { return m_selection; }
+    const ShowState &show() const { return m_show; }
+    const ViewModes &modes() const { return m_modes; }
+    const SearchState &search() const { return m_search; }
+    const PrintValues &print() const { return m_print; }
+    const StatisticsTable &stats() const { return m_stats; }
+    const LoadedPicture &picture() const { return m_picture; }
     // Cutting an item at "&"; the player-file reader cuts with it too.
-    PieceCutter pieces;
+    const PieceCutter &pieces() const { return m_pieces; }
+
+    // The VPD whose items and schedules are worked on.
+    void setCurrentVPD(int vpdId, const QString &name);
+    // The schedule the next screen list is built from, for a batch job (the
+    // window selects one with SelectSchedule, which lists it).
+    void setCurrentScheduleId(int scheduleId);
+    // Whether the next build uses the alternative second headings.
+    void setAltHeading2(bool alt);
+    // Whether the screen list is the item editor's current item alone.
+    void setPreviewItem(bool previewItem);
+
+    // The main view's picture. Each says so to the views.
+    // The phrase search's results, from their first page.
+    void showSearchResults(SearchState results);
+    // The page of results from row 'first' on.
+    void showSearchResultsFrom(int first);
+    // Whether a page of results waits to be drawn from its top; the view
+    // asks once per page (the flag is then cleared).
+    bool takeNewResults();
+    // The usage statistics' table (SetStatistics fills it without showing it).
+    void setStatistics(StatisticsTable table);
+    void showStatistics();
+    // The song sheet of the items record set's current row, printed with
+    // these values.
+    void showPrintableItem(const PrintValues &values);
+    // New print values for the song sheet already shown.
+    void setPrintValues(const PrintValues &values);
+    // Back to the list of what is shown (a schedule or a player file).
+    void showList();
+    // The main items record set was moved away from the rows the search
+    // results were read with: the results are no longer shown. The views are
+    // told after the current work, as callers are often part way through
+    // record sets that the main view's picture reads too.
+    void leaveSearchResults();
+    // Command 32796: file names in place of second headings, and back.
+    void toggleDisplayFile();
+
+    // The current schedule's entries read again (a dialog may have changed
+    // them), with no item left cut part way.
+    void rereadScheduleEntries();
+
+    // Something the views show changed apart from the state above (the
+    // library was written, the configuration changed, a dialog closed): they
+    // read it and draw it again.
+    void refreshViews();
+
+    // The picture a picture screen shows, loaded from path.
+    void holdPicture(QImage image, const QString &path);
+    void clearPicture();
 
     // Reads the configuration's switches and colours into the copies.
     void ReadConfigCopies();
@@ -139,20 +191,24 @@ public:
     // A schedule of the current VPD becomes the one listed and shown, in
     // place of any other picture.
     void SelectSchedule(int scheduleId, const QString &name);
-    // No schedule is chosen.
-    void ClearSchedule() { selection.currentScheduleID = 0; }
     // The player file fileName takes the schedule's place.
     void ShowPlayerFile(const QString &fileName);
 
 signals:
     void titleChanged(const QString &title);
-    // Everything the main view shows may have changed.
+    // Everything the main view shows may have changed. Emitted only by the
+    // document's own functions.
     void viewsNeedUpdate();
     // The show's screen list was built anew.
     void screenListChanged();
 
 private:
+    friend struct DocumentTestAccess; // tests set up state directly
+
     void tearDown();
+    // The main view goes back to the list when it shows 'mode'; the views
+    // are not told (the caller is part way through a build).
+    void leaveMainView(MainViewMode mode);
     void buildScreensInto(ScreenList &s);
     ScreenList buildScreensApart(bool previewItem);
 
@@ -167,6 +223,14 @@ private:
     std::unique_ptr<CVPDSet> m_pVPDSet;
     std::unique_ptr<CPlayerFileSource> m_playerFile;
 
+    PieceCutter m_pieces;
+    Selection m_selection;
+    ShowState m_show;
+    ViewModes m_modes;
+    SearchState m_search;
+    PrintValues m_print;
+    StatisticsTable m_stats;
+    LoadedPicture m_picture;
     ConfigCopies m_config;
     QString m_title = QStringLiteral("Untitled");
     ScreenList m_screens;

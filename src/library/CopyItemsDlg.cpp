@@ -91,7 +91,7 @@ void CCopyItemsDlg::fillVPDList()
         for (int position = 0; !vpds.IsEOF(); vpds.MoveNext(), ++position) {
             auto *entry = new QListWidgetItem(vpds.m_Name, m_vpds);
             entry->setData(kVPDIdRole, vpds.m_ID);
-            if (vpds.m_ID == m_doc.selection.currentVPD) {
+            if (vpds.m_ID == m_doc.selection().currentVPD) {
                 current = position;
             }
         }

@@ -491,7 +491,7 @@ bool CDatabaseDlg::offerSaveAsNew()
     for (int i = 0; i < 4; ++i) {
         edited.flags[i] = m_flag[i]->isChecked();
     }
-    ItemEditing::insertCopy(items, edited, title, m_doc.selection.currentVPD);
+    ItemEditing::insertCopy(items, edited, title, m_doc.selection().currentVPD);
     m_loadedId = 0;
     fillList();
     return true;
@@ -520,7 +520,7 @@ void CDatabaseDlg::OnNew()
         if (!items.IsOpen()) {
             items.Open();
         }
-        m_doc.modes.searchResults = false;
+        m_doc.leaveSearchResults();
         using ItemEditing::storedText;
         try {
             items.AddNew();
@@ -535,7 +535,7 @@ void CDatabaseDlg::OnNew()
             items.m_Foreground = config.m_Foreground_Default;
             items.m_Foreground2 = config.m_Foreground2_Default;
             items.m_Background = config.m_Background_Default;
-            items.m_VPD = m_doc.selection.currentVPD;
+            items.m_VPD = m_doc.selection().currentVPD;
             items.m_BPM = 0;
             items.Update();
         } catch (...) {
@@ -618,7 +618,7 @@ void CDatabaseDlg::OnProperties()
 
 void CDatabaseDlg::OnPreview()
 {
-    m_doc.show.previewItem = true;
+    m_doc.setPreviewItem(true);
     if (m_hooks.showGo) {
         m_hooks.showGo();
     }
@@ -630,13 +630,12 @@ void CDatabaseDlg::OnPrintable()
         return;
     }
     const CItemsSet &items = m_doc.itemsSet();
-    m_doc.modes.printableItem = true;
-    m_doc.modes.searchResults = false;
-    m_doc.modes.statistics = false;
-    m_doc.print.printTranspose = items.m_Transpose;
-    m_doc.print.printPreferFlats = items.m_PreferFlats != 0;
+    PrintValues values;
+    values.printTranspose = items.m_Transpose;
+    values.printPreferFlats = items.m_PreferFlats != 0;
+    values.blackAndWhite = false; // in colour until the print dialog asks
     accept();
-    emit m_doc.viewsNeedUpdate();
+    m_doc.showPrintableItem(values);
 }
 
 void CDatabaseDlg::OnSymbols()
@@ -706,21 +705,15 @@ void CDatabaseDlg::OnExport()
 void RunItemEditor(CVesperonDoc &doc, QWidget *parent, ItemEditorHooks hooks)
 {
     runGuarded([&] {
-        doc.modes.statistics = false;
-        doc.modes.printableItem = false;
-        doc.modes.searchResults = false;
+        doc.showList();
         {
             CDatabaseDlg dlg(doc, hooks, parent);
             prompter().exec(dlg);
         }
-        const int schedule = doc.selection.currentScheduleID;
-        if (schedule > 0) {
-            QueryScheduleEntries(doc.scheduleItemSet(), schedule);
-            doc.pieces.dropRest();
-        }
-        if (doc.modes.printableItem && hooks.printable) {
+        doc.rereadScheduleEntries();
+        if (doc.modes().printableItem() && hooks.printable) {
             hooks.printable();
         }
     });
-    emit doc.viewsNeedUpdate();
+    doc.refreshViews();
 }

@@ -107,7 +107,7 @@ void CPropertiesDlg::fillVPDs()
         m_vpd->addItem(vpds.m_Name, vpds.m_ID);
     }
     // The editor lists only the current VPD's items, so this is the item's own.
-    SelectByData(m_vpd, m_doc.selection.currentVPD);
+    SelectByData(m_vpd, m_doc.selection().currentVPD);
 }
 
 void CPropertiesDlg::loadRow()

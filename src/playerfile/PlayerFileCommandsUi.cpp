@@ -25,7 +25,7 @@ FileDialogRequest playerFileRequest(bool save, const QString &proposed)
 void OnExportPlayer(CVesperonDoc &doc, QWidget *parent)
 {
     const QString path =
-        AskForFile(parent, playerFileRequest(true, doc.selection.currentScheduleName.trimmed()));
+        AskForFile(parent, playerFileRequest(true, doc.selection().currentScheduleName.trimmed()));
     if (path.isEmpty()) {
         return;
     }
@@ -39,10 +39,10 @@ void OnImportPlayer(CVesperonDoc &doc, QWidget *parent)
     struct Refresh
     {
         CVesperonDoc &doc;
-        ~Refresh() { emit doc.viewsNeedUpdate(); }
+        ~Refresh() { doc.refreshViews(); }
     } refresh{doc};
     const QString path =
-        AskForFile(parent, playerFileRequest(false, doc.selection.currentScheduleName.trimmed()));
+        AskForFile(parent, playerFileRequest(false, doc.selection().currentScheduleName.trimmed()));
     if (!path.isEmpty()) {
         ImportPlayerFile(doc, path);
     }

@@ -170,19 +170,19 @@ SourcedScreenRecord CPlayerFileReader::charged(SourcedScreenRecord r)
     return r;
 }
 
-SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
+SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc, PieceCutter &pieces)
 {
     // Text left over without a song being cut (not from this reader): drop it.
-    if (doc.pieces.piecesLeft() && !IsCutLayout(m_type)) {
-        doc.pieces.dropRest();
+    if (pieces.piecesLeft() && !IsCutLayout(m_type)) {
+        pieces.dropRest();
     }
     if (m_charsHandedOut > kMaxCharsPerPass) {
-        doc.pieces.dropRest();
+        pieces.dropRest();
         SourcedScreenRecord end = m_song;
         end.record = kNotFound;
         return end;
     }
-    if (!doc.pieces.piecesLeft()) {
+    if (!pieces.piecesLeft()) {
         m_song = SourcedScreenRecord();
         m_type = 0;
         m_heading1.clear();
@@ -198,7 +198,7 @@ SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
         }
         bool bad = line != kNewSong;
         readSong(bad);
-        doc.modes.searchResults = false;
+        doc.leaveSearchResults();
         if (bad) {
             SourcedScreenRecord r = m_song;
             r.record = kNotFound;
@@ -210,15 +210,15 @@ SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc)
     SourcedScreenRecord r = m_song;
     const int type = m_type;
     if (IsCutLayout(type)) {
-        if (!doc.pieces.piecesLeft()) {
-            doc.pieces.start(m_text1, type == LayoutCode(Layout::SingleScreenTitle)     ? m_heading1
+        if (!pieces.piecesLeft()) {
+            pieces.start(m_text1, type == LayoutCode(Layout::SingleScreenTitle)     ? m_heading1
                                       : type == LayoutCode(Layout::ChordsTopRightTitle) ? m_heading2
                                                                                         : QString());
         }
-        r.record = ScreenRecords::piece(type, doc.pieces.pendingHeading(), doc.pieces.take());
+        r.record = ScreenRecords::piece(type, pieces.pendingHeading(), pieces.take());
         return charged(r);
     }
     r.record = ScreenRecords::whole(type, m_heading1, m_heading2, m_text1, m_text2);
-    doc.pieces.shownWhole();
+    pieces.shownWhole();
     return charged(r);
 }

@@ -29,7 +29,7 @@ public:
     bool hasValidHeader();
 
     void rewindPastHeader() override;
-    SourcedScreenRecord nextScreenRecord(CVesperonDoc &doc) override;
+    SourcedScreenRecord nextScreenRecord(CVesperonDoc &doc, PieceCutter &pieces) override;
 
     QIODevice &device() { return *m_device; }
 

@@ -42,7 +42,7 @@ QString PlayerFileText(CVesperonDoc &doc)
     QString out = kHeader + lf;
     CScheduleItemSet &entries = doc.scheduleItemSet();
     CItemsSet &item = doc.itemsSet();
-    entries.Query(QStringLiteral("Schedule_ID=%1").arg(doc.selection.currentScheduleID),
+    entries.Query(QStringLiteral("Schedule_ID=%1").arg(doc.selection().currentScheduleID),
                   QStringLiteral("Item_Order"));
     for (; !entries.IsEOF(); entries.MoveNext()) {
         out += kNewSong + lf;
@@ -65,7 +65,7 @@ QString PlayerFileText(CVesperonDoc &doc)
                        .arg(item.m_PreferFlats ? QLatin1Char('Y') : QLatin1Char('N'));
             out += kHeading1 + lf + field(item.m_Heading1) + lf;
             out += kHeading2 + lf +
-                   field(doc.show.useAltHeading2 ? item.m_Heading2_alt : item.m_Heading2) + lf;
+                   field(doc.show().useAltHeading2 ? item.m_Heading2_alt : item.m_Heading2) + lf;
             out += kField1 + lf + field(item.m_Field1) + lf;
             out += kField2 + lf + field(item.m_Field2) + lf;
         }

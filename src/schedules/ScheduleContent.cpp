@@ -93,7 +93,7 @@ QStringList LibraryEntries(CVesperonDoc &doc, int filterNumber, int vpdId)
                                ? QStringLiteral("VPD=%1").arg(vpdId)
                                : QStringLiteral("Subtype=%1 and VPD=%2").arg(filterNumber - 1).arg(vpdId);
     items.Query(filter, ItemFilters::titleSort(doc.database()));
-    doc.modes.searchResults = false;
+    doc.leaveSearchResults();
     QStringList entries;
     for (; !items.IsEOF(); items.MoveNext()) {
         entries << ContentEntry(items.m_Title, items.m_ID, items.m_Transpose);
@@ -109,7 +109,7 @@ QStringList Load(CVesperonDoc &doc, int scheduleId)
     QStringList entries;
     for (; !rows.IsEOF(); rows.MoveNext()) {
         items.Query(QStringLiteral("ID=%1").arg(rows.m_Item_ID), items.m_strSort);
-        doc.modes.searchResults = false;
+        doc.leaveSearchResults();
         const QString title = items.IsEOF() ? CVesperonDoc::kUnknownName : items.m_Title;
         entries << ContentEntry(title, rows.m_Item_ID, rows.m_Transpose);
     }
@@ -143,10 +143,10 @@ int Create(CVesperonDoc &doc, const QString &name, const QStringList &entries)
         CScheduleSet &schedules = doc.scheduleSet();
         schedules.AddNew();
         schedules.m_Name = name;
-        schedules.m_VPD = doc.selection.currentVPD;
+        schedules.m_VPD = doc.selection().currentVPD;
         schedules.Update();
         int id = 0;
-        for (const ScheduleRow &row : SchedulesOf(doc, doc.selection.currentVPD)) {
+        for (const ScheduleRow &row : SchedulesOf(doc, doc.selection().currentVPD)) {
             if (row.name == name) {
                 id = row.id;
             }

@@ -137,9 +137,9 @@ CScheduleManagerDlg::CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent)
         for (; !vpds.IsEOF(); vpds.MoveNext()) {
             m_vpds->addItem(vpds.m_Name, vpds.m_ID);
         }
-        m_vpds->setCurrentIndex(m_vpds->findData(m_doc.selection.currentVPD));
+        m_vpds->setCurrentIndex(m_vpds->findData(m_doc.selection().currentVPD));
     });
-    m_libraryVpd = m_doc.selection.currentVPD;
+    m_libraryVpd = m_doc.selection().currentVPD;
     m_transpose->setText(QString::number(kNoTranspose)); // counts as a change: Save starts enabled
     unlinkEdit();
 }
@@ -189,7 +189,7 @@ void CScheduleManagerDlg::fillSchedules()
     const QSignalBlocker blocker(m_schedules);
     m_schedules->clear();
     for (const ScheduleContent::ScheduleRow &row :
-         ScheduleContent::SchedulesOf(m_doc, m_doc.selection.currentVPD)) {
+         ScheduleContent::SchedulesOf(m_doc, m_doc.selection().currentVPD)) {
         auto *item = new QListWidgetItem(row.name, m_schedules);
         item->setData(kIdRole, row.id);
     }
@@ -590,19 +590,13 @@ void CScheduleManagerDlg::OnCopy()
 void RunScheduleManager(CVesperonDoc &doc, QWidget *parent)
 {
     runGuarded([&] {
-        doc.modes.searchResults = false;
-        doc.modes.printableItem = false;
-        doc.modes.statistics = false;
+        doc.showList();
         {
             CScheduleManagerDlg dlg(doc, parent);
             prompter().exec(dlg);
         }
-        const int schedule = doc.selection.currentScheduleID;
-        if (schedule > 0) {
-            QueryScheduleEntries(doc.scheduleItemSet(), schedule);
-            doc.pieces.dropRest();
-        }
+        doc.rereadScheduleEntries();
     });
     // The current schedule may have been changed: the list shows it again.
-    emit doc.viewsNeedUpdate();
+    doc.refreshViews();
 }

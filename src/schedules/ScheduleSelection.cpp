@@ -10,5 +10,5 @@ void ApplyScheduleSelection(CVesperonDoc &doc, bool accepted, const QString &ent
     if (accepted) {
         doc.SelectSchedule(IdAfterLastColon(entryText), NameBeforeLastColon(entryText));
     }
-    emit doc.viewsNeedUpdate();
+    doc.refreshViews();
 }

@@ -226,36 +226,32 @@ bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request,
     }
     std::optional<int> vpd;
     if (request.onlyCurrentVPD) {
-        vpd = doc.selection.currentVPD;
+        vpd = doc.selection().currentVPD;
     }
     std::vector<SearchHit> hits =
         QuerySearchHits(doc.database(), request.phrase, request.useTempTable, vpd);
 
     // Only a search that got its rows replaces the last one: the rows and
     // the flags that say where their texts are must belong together.
-    SearchState &search = doc.search;
+    SearchState search;
     search.onlyCurrentVPD = request.onlyCurrentVPD;
     search.useTempTable = request.useTempTable;
     search.hits = std::move(hits);
     search.lastSearchPhrase = request.phrase;
     search.firstResult = 0;
     search.resultCount = 0;
-    doc.modes.searchResults = true;
-    doc.modes.printableItem = false;
-    doc.modes.statistics = false;
-    doc.modes.newResults = true;
-    emit doc.viewsNeedUpdate();
+    doc.showSearchResults(std::move(search));
     return true;
 }
 
 QStringList SearchHitTexts(CVesperonDoc &doc, int first, int end)
 {
-    const std::vector<SearchHit> &hits = doc.search.hits;
+    const std::vector<SearchHit> &hits = doc.search().hits;
     first = std::clamp(first, 0, int(hits.size()));
     end = std::clamp(end, first, int(hits.size()));
     QHash<int, QString> texts;
     texts.reserve(end - first);
-    const QString table = sourceTable(doc.search.useTempTable);
+    const QString table = sourceTable(doc.search().useTempTable);
     for (int from = first; from < end; from += kIdsPerQuery) {
         QStringList ids;
         for (int i = from; i < std::min(end, from + kIdsPerQuery); ++i) {

@@ -79,7 +79,7 @@ void RunPhraseSearchCommand(CVesperonDoc &doc, QWidget *parent)
 {
     CPhraseSearchDlg dlg(parent);
     PhraseSearchRequest preset;
-    preset.phrase = doc.search.lastSearchPhrase;
+    preset.phrase = doc.search().lastSearchPhrase;
     dlg.setRequest(preset);
     if (prompter().exec(dlg) != QDialog::Accepted) {
         return;

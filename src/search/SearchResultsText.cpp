@@ -19,12 +19,12 @@ constexpr int kRowsPerRead = 500;
 
 template <class F> void forEachRow(CVesperonDoc &doc, F &&f)
 {
-    const int count = int(doc.search.hits.size());
+    const int count = int(doc.search().hits.size());
     for (int from = 0; from < count; from += kRowsPerRead) {
         const int to = std::min(count, from + kRowsPerRead);
         const QStringList texts = SearchHitTexts(doc, from, to);
         for (int i = from; i < to; ++i) {
-            f(doc.search.hits[size_t(i)], texts.at(i - from));
+            f(doc.search().hits[size_t(i)], texts.at(i - from));
         }
     }
 }
@@ -44,13 +44,13 @@ QHash<int, QString> VPDNamesById(CVesperonDoc &doc)
 
 QString SearchClipboardText(CVesperonDoc &doc)
 {
-    if (doc.search.hits.empty()) {
+    if (doc.search().hits.empty()) {
         return kNoResults;
     }
     const QString lineBreak = QStringLiteral("\n\r");
-    const bool withVPD = !doc.search.onlyCurrentVPD;
+    const bool withVPD = !doc.search().onlyCurrentVPD;
     const QHash<int, QString> vpdNames = withVPD ? VPDNamesById(doc) : QHash<int, QString>();
-    const QString &phrase = doc.search.lastSearchPhrase;
+    const QString &phrase = doc.search().lastSearchPhrase;
     QString text;
     forEachRow(doc, [&](const SearchHit &hit, const QString &field1) {
         text += hit.Title;
@@ -65,10 +65,10 @@ QString SearchClipboardText(CVesperonDoc &doc)
 
 QString SearchFileText(CVesperonDoc &doc)
 {
-    if (doc.search.hits.empty()) {
+    if (doc.search().hits.empty()) {
         return kNoResults;
     }
-    const QString &phrase = doc.search.lastSearchPhrase;
+    const QString &phrase = doc.search().lastSearchPhrase;
     QString text;
     forEachRow(doc, [&](const SearchHit &hit, const QString &field1) {
         QString excerpt = MakeContextExcerpt(field1, phrase).text;

@@ -60,7 +60,7 @@ Rows mostRecentlyUsed(CVesperonDoc &doc)
             "Schedules.VPD=? ORDER BY Schedules.ID DESC, [schedule items].Item_Order, "
             "[schedule items].ID")),
         q);
-    q.addBindValue(doc.selection.currentVPD);
+    q.addBindValue(doc.selection().currentVPD);
     throwIfFailed(q.exec(), q);
     while (rows.size() < kMaxRows && q.next()) {
         const int itemId = q.value(1).toInt();
@@ -78,7 +78,7 @@ Rows mostRecentlyUsed(CVesperonDoc &doc)
 Rows counted(CVesperonDoc &doc, Statistic which)
 {
     CCountOccurrenceSet count(&doc.database());
-    const QString having = QStringLiteral("Schedules.VPD=%1").arg(doc.selection.currentVPD);
+    const QString having = QStringLiteral("Schedules.VPD=%1").arg(doc.selection().currentVPD);
     switch (which) {
     case Statistic::MostUsed:
         setUsageJoin(count, QStringLiteral("COUNT(*)"), having, QStringLiteral("DESC"));
@@ -116,20 +116,18 @@ Rows counted(CVesperonDoc &doc, Statistic which)
 void FillStatistics(CVesperonDoc &doc, Statistic which)
 {
     Rows rows = which == Statistic::MostRecentlyUsed ? mostRecentlyUsed(doc) : counted(doc, which);
-    StatisticsTable &table = doc.stats;
+    StatisticsTable table;
     table.statRows = rows.size();
     table.statItemIds = std::move(rows.ids);
     table.statCounts = std::move(rows.counts);
     table.statScheduleNames = std::move(rows.names);
+    doc.setStatistics(std::move(table));
 }
 
 void ShowStatistics(CVesperonDoc &doc, Statistic which)
 {
     FillStatistics(doc, which);
-    doc.modes.searchResults = false;
-    doc.modes.printableItem = false;
-    doc.modes.statistics = true;
-    emit doc.viewsNeedUpdate();
+    doc.showStatistics();
 }
 
 QString StatisticsItemTitle(CVesperonDoc &doc, int itemId)
@@ -141,7 +139,7 @@ namespace {
 
 QString statisticsText(CVesperonDoc &doc, const QString &rowEnd)
 {
-    const StatisticsTable &table = doc.stats;
+    const StatisticsTable &table = doc.stats();
     QString text;
     for (int row = 0; row < table.statRows; ++row) {
         text += StatisticsItemTitle(doc, table.statItemIds[size_t(row)]) + QStringLiteral(" : ") +

@@ -88,13 +88,12 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
     case PictureRead::NotOpened:
         return false; // the slot stays as it was
     case PictureRead::Unreadable:
-        doc.picture.clear();
+        doc.clearPicture();
         return false;
     case PictureRead::Read:
         break;
     }
-    doc.picture.clear();
-    doc.picture.hold(std::move(image), path);
+    doc.holdPicture(std::move(image), path);
     return true;
 }
 
@@ -110,13 +109,13 @@ void DrawPicture(ShowSurface &surface, const CVesperonDoc &doc, const QString &p
 {
     QPainter &painter = surface.painter();
     const bool held =
-        !path.isEmpty() && doc.picture.gpPicturePath == path && !doc.picture.gpPicture.isNull();
+        !path.isEmpty() && doc.picture().gpPicturePath == path && !doc.picture().gpPicture.isNull();
     QImage other;
     if (!held && !path.isEmpty() && otherSource) {
         other = otherSource(path);
     }
     if (held || !other.isNull()) {
-        const QImage &picture = held ? doc.picture.gpPicture : other;
+        const QImage &picture = held ? doc.picture().gpPicture : other;
         QPaintDevice *device = painter.device();
         const double hw = std::round(picture.width() * kHimetricPerInch / kPictureDpi);
         const double hh = std::round(picture.height() * kHimetricPerInch / kPictureDpi);

@@ -515,7 +515,7 @@ void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, i
         DrawPicture(composer.surface(), doc, fields.sH1, composer.area(), hooks.picture);
         break;
     case ScreenRecords::kEndCode:
-        if (doc.show.previewItem) {
+        if (doc.show().previewItem) {
             if (hooks.previewEnded) {
                 hooks.previewEnded();
             }

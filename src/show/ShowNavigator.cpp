@@ -36,7 +36,7 @@ void CShowNavigator::drawMode(DrawMode mode)
     ScreenHooks hooks;
     hooks.menuScreen = [this] { m_menuScreenPending = true; };
     hooks.previewEnded = [this] {
-        m_doc.show.previewItem = false;
+        m_doc.setPreviewItem(false);
         m_host.postStop();
     };
     PrepareScreen(m_doc, nextScreen, mode);

@@ -136,7 +136,7 @@ void RunImportSongs(CVesperonDoc &doc, QWidget *parent)
         });
     });
     progress.reset();
-    emit doc.viewsNeedUpdate();
+    doc.refreshViews();
 
     CImportReportDlg report(SongImport::reportText(outcomes, files.size()), parent);
     prompter().exec(report);

@@ -43,7 +43,7 @@ QSet<QString> titlesOfVpd(CVesperonDoc &doc)
 {
     QSqlQuery q(doc.database().db());
     throwIfFailed(q.prepare(QStringLiteral("SELECT [Title] FROM [items] WHERE [VPD]=?")), q);
-    q.addBindValue(doc.selection.currentVPD);
+    q.addBindValue(doc.selection().currentVPD);
     throwIfFailed(q.exec(), q);
     QSet<QString> titles;
     while (q.next()) {
@@ -141,7 +141,7 @@ private:
             items.m_Foreground = config.m_Foreground_Default;
             items.m_Foreground2 = config.m_Foreground2_Default;
             items.m_Background = config.m_Background_Default;
-            items.m_VPD = m_doc.selection.currentVPD;
+            items.m_VPD = m_doc.selection().currentVPD;
             items.m_Transpose = song.transpose;
             items.m_PreferFlats = song.preferFlats ? 1 : 0;
             items.m_BPM = qBound(0, song.tempo, kMaxBpm);
@@ -287,7 +287,7 @@ std::vector<Outcome> importFiles(CVesperonDoc &doc, const QStringList &files,
         }
         throw;
     }
-    doc.modes.searchResults = false;
+    doc.leaveSearchResults();
     return outcomes;
 }
 

@@ -1,11 +1,8 @@
 #include "view/MainViewPicture.h"
 
 #include "document/VesperonDoc.h"
-#include "view/ScheduleListPicture.h"
-#include "view/SearchResultsPicture.h"
-#include "view/SongSheet.h"
-#include "view/StatisticsPicture.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -21,16 +18,16 @@ enum class Picture
 
 Picture chosenPicture(const CVesperonDoc &doc)
 {
-    if (doc.modes.searchResults) {
+    if (doc.modes().searchResults()) {
         return Picture::SearchResults;
     }
-    if (doc.modes.printableItem) {
+    if (doc.modes().printableItem()) {
         return Picture::SongSheet;
     }
-    if (doc.modes.statistics) {
+    if (doc.modes().statistics()) {
         return Picture::Statistics;
     }
-    if (!doc.show.previewItem && doc.selection.currentScheduleID > 0) {
+    if (!doc.show().previewItem && doc.selection().currentScheduleID > 0) {
         return Picture::ScheduleList;
     }
     return Picture::None;
@@ -38,23 +35,38 @@ Picture chosenPicture(const CVesperonDoc &doc)
 
 } // namespace
 
-void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc)
+MainViewRead ReadMainViewPicture(QPainter &painter, CVesperonDoc &doc)
 {
+    MainViewRead read;
     switch (chosenPicture(doc)) {
     case Picture::SearchResults:
-        DrawSearchResults(painter, doc);
+        read.results = ReadSearchResults(doc, *painter.device());
         break;
     case Picture::Statistics:
-        DrawStatistics(painter, doc);
+        read.statistics = ReadStatisticsTitles(doc);
         break;
     case Picture::SongSheet:
-        DrawSongSheet(painter, PrintableSongSheet(doc));
+        read.songSheet = PrintableSongSheet(doc);
         break;
     case Picture::None:
         break;
     case Picture::ScheduleList:
-        DrawScheduleList(painter, doc);
+        read.scheduleList = LayOutScheduleList(painter, doc);
         break;
+    }
+    return read;
+}
+
+void DrawMainViewPicture(QPainter &painter, const CVesperonDoc &doc, const MainViewRead &read)
+{
+    if (read.results) {
+        DrawSearchResults(painter, doc, *read.results);
+    } else if (read.statistics) {
+        DrawStatistics(painter, doc, *read.statistics);
+    } else if (read.songSheet) {
+        DrawSongSheet(painter, *read.songSheet);
+    } else if (read.scheduleList) {
+        DrawScheduleList(painter, *read.scheduleList);
     }
 }
 
@@ -70,8 +82,8 @@ bool MainViewShowsSongSheet(const CVesperonDoc &doc)
 
 QString MainViewWelcomeLine(const CVesperonDoc &doc)
 {
-    if (chosenPicture(doc) != Picture::None || doc.show.previewItem ||
-        doc.selection.currentScheduleID != 0) {
+    if (chosenPicture(doc) != Picture::None || doc.show().previewItem ||
+        doc.selection().currentScheduleID != 0) {
         return QString();
     }
     return QStringLiteral("No schedule is selected. Choose one with Show > Select Schedule.");
@@ -82,7 +94,7 @@ QSize MainViewPictureSize(QPainter &painter, CVesperonDoc &doc)
     int height = kMainViewPageHeight;
     switch (chosenPicture(doc)) {
     case Picture::ScheduleList:
-        height = std::max(height, ScheduleListHeight(painter, doc));
+        height = std::max(height, LayOutScheduleList(painter, doc).height);
         break;
     case Picture::SongSheet:
         height = std::max(height, SongSheetHeight(painter, PrintableSongSheet(doc)));

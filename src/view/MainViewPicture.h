@@ -1,7 +1,13 @@
 #pragma once
 
+#include "view/ScheduleListPicture.h"
+#include "view/SearchResultsPicture.h"
+#include "view/SongSheet.h"
+#include "view/StatisticsPicture.h"
+
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class QPainter;
 class CVesperonDoc;
@@ -13,10 +19,21 @@ inline constexpr int kMainViewWidth = 1000;
 inline constexpr int kMainViewPageHeight = 1500;
 
 // The picture the main view shows between shows, chosen from the document's
-// flags: search results, a song sheet, the statistics table, or the current
+// mode: search results, a song sheet, the statistics table, or the current
 // schedule's list; nothing while an item is previewed or no schedule is
-// chosen. The caller has filled the view white and handles scrolling.
-void DrawMainViewPicture(QPainter &painter, CVesperonDoc &doc);
+// chosen. What it shows is read from the library first, in the fonts of the
+// painter's device (moving the document's record sets), and then drawn from
+// what was read, so that drawing changes nothing.
+struct MainViewRead
+{
+    std::optional<SearchResultsRead> results;
+    std::optional<StatisticsTitles> statistics;
+    std::optional<SongSheet> songSheet;
+    std::optional<ScheduleListLayout> scheduleList;
+};
+MainViewRead ReadMainViewPicture(QPainter &painter, CVesperonDoc &doc);
+// The caller has filled the view white and handles scrolling.
+void DrawMainViewPicture(QPainter &painter, const CVesperonDoc &doc, const MainViewRead &read);
 
 // Whether that picture is the current schedule's list, or the song sheet.
 bool MainViewShowsScheduleList(const CVesperonDoc &doc);

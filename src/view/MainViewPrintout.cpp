@@ -27,7 +27,7 @@ void MainViewPrintout::drawPage(QPainter &painter, int page)
     if (m_sheet) {
         DrawSongSheetPage(painter, *m_sheet, m_pageStarts, page - 1);
     } else if (page == 1) {
-        DrawMainViewPicture(painter, m_doc);
+        DrawMainViewPicture(painter, m_doc, ReadMainViewPicture(painter, m_doc));
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 QString leftText(CVesperonDoc &doc, int itemId)
 {
-    return doc.modes.displayFile ? TrimTrailingBlanks(doc.ItemFileName(itemId))
+    return doc.modes().displayFile ? TrimTrailingBlanks(doc.ItemFileName(itemId))
                            : doc.ItemHeading2(itemId);
 }
 
@@ -27,7 +27,7 @@ ScheduleListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)
     surface.selectFont(layout.font);
 
     CScheduleItemSet &entries = doc.scheduleItemSet();
-    QueryScheduleEntries(entries, doc.selection.currentScheduleID);
+    QueryScheduleEntries(entries, doc.selection().currentScheduleID);
     for (; !entries.IsEOF(); entries.MoveNext()) {
         ScheduleListLine line;
         line.left = leftText(doc, entries.m_Item_ID);
@@ -73,16 +73,6 @@ void DrawScheduleList(QPainter &painter, const ScheduleListLayout &list, int liv
         }
         surface.drawText(list.x + list.leftWidth, line.top, line.title);
     }
-}
-
-void DrawScheduleList(QPainter &painter, CVesperonDoc &doc)
-{
-    DrawScheduleList(painter, LayOutScheduleList(painter, doc));
-}
-
-int ScheduleListHeight(QPainter &painter, CVesperonDoc &doc)
-{
-    return LayOutScheduleList(painter, doc).height;
 }
 
 int ScheduleListRowAt(const ScheduleListLayout &list, int y)

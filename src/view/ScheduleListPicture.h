@@ -35,12 +35,6 @@ ScheduleListLayout LayOutScheduleList(QPainter &painter, CVesperonDoc &doc);
 // liveEntry (counted from 0), when there is one, stands on a highlight: the
 // entry on the display during a show.
 void DrawScheduleList(QPainter &painter, const ScheduleListLayout &list, int liveEntry = -1);
-// Reads the list and draws it.
-void DrawScheduleList(QPainter &painter, CVesperonDoc &doc);
-
-// The height the list takes in the fonts of the painter's device; draws
-// nothing.
-int ScheduleListHeight(QPainter &painter, CVesperonDoc &doc);
 
 // The entry whose line holds y, or -1.
 int ScheduleListRowAt(const ScheduleListLayout &list, int y);

@@ -37,26 +37,39 @@ int SearchResultsLineHeight(const QPaintDevice &device)
 
 SearchPage SearchResultsPage(const CVesperonDoc &doc, const QPaintDevice &device)
 {
-    return LayOutSearchPage(int(doc.search.hits.size()), doc.search.firstResult,
+    return LayOutSearchPage(int(doc.search().hits.size()), doc.search().firstResult,
                             SearchResultsLineHeight(device), kMainViewPageHeight);
 }
 
-void DrawSearchResults(QPainter &painter, CVesperonDoc &doc)
+SearchResultsRead ReadSearchResults(CVesperonDoc &doc, const QPaintDevice &device)
+{
+    SearchResultsRead read;
+    if (doc.search().hits.empty()) {
+        return read;
+    }
+    read.page = SearchResultsPage(doc, device);
+    read.texts = SearchHitTexts(doc, read.page.first, read.page.end);
+    if (!doc.search().onlyCurrentVPD) {
+        read.vpdNames = VPDNamesById(doc);
+    }
+    return read;
+}
+
+void DrawSearchResults(QPainter &painter, const CVesperonDoc &doc, const SearchResultsRead &read)
 {
     ShowSurface surface(painter, MarkupPalette());
     surface.selectDefaultFont();
     surface.setTextColour(Qt::black);
-    const SearchState &search = doc.search;
+    const SearchState &search = doc.search();
     const QString &phrase = search.lastSearchPhrase;
     if (search.hits.empty()) {
         surface.drawText(0, 0, QStringLiteral("No results: ") + phrase);
         return;
     }
 
-    const SearchPage page = SearchResultsPage(doc, *painter.device());
-    const QStringList texts = SearchHitTexts(doc, page.first, page.end);
-    const QHash<int, QString> vpdNames =
-        search.onlyCurrentVPD ? QHash<int, QString>() : VPDNamesById(doc);
+    const SearchPage &page = read.page;
+    const QStringList &texts = read.texts;
+    const QHash<int, QString> &vpdNames = read.vpdNames;
     const QString lowerPhrase = phrase.toLower();
     int y = 0;
     for (int row = page.first; row < page.end; ++row) {

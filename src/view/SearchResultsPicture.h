@@ -2,6 +2,10 @@
 
 #include "search/SearchPage.h"
 
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
 class QPaintDevice;
 class QPainter;
 class CVesperonDoc;
@@ -18,4 +22,15 @@ int SearchResultsLineHeight(const QPaintDevice &device);
 // as drawn on device. Draws nothing.
 SearchPage SearchResultsPage(const CVesperonDoc &doc, const QPaintDevice &device);
 
-void DrawSearchResults(QPainter &painter, CVesperonDoc &doc);
+// What a page of results shows besides the document's hits, read from the
+// library before the page is drawn: the page's rows as laid out on a device,
+// their texts and the VPD names.
+struct SearchResultsRead
+{
+    SearchPage page;
+    QStringList texts;              // one per row of the page
+    QHash<int, QString> vpdNames;   // empty when the search kept to one VPD
+};
+SearchResultsRead ReadSearchResults(CVesperonDoc &doc, const QPaintDevice &device);
+
+void DrawSearchResults(QPainter &painter, const CVesperonDoc &doc, const SearchResultsRead &read);

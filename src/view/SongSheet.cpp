@@ -257,9 +257,9 @@ SongSheetStyle SongSheetStyleOf(CVesperonDoc &doc)
     style.margin = config.m_Margin;
     style.barColour = doc.PaletteColour(config.m_Bar_colour).value_or(Qt::yellow);
     style.chordColour = doc.PaletteColour(config.m_Chord_colour).value_or(Qt::black);
-    style.transpose = doc.print.printTranspose;
-    style.preferFlats = doc.print.printPreferFlats;
-    style.blackAndWhite = doc.print.blackAndWhite;
+    style.transpose = doc.print().printTranspose;
+    style.preferFlats = doc.print().printPreferFlats;
+    style.blackAndWhite = doc.print().blackAndWhite;
     return style;
 }
 

@@ -8,20 +8,29 @@
 #include <QPainter>
 #include <algorithm>
 
-void DrawStatistics(QPainter &painter, CVesperonDoc &doc)
+StatisticsTitles ReadStatisticsTitles(CVesperonDoc &doc)
+{
+    StatisticsTitles read;
+    const StatisticsTable &table = doc.stats();
+    for (int row = 0; row < table.statRows; ++row) {
+        read.titles << StatisticsItemTitle(doc, table.statItemIds[size_t(row)]);
+    }
+    return read;
+}
+
+void DrawStatistics(QPainter &painter, const CVesperonDoc &doc, const StatisticsTitles &read)
 {
     ShowSurface surface(painter, MarkupPalette());
     surface.selectDefaultFont();
     surface.setTextColour(Qt::black);
     surface.setOpaqueBackground(true, Qt::white);
-    const StatisticsTable &table = doc.stats;
+    const StatisticsTable &table = doc.stats();
     const int x = doc.configSet().m_Margin;
 
-    QStringList titles;
+    const QStringList &titles = read.titles;
     int w = 0;
     for (int row = 0; row < table.statRows; ++row) {
-        titles << StatisticsItemTitle(doc, table.statItemIds[size_t(row)]);
-        w = std::max(w, surface.textExtent(titles.last()).width());
+        w = std::max(w, surface.textExtent(titles.at(row)).width());
     }
     w += 20;
 

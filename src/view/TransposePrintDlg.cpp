@@ -91,16 +91,14 @@ void CTransposePrintDlg::OnContinue()
 
 void RunTransposeForPrinting(CVesperonDoc &doc, QWidget *parent)
 {
-    doc.print.blackAndWhite = false;
+    // Black and white starts off each time; the values are written after
+    // every run of the dialog.
     CTransposePrintDlg dlg(
-        TransposePrintValues{doc.print.printTranspose, doc.print.printPreferFlats, false}, parent);
+        TransposePrintValues{doc.print().printTranspose, doc.print().printPreferFlats, false}, parent);
     for (;;) {
         const bool previewed = prompter().exec(dlg) == QDialog::Accepted;
         const TransposePrintValues values = dlg.values();
-        doc.print.printPreferFlats = values.preferFlats;
-        doc.print.printTranspose = values.transpose;
-        doc.print.blackAndWhite = values.blackAndWhite;
-        emit doc.viewsNeedUpdate();
+        doc.setPrintValues({values.transpose, values.preferFlats, values.blackAndWhite});
         if (!previewed) {
             return;
         }

@@ -100,7 +100,7 @@ protected:
             if (showList && MainViewShowsScheduleList(*m_doc)) {
                 DrawScheduleList(painter, *showList, liveEntry);
             } else {
-                DrawMainViewPicture(painter, *m_doc);
+                DrawMainViewPicture(painter, *m_doc, ReadMainViewPicture(painter, *m_doc));
             }
         } catch (const DatabaseError &e) {
             painter.setPen(Qt::red);
@@ -170,8 +170,8 @@ void CVesperonView::buildCommands()
     m_commands.on(
         Cmd::Go, [this] { OnGo(); },
         [this] {
-            const int id = m_doc->selection.currentScheduleID;
-            return CommandState{m_doc->show.previewItem || (!m_nav.showRunning && (id > 0 || id == -1)),
+            const int id = m_doc->selection().currentScheduleID;
+            return CommandState{m_doc->show().previewItem || (!m_nav.showRunning && (id > 0 || id == -1)),
                                 {}};
         });
     m_commands.on(
@@ -205,12 +205,12 @@ void CVesperonView::buildCommands()
     m_commands.on(
         Cmd::Copy, [this] { OnEditCopy(); },
         [this] {
-            return CommandState{m_doc->modes.searchResults || m_doc->modes.statistics, {}};
+            return CommandState{m_doc->modes().searchResults() || m_doc->modes().statistics(), {}};
         });
     m_commands.on(
         Cmd::Save, [this] { OnFileSave(); },
         [this] {
-            return CommandState{m_doc->modes.searchResults, {}};
+            return CommandState{m_doc->modes().searchResults(), {}};
         });
     m_commands.on(Cmd::Print, [this] { OnFilePrint(); });
     m_commands.on(Cmd::PrintPreview, [this] { OnFilePrintPreview(); });
@@ -279,12 +279,11 @@ void CVesperonView::OnKeyboard()
 void CVesperonView::OnRefresh()
 {
     // A new search or its next page is read from the top.
-    if (m_doc->modes.newResults) {
-        m_doc->modes.newResults = false;
+    if (m_doc->takeNewResults()) {
         horizontalScrollBar()->setValue(0);
         verticalScrollBar()->setValue(0);
     }
-    lineHeight = m_doc->modes.searchResults && !m_doc->search.hits.empty()
+    lineHeight = m_doc->modes().searchResults() && !m_doc->search().hits.empty()
                      ? SearchResultsLineHeight(*m_canvas)
                      : 0;
     // Measured again: the library may have changed behind the picture.
@@ -303,9 +302,10 @@ void CVesperonView::OnRefreshCommand()
     // During a show Refresh brings back the list the show follows, hidden
     // by search results, statistics or a song sheet chosen meanwhile.
     if (m_nav.showRunning) {
-        m_doc->modes.showList();
+        m_doc->showList(); // refreshes the view
+    } else {
+        OnRefresh();
     }
-    OnRefresh();
 }
 
 void CVesperonView::OnScreen()
@@ -315,27 +315,24 @@ void CVesperonView::OnScreen()
 
 bool CVesperonView::moreResults() const
 {
-    return m_doc->modes.searchResults && SearchResultsPage(*m_doc, *m_canvas).more;
+    return m_doc->modes().searchResults() && SearchResultsPage(*m_doc, *m_canvas).more;
 }
 
 void CVesperonView::OnSearchMore()
 {
-    if (!m_doc->modes.searchResults) {
+    if (!m_doc->modes().searchResults()) {
         return;
     }
     const SearchPage page = SearchResultsPage(*m_doc, *m_canvas);
-    m_doc->search.resultCount = page.next;
-    m_doc->search.firstResult = page.next;
-    m_doc->modes.newResults = true;
-    emit m_doc->viewsNeedUpdate();
+    m_doc->showSearchResultsFrom(page.next);
 }
 
 void CVesperonView::OnEditCopy()
 {
     QString text;
-    if (m_doc->modes.searchResults) {
+    if (m_doc->modes().searchResults()) {
         text = SearchClipboardText(*m_doc);
-    } else if (m_doc->modes.statistics) {
+    } else if (m_doc->modes().statistics()) {
         text = StatisticsClipboardText(*m_doc);
     } else {
         return;
@@ -345,7 +342,7 @@ void CVesperonView::OnEditCopy()
 
 void CVesperonView::OnFileSave()
 {
-    if (m_doc->modes.searchResults) {
+    if (m_doc->modes().searchResults()) {
         OnSaveSearchResults(*m_doc);
     }
 }
@@ -375,7 +372,7 @@ void CVesperonView::OnFilePrintSetup()
 
 void CVesperonView::OnRightButtonDown(const QPoint &pos)
 {
-    if (!m_doc->modes.searchResults) {
+    if (!m_doc->modes().searchResults()) {
         return;
     }
     runGuarded([&] {
@@ -383,7 +380,7 @@ void CVesperonView::OnRightButtonDown(const QPoint &pos)
         if (row < 0) {
             return;
         }
-        prompter().message(ItemUsageText(*m_doc, m_doc->search.hits[size_t(row)].ID));
+        prompter().message(ItemUsageText(*m_doc, m_doc->search().hits[size_t(row)].ID));
     });
 }
 

@@ -34,7 +34,7 @@ void FillItemList(CVesperonDoc &doc, QListWidget &list, int filterNumber)
     list.clear();
     items.Query(ItemFilters::recordFilter(doc, filterNumber),
                 ItemFilters::titleSort(doc.database()));
-    doc.modes.searchResults = false;
+    doc.leaveSearchResults();
     for (; !items.IsEOF(); items.MoveNext()) {
         auto *entry = new QListWidgetItem(items.m_Title, &list);
         entry->setData(kItemIdRole, items.m_ID);

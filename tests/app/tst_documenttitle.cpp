@@ -44,7 +44,7 @@ private slots:
         CMainFrame frame(doc.get(), &app);
 
         ApplyScheduleSelection(*doc, true, ScheduleEntry("Sunday Morning", schedule));
-        QCOMPARE(doc->selection.currentScheduleName, "Sunday Morning" + ListFiller() + " ");
+        QCOMPARE(doc->selection().currentScheduleName, "Sunday Morning" + ListFiller() + " ");
         QCOMPARE(frame.windowTitle(), QString("Sunday Morning - Vesperon"));
 
         ScriptedPrompter prompter;

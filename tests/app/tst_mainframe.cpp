@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -111,15 +112,15 @@ private slots:
         QFETCH(QList<int>, disabled);
         Frame f;
         if (state == "schedule" || state == "running" || state == "preview") {
-            f.doc->selection.currentScheduleID = 1;
+            DocumentTestAccess::selection(*f.doc).currentScheduleID = 1;
         }
         if (state == "player") {
-            f.doc->selection.currentScheduleID = -1;
+            DocumentTestAccess::selection(*f.doc).currentScheduleID = -1;
         }
         if (state == "running" || state == "preview") {
             f.view().navigator().showRunning = true;
         }
-        f.doc->show.previewItem = state == "preview";
+        DocumentTestAccess::show(*f.doc).previewItem = state == "preview";
         for (int id : enabled) {
             QVERIFY2(f.enabled(id), qPrintable(QString::number(id)));
         }
@@ -141,7 +142,7 @@ private slots:
         Frame f;
         f.frame.OnCommand(Cmd::AltH2);
         f.frame.OnUpdateIdle();
-        QVERIFY(f.doc->show.useAltHeading2);
+        QVERIFY(f.doc->show().useAltHeading2);
         QVERIFY(f.frame.action(Cmd::AltH2)->isChecked());
         f.frame.OnCommand(Cmd::DisplayFile);
         f.frame.OnUpdateIdle();
@@ -154,12 +155,12 @@ private slots:
     void newKeepsTheShowStateAndResetsTheTitle()
     {
         Frame f;
-        f.doc->selection.currentScheduleID = 1;
+        DocumentTestAccess::selection(*f.doc).currentScheduleID = 1;
         f.doc->setTitle("Sunday Morning");
         f.frame.OnCommand(Cmd::New);
         QCOMPARE(f.doc->title(), QString("Untitled"));
         QCOMPARE(f.frame.windowTitle(), QString("Untitled - Vesperon"));
-        QCOMPARE(f.doc->selection.currentScheduleID, 1);
+        QCOMPARE(f.doc->selection().currentScheduleID, 1);
     }
 
     // The running show's schedule keeps its name on the window: New waits,
@@ -167,7 +168,7 @@ private slots:
     void newWaitsWhileAShowRuns()
     {
         Frame f;
-        f.doc->selection.currentScheduleID = 1;
+        DocumentTestAccess::selection(*f.doc).currentScheduleID = 1;
         f.doc->setTitle("Sunday Morning");
         f.view().navigator().showRunning = true;
         f.frame.OnCommand(Cmd::New);
@@ -189,7 +190,7 @@ private slots:
     void goRunsTheShowThroughTheDisplayWindow()
     {
         Frame f;
-        f.doc->selection.currentScheduleID = 1;
+        DocumentTestAccess::selection(*f.doc).currentScheduleID = 1;
         f.frame.OnCommand(Cmd::Go);
         CFullScreenWnd *wnd = f.view().showWindow();
         QVERIFY(wnd);
@@ -222,7 +223,7 @@ private slots:
         QFETCH(bool, fromMenu);
         Frame f;
         f.frame.show();
-        f.doc->selection.currentScheduleID = 1;
+        DocumentTestAccess::selection(*f.doc).currentScheduleID = 1;
         f.frame.OnCommand(Cmd::Go);
         QTRY_COMPARE(f.view().navigator().nextScreen, 1);
         QPointer<CFullScreenWnd> wnd = f.view().showWindow();
@@ -277,7 +278,7 @@ private slots:
             const int pic = f.lib.addItem("Gone", 50, f.lib.folder() + "/no-such.png", "", 4);
             f.lib.addEntry(s, pic, 1);
         }
-        f.doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*f.doc).currentScheduleID = s;
         f.frame.OnCommand(Cmd::Go);
         QVERIFY(f.view().showWindow());
         QTRY_COMPARE(f.view().navigator().nextScreen, 1);
@@ -296,7 +297,7 @@ private slots:
     {
         Frame f;
         ScriptedPrompter p;
-        f.doc->selection.currentScheduleID = 1;
+        DocumentTestAccess::selection(*f.doc).currentScheduleID = 1;
         f.frame.OnCommand(Cmd::Go);
         QTRY_COMPARE(f.view().navigator().nextScreen, 1);
         CVesperonView *view = &f.view();

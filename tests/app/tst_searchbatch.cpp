@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestFileBytes.h"
 #include "TestLibrary.h"
@@ -155,9 +156,9 @@ private slots:
 
         // Each statistic shows the table and offers Copy, not Save.
         for (int id : stats) {
-            doc->modes.searchResults = true;
+            DocumentTestAccess::modes(*doc).mainView = MainViewMode::SearchResults;
             frame.OnCommand(id);
-            QVERIFY(doc->modes.statistics && !doc->modes.searchResults);
+            QVERIFY(doc->modes().statistics() && !doc->modes().searchResults());
             QVERIFY(frame.router().state(Cmd::Copy).enabled);
             QVERIFY(!frame.router().state(Cmd::Save).enabled);
         }
@@ -169,7 +170,7 @@ private slots:
         });
         frame.OnCommand(Cmd::Search);
         QCOMPARE(p.dialogRuns, 1);
-        QVERIFY(doc->modes.searchResults && !doc->modes.statistics);
+        QVERIFY(doc->modes().searchResults() && !doc->modes().statistics());
         QVERIFY(frame.router().state(Cmd::Save).enabled);
     }
 };

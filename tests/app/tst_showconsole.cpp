@@ -259,11 +259,11 @@ private slots:
         c.open();
         QVERIFY(c.go(s));
         QVERIFY(c.settled());
-        QVERIFY(c.doc->picture.gpPicturePath.isEmpty());
+        QVERIFY(c.doc->picture().gpPicturePath.isEmpty());
         QCOMPARE(c.panes().nextImage().pixelColor(240, 135), QColor(0, 200, 0));
         QTest::keyClick(&c.display(), Qt::Key_Down);
         QTRY_COMPARE(c.nav().nextScreen, 2);
-        QCOMPARE(c.doc->picture.gpPicturePath, png);
+        QCOMPARE(c.doc->picture().gpPicturePath, png);
     }
 
     // Keys typed anywhere in the main window drive the show as on the
@@ -376,7 +376,7 @@ private slots:
         QVERIFY(c.go(s));
         QTRY_COMPARE(c.view().liveEntry(), 0);
         c.lib.addEntry(s, c.lib.addItem("Late", 4, "Late", "late words"), 0);
-        emit c.doc->viewsNeedUpdate(); // as the schedule manager's Done does
+        c.doc->refreshViews(); // as the schedule manager's Done does
         QCOMPARE(c.view().liveEntry(), -1);
         QWidget *canvas = c.view().widget();
         const std::vector<ScheduleListLine> rows = rowsOf(canvas, *c.doc);
@@ -525,19 +525,19 @@ private slots:
         QVERIFY(c.go(s));
         QTRY_COMPARE(c.view().liveEntry(), 0);
         ShowStatistics(*c.doc, Statistic::MostUsed);
-        QVERIFY(c.doc->modes.statistics);
+        QVERIFY(c.doc->modes().statistics());
         QTest::keyClick(&c.display(), Qt::Key_Down);
         QVERIFY(c.settled());
         QCOMPARE(c.view().liveEntry(), -1); // the statistics are on view
         c.frame->OnCommand(Cmd::Refresh);
-        QVERIFY(!c.doc->modes.statistics);
+        QVERIFY(!c.doc->modes().statistics());
         QTest::keyClick(&c.display(), Qt::Key_Down);
         QTRY_COMPARE(c.view().liveEntry(), 2);
 
         ShowStatistics(*c.doc, Statistic::MostUsed);
         c.frame->OnCommand(Cmd::Stop);
         QVERIFY(c.go(s));
-        QVERIFY(!c.doc->modes.statistics);
+        QVERIFY(!c.doc->modes().statistics());
         QTRY_COMPARE(c.view().liveEntry(), 0);
     }
 

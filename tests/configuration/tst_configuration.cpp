@@ -525,8 +525,8 @@ private slots:
         });
         target.run(Cmd::VpdSelecter);
         QCOMPARE(caption, QString("Select Virtual Private Database"));
-        QCOMPARE(doc->selection.currentVPD, 2);
-        QCOMPARE(doc->selection.currentVPDName, QString("Youth"));
+        QCOMPARE(doc->selection().currentVPD, 2);
+        QCOMPARE(doc->selection().currentVPDName, QString("Youth"));
 
         prompter.dialogs.push_back([&](QDialog &dlg) {
             caption = dlg.windowTitle();

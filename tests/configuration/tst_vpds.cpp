@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -196,8 +197,8 @@ private slots:
         });
         RunSelectVPD(*doc, nullptr);
         QCOMPARE(prompter.dialogRuns, 1);
-        QCOMPARE(doc->selection.currentVPD, currentVPD);
-        QCOMPARE(doc->selection.currentVPDName, currentName);
+        QCOMPARE(doc->selection().currentVPD, currentVPD);
+        QCOMPARE(doc->selection().currentVPDName, currentName);
         QCOMPARE(prompter.messages, messages);
     }
 
@@ -219,8 +220,8 @@ private slots:
             return int(QDialog::Accepted);
         });
         RunSelectVPD(*doc, nullptr);
-        QCOMPARE(doc->selection.currentVPD, first);
-        QCOMPARE(doc->selection.currentVPDName, QString("Choir"));
+        QCOMPARE(doc->selection().currentVPD, first);
+        QCOMPARE(doc->selection().currentVPDName, QString("Choir"));
     }
 };
 
@@ -439,7 +440,7 @@ private slots:
         QVERIFY(!m.dlg.chosenVPD());
         QVERIFY(!m.edit->isEnabled());
         QVERIFY(!m.remove->isEnabled());
-        QCOMPARE(doc->selection.currentVPD, 1);
+        QCOMPARE(doc->selection().currentVPD, 1);
     }
 
     // After Add the new VPD is highlighted; a click on it chooses it.
@@ -483,8 +484,8 @@ private slots:
         TestLibrary lib;
         addVPDs(lib, {{2, "Youth"}});
         auto doc = lib.openDocument();
-        doc->selection.currentVPD = 2;
-        doc->selection.currentVPDName = "Youth";
+        DocumentTestAccess::selection(*doc).currentVPD = 2;
+        DocumentTestAccess::selection(*doc).currentVPDName = "Youth";
         Manager m(*doc);
         ScriptedPrompter prompter;
         m.dlg.show();
@@ -493,14 +494,14 @@ private slots:
         m.type("Young adults");
         m.edit->click();
         QCOMPARE(vpdRows(lib), (QStringList{"1:Main", "2:Young adults"}));
-        QCOMPARE(doc->selection.currentVPDName, QString("Youth"));
+        QCOMPARE(doc->selection().currentVPDName, QString("Youth"));
 
         prompter.answers.push_back(Prompter::Answer::Yes);
         m.click("Young adults"); // highlighted after Edit; the click chooses it
         m.remove->click();
         QCOMPARE(vpdRows(lib), QStringList{"1:Main"});
-        QCOMPARE(doc->selection.currentVPD, 2);
-        QCOMPARE(doc->selection.currentVPDName, QString("Youth"));
+        QCOMPARE(doc->selection().currentVPD, 2);
+        QCOMPARE(doc->selection().currentVPDName, QString("Youth"));
     }
 
     void remove_data()

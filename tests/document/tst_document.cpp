@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -42,8 +43,8 @@ private slots:
         lib.exec("INSERT INTO VPD (ID, Name) VALUES " + vpdRows);
         lib.exec(QString("UPDATE config SET VPD_Default=%1").arg(vpdDefault));
         auto doc = lib.openDocument();
-        QCOMPARE(doc->selection.currentVPD, expectedId);
-        QCOMPARE(doc->selection.currentVPDName, expectedName);
+        QCOMPARE(doc->selection().currentVPD, expectedId);
+        QCOMPARE(doc->selection().currentVPDName, expectedName);
         QCOMPARE(doc->VPDClause(), QString(" and VPD=%1").arg(expectedId));
     }
 
@@ -59,9 +60,9 @@ private slots:
         QCOMPARE(doc->configCopies().foreground4Colour, 0x800000u);
         QCOMPARE(doc->configCopies().chordScreenColour, 0x00FFFFu);
         QCOMPARE(doc->configCopies().barScreenColour, 0u); // no such colour
-        QCOMPARE(doc->selection.currentScheduleID, 0);
+        QCOMPARE(doc->selection().currentScheduleID, 0);
         QCOMPARE(doc->title(), QString("Untitled"));
-        QVERIFY(!doc->show.useAltHeading2 && !doc->modes.playerFileMode && !doc->show.previewItem);
+        QVERIFY(!doc->show().useAltHeading2 && !doc->modes().playerFileMode && !doc->show().previewItem);
         QVERIFY(doc->configSet().IsOpen());
         QVERIFY(doc->vpdSet().IsOpen());
         QVERIFY(!doc->itemsSet().IsOpen());
@@ -113,11 +114,11 @@ private slots:
         CMainFrame frame(doc.get(), &app);
         QCOMPARE(frame.windowTitle(), QString("Untitled - Vesperon"));
         frame.OnUpdateIdle();
-        QCOMPARE(frame.vpdPane()->text(), doc->selection.currentVPDName);
+        QCOMPARE(frame.vpdPane()->text(), doc->selection().currentVPDName);
         // The pane keeps its width; a longer name is cut off, not widened.
         const int width = frame.vpdPane()->width();
         QCOMPARE(frame.vpdPane()->maximumWidth(), width);
-        doc->selection.currentVPDName = "Youth";
+        DocumentTestAccess::selection(*doc).currentVPDName = "Youth";
         frame.OnUpdateIdle();
         QCOMPARE(frame.vpdPane()->text(), QString("Youth"));
         doc->setTitle("Evening");

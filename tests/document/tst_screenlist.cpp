@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "TestLibrary.h"
 #include "ScriptedPrompter.h"
 #include "TestRegistry.h"
@@ -33,7 +34,7 @@ public:
         next = 0;
         ++rewinds;
     }
-    SourcedScreenRecord nextScreenRecord(CVesperonDoc &) override
+    SourcedScreenRecord nextScreenRecord(CVesperonDoc &, PieceCutter &) override
     {
         if (next < records.size()) {
             return records[next++];
@@ -54,7 +55,7 @@ private slots:
         TestLibrary lib;
         const int s = lib.addSchedule("Empty");
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         doc->BuildScreenList();
         const ScreenList &l = doc->screens();
         QCOMPARE(l.items, (QStringList{ScreenRecords::endScreen(), ScreenRecords::menuScreen()}));
@@ -98,7 +99,7 @@ private slots:
         const int s = lib.addSchedule("S");
         lib.addEntry(s, item, 1);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         doc->BuildScreenList();
         const ScreenList &l = doc->screens();
         QCOMPARE(int(l.items.size()), pieces.size() + 2);
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(ints(l.schedulecount), count);
         QCOMPARE(ints(l.schedulecountof), countOf);
         QCOMPARE(l.songCount, 1);
-        QVERIFY(!doc->pieces.piecesLeft());
+        QVERIFY(!doc->pieces().piecesLeft());
     }
 
     void transpositionsTitlesAndColours()
@@ -144,7 +145,7 @@ private slots:
         lib.addEntry(s, a, 3, 2);
         lib.addEntry(s, a, 4, 0);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         doc->BuildScreenList();
         const ScreenList &l = doc->screens();
         QCOMPARE(ints(l.Transpose), (std::vector<int>{17, 11, 14, 12}));
@@ -167,7 +168,7 @@ private slots:
         // A first title that is literally the start marker is not listed.
         const int s2 = lib.addSchedule("S2");
         lib.addEntry(s2, c, 1);
-        doc->selection.currentScheduleID = s2;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s2;
         doc->BuildScreenList();
         QCOMPARE(doc->screens().scheduleitemnames, QStringList());
         QCOMPARE(doc->screens().songCount, 1);
@@ -183,7 +184,7 @@ private slots:
         lib.addEntry(s, a, 1);
         lib.addEntry(s, b, 2);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         doc->BuildScreenList();
         QCOMPARE(ScreenRecords::split(doc->screens().items.at(0)).sH2, QString("H2"));
         doc->OnAltH2();
@@ -211,7 +212,7 @@ private slots:
         const int s = lib.addSchedule("S");
         lib.addEntry(s, item, 1);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         doc->BuildScreenList();
         QCOMPARE(doc->screens().items.at(0), expected);
         QCOMPARE(doc->screens().items.size(), 3);
@@ -227,7 +228,7 @@ private slots:
         lib.addEntry(s, 9999, 2);
         lib.addEntry(s, whole, 3);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         doc->BuildScreenList();
         const ScreenList &l = doc->screens();
         QCOMPARE(l.items.at(2), ScreenRecords::notFound());
@@ -284,12 +285,12 @@ private slots:
         lib.addItem("Preview me", 3, "", "one\n&\ntwo");
         auto doc = lib.openDocument();
         doc->itemsSet().Query(QString(), QString());
-        doc->show.previewItem = true;
+        DocumentTestAccess::show(*doc).previewItem = true;
         doc->BuildScreenList();
         const ScreenList &l = doc->screens();
         QCOMPARE(int(l.items.size()), 4);
         QCOMPARE(l.songCount, 1);
-        QVERIFY(doc->show.previewDone);
+        QVERIFY(doc->show().previewDone);
         // No current item: the list is only the end and menu screens.
         doc->itemsSet().Query("ID=-1", QString());
         doc->BuildScreenList();
@@ -315,7 +316,7 @@ private slots:
         r.preferFlats = true;
         fake->records.push_back(r);
         doc->setPlayerFileSource(std::move(source));
-        doc->modes.playerFileMode = true;
+        DocumentTestAccess::modes(*doc).playerFileMode = true;
         doc->BuildScreenList();
         const ScreenList &l = doc->screens();
         QCOMPARE(fake->rewinds, 1);
@@ -334,7 +335,7 @@ private slots:
         const int s = lib.addSchedule("S");
         lib.addEntry(s, item, 1, 2);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         doc->BuildScreenList();
         QString expected =
             "4 items\n\n"

@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -32,7 +33,7 @@ struct Fixture
     CVesperonDoc &open()
     {
         doc = lib.openDocument();
-        doc->selection.currentVPD = 1;
+        DocumentTestAccess::selection(*doc).currentVPD = 1;
         return *doc;
     }
     // The first row of a query on the test's own connection, read and let
@@ -122,7 +123,7 @@ private slots:
         f.lib.exec(QStringLiteral("INSERT INTO VPD (ID, Name) VALUES (3, 'Choir')"));
         f.lib.addItem(QStringLiteral("Amazing Grace"), 3, QString(), QStringLiteral("words"));
         CVesperonDoc &doc = f.open();
-        doc.selection.currentVPD = currentVPD;
+        DocumentTestAccess::selection(doc).currentVPD = currentVPD;
         CCopyItemsDlg dlg(doc);
         Controls c(dlg);
         QVERIFY(c.complete());

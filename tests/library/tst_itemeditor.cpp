@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -360,7 +361,7 @@ private slots:
                  "Foreground2_Default=3, Background_Default=4");
         lib.exec("INSERT INTO VPD (Name) VALUES ('Youth')");
         auto doc = lib.openDocument();
-        doc->selection.currentVPD = 2;
+        DocumentTestAccess::selection(*doc).currentVPD = 2;
         Editor e(*doc);
         if (filter >= 0) {
             e.dlg.OnFilter(filter);
@@ -600,7 +601,7 @@ private slots:
         int goes = 0;
         ItemEditorHooks hooks;
         hooks.showGo = [&] {
-            QVERIFY(doc->show.previewItem);
+            QVERIFY(doc->show().previewItem);
             QCOMPARE(doc->itemsSet().m_Title, QString("Sheet"));
             ++goes;
         };
@@ -611,12 +612,12 @@ private slots:
         QCOMPARE(goes, 1);
         QVERIFY(e.dlg.result() != QDialog::Accepted); // the editor stays open
 
-        doc->modes.searchResults = doc->modes.statistics = true;
+        DocumentTestAccess::modes(*doc).mainView = MainViewMode::Statistics;
         e.button(1018)->click();
-        QVERIFY(doc->modes.printableItem);
-        QVERIFY(!doc->modes.searchResults && !doc->modes.statistics);
-        QCOMPARE(doc->print.printTranspose, 3);
-        QVERIFY(doc->print.printPreferFlats);
+        QVERIFY(doc->modes().printableItem());
+        QVERIFY(!doc->modes().searchResults() && !doc->modes().statistics());
+        QCOMPARE(doc->print().printTranspose, 3);
+        QVERIFY(doc->print().printPreferFlats);
         QCOMPARE(e.dlg.result(), int(QDialog::Accepted));
     }
 
@@ -816,7 +817,7 @@ private slots:
             QVERIFY(e.list()->currentItem()->isSelected());
             QCOMPARE(e.dlg.filterNumber(), int(Chords));
             QVERIFY(e.dlg.findChild<QButtonGroup *>()->button(Chords)->isChecked());
-            QVERIFY(!doc->modes.printableItem);
+            QVERIFY(!doc->modes().printableItem());
             if (how == "close") {
                 QVERIFY(e.dlg.isVisible());
             }
@@ -893,7 +894,7 @@ private slots:
         lib.addEntry(s, item, 1);
         auto doc = lib.openDocument();
         doc->SelectSchedule(s, "S");
-        doc->modes.statistics = true;
+        DocumentTestAccess::modes(*doc).mainView = MainViewMode::Statistics;
         ScriptedPrompter prompter;
         prompter.dialogs.push_back([&](QDialog &d) {
             auto *dlg = qobject_cast<CDatabaseDlg *>(&d);
@@ -903,7 +904,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         RunItemEditor(*doc, nullptr, {});
-        QVERIFY(!doc->modes.statistics);
+        QVERIFY(!doc->modes().statistics());
         QCOMPARE(doc->scheduleItemSet().m_strFilter, QStringLiteral("Schedule_ID=%1").arg(s));
         QCOMPARE(doc->scheduleItemSet().m_Item_ID, item);
     }

@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -311,7 +312,7 @@ private slots:
         lib.exec(QString("UPDATE items SET VPD=3 WHERE ID=%1").arg(id));
         countWrites(lib);
         auto doc = openOn(lib, id);
-        doc->selection.currentVPD = 3;
+        DocumentTestAccess::selection(*doc).currentVPD = 3;
 
         ScriptedPrompter prompter;
         thenSave(prompter,

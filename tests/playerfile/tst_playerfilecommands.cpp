@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "PlayerFileTestSupport.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
@@ -42,8 +43,8 @@ struct Library
         schedule = lib.addSchedule("Evening   ");
         lib.addEntry(schedule, lib.addItem("Hymn", 1, "Hymn", "words"), 1);
         doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
-        doc->selection.currentScheduleName = "Evening   ";
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleName = "Evening   ";
     }
 };
 
@@ -112,17 +113,17 @@ private slots:
         QObject::connect(l.doc.get(), &CVesperonDoc::viewsNeedUpdate, [&] { ++updates; });
 
         OnImportPlayer(*l.doc, nullptr); // cancelled
-        QCOMPARE(l.doc->selection.currentScheduleID, l.schedule);
-        QVERIFY(!l.doc->modes.playerFileMode);
+        QCOMPARE(l.doc->selection().currentScheduleID, l.schedule);
+        QVERIFY(!l.doc->modes().playerFileMode);
 
-        l.doc->pieces.start("left over", QString());
+        DocumentTestAccess::pieces(*l.doc).start("left over", QString());
         prompter.dialogs.push_back(choose(path));
         OnImportPlayer(*l.doc, nullptr);
-        QVERIFY(l.doc->modes.playerFileMode);
-        QCOMPARE(l.doc->selection.currentScheduleID, -1);
-        QCOMPARE(l.doc->selection.currentScheduleName, QString("sunday.vxp"));
+        QVERIFY(l.doc->modes().playerFileMode);
+        QCOMPARE(l.doc->selection().currentScheduleID, -1);
+        QCOMPARE(l.doc->selection().currentScheduleName, QString("sunday.vxp"));
         QCOMPARE(l.doc->title(), QString("sunday.vxp"));
-        QVERIFY(!l.doc->pieces.piecesLeft());
+        QVERIFY(!l.doc->pieces().piecesLeft());
         QCOMPARE(updates, 2);
         QCOMPARE(songScreens(*l.doc), QStringList{"1\bHymn\b\bwords\n\b\n"});
     }
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(!ImportPlayerFile(*l.doc, path));
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY2(prompter.messages[0].contains(message), qPrintable(prompter.messages[0]));
-        QCOMPARE(l.doc->selection.currentScheduleName, QString("good.vxp"));
+        QCOMPARE(l.doc->selection().currentScheduleName, QString("good.vxp"));
         QCOMPARE(songScreens(*l.doc), QStringList{"1\bHymn\b\bwords\n\b\n"});
     }
 

@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "PlayerFileTestSupport.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
@@ -108,8 +109,8 @@ private slots:
             lib.addEntry(schedule, item, 1, entryTranspose);
         }
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
-        doc->show.useAltHeading2 = altHeading;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
+        DocumentTestAccess::show(*doc).useAltHeading2 = altHeading;
         ScriptedPrompter prompter;
         const QString path = lib.folder() + "/out.vxp";
         QVERIFY(ExportPlayerFile(*doc, path));
@@ -124,7 +125,7 @@ private slots:
         const int schedule = lib.addSchedule("Sunday");
         lib.addEntry(schedule, 4242, 1);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
         const QString text = PlayerFileText(*doc);
         QCOMPARE(text, QString("VXP file\n\bVXP - NEW SONG\n**unknown**\n"
                                "99\b**Not Found**\b\b\b\bVXP - END OF SONG\n"
@@ -152,7 +153,7 @@ private slots:
         lib.addEntry(schedule, chords, 4, 999);
         lib.addEntry(schedule, notice, 5, 1);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
         doc->BuildScreenList();
         const ScreenList fromDb = doc->screens();
 
@@ -160,10 +161,10 @@ private slots:
         const QString path = lib.folder() + "/evening.vxp";
         QVERIFY(ExportPlayerFile(*doc, path));
         QVERIFY(ImportPlayerFile(*doc, path));
-        QCOMPARE(doc->selection.currentScheduleID, -1);
-        QCOMPARE(doc->selection.currentScheduleName, QString("evening.vxp"));
+        QCOMPARE(doc->selection().currentScheduleID, -1);
+        QCOMPARE(doc->selection().currentScheduleName, QString("evening.vxp"));
         QCOMPARE(doc->title(), QString("evening.vxp"));
-        QVERIFY(doc->modes.playerFileMode);
+        QVERIFY(doc->modes().playerFileMode);
         doc->BuildScreenList();
         const ScreenList &fromFile = doc->screens();
 
@@ -186,7 +187,7 @@ private slots:
             QCOMPARE(fromFile.Foreground2Colour(i), fromDb.Foreground2Colour(i));
             QCOMPARE(fromFile.BackgroundColour(i), fromDb.BackgroundColour(i));
         }
-        QVERIFY(!doc->pieces.piecesLeft());
+        QVERIFY(!doc->pieces().piecesLeft());
         // Each show reads the file again from its start.
         doc->BuildScreenList();
         QCOMPARE(doc->screens().items, fromFile.items);
@@ -205,7 +206,7 @@ private slots:
         lib.addEntry(schedule, third, 3);
         lib.exec(QString("DELETE FROM items WHERE ID=%1").arg(gone));
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
         ScriptedPrompter prompter;
         const QString path = lib.folder() + "/three.vxp";
         QVERIFY(ExportPlayerFile(*doc, path));

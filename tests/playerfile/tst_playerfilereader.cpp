@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "PlayerFileTestSupport.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
@@ -88,7 +89,7 @@ private slots:
         const QString path = lib.folder() + "/in.vxp";
         QVERIFY(writeBytes(path, bytes));
         QCOMPARE(showFromFile(*doc, path), screens);
-        QVERIFY(!doc->pieces.piecesLeft());
+        QVERIFY(!doc->pieces().piecesLeft());
     }
 
     // Every prefix of a real file, cut anywhere, gives a list that is a
@@ -101,7 +102,7 @@ private slots:
         lib.addEntry(schedule, lib.addItem("Two", 3, "H", "x&y&z"), 2);
         lib.addEntry(schedule, lib.addItem("Three", 8, "H", "pq&r", 1, "K"), 3);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
         ScriptedPrompter prompter;
         const QString path = lib.folder() + "/full.vxp";
         QVERIFY(ExportPlayerFile(*doc, path));
@@ -119,7 +120,7 @@ private slots:
             for (int i = 0; i + 1 < part.size(); ++i) {
                 QCOMPARE(part[i], all[i]);
             }
-            QVERIFY(!doc->pieces.piecesLeft());
+            QVERIFY(!doc->pieces().piecesLeft());
         }
     }
 
@@ -163,7 +164,7 @@ private slots:
         }
         QVERIFY(screens.size() > 1000);
         QVERIFY(chars <= CPlayerFileReader::kMaxCharsPerPass);
-        QVERIFY(!doc->pieces.piecesLeft());
+        QVERIFY(!doc->pieces().piecesLeft());
     }
 
     void randomBytesNeverBreakTheBuild()

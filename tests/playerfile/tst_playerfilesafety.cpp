@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "PlayerFileTestSupport.h"
 #include "NonRegularFiles.h"
 #include "ScriptedPrompter.h"
@@ -30,7 +31,7 @@ struct Library
         schedule = lib.addSchedule("Evening");
         lib.addEntry(schedule, lib.addItem("Hymn", 1, "Hymn", "words"), 1);
         doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
     }
 };
 
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY2(prompter.messages[0].contains(path), qPrintable(prompter.messages[0]));
         QVERIFY2(prompter.messages[0].contains(reason), qPrintable(prompter.messages[0]));
-        QCOMPARE(l.doc->selection.currentScheduleName, QString("good.vxp"));
+        QCOMPARE(l.doc->selection().currentScheduleName, QString("good.vxp"));
         QCOMPARE(songScreens(*l.doc), QStringList{"1\bHymn\b\bwords\n\b\n"});
     }
 
@@ -197,7 +198,7 @@ private slots:
         lib.exec("UPDATE items SET Field1=replace(Field1, char(13), ''), "
                  "Field2=replace(Field2, char(13), '')");
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
         ScriptedPrompter prompter;
         const QString path = lib.folder() + "/evening.vxp";
         QVERIFY(ExportPlayerFile(*doc, path));
@@ -209,8 +210,8 @@ private slots:
         for (const char *column : {"Title", "Heading1", "Heading2", "Field1", "Field2"}) {
             lib.exec(QString("UPDATE items SET [%1]=replace([%1], char(8), '')").arg(column));
         }
-        doc->selection.currentScheduleID = schedule;
-        doc->modes.playerFileMode = false;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
+        DocumentTestAccess::modes(*doc).playerFileMode = false;
         doc->BuildScreenList();
         const ScreenList &fromDb = doc->screens();
 
@@ -236,7 +237,7 @@ private slots:
         lib.addEntry(schedule, item, 1);
         lib.addEntry(schedule, lib.addItem("Next", 1, "Next", "more"), 2);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
         ScriptedPrompter prompter;
         const QString path = lib.folder() + "/evening.vxp";
         QVERIFY(ExportPlayerFile(*doc, path));

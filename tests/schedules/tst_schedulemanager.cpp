@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -791,14 +792,14 @@ private slots:
     {
         Fixture f;
         f.doc->SelectSchedule(f.morning, "Morning");
-        f.doc->modes.searchResults = true;
+        DocumentTestAccess::modes(*f.doc).mainView = MainViewMode::SearchResults;
         ScriptedPrompter prompter;
         prompter.dialogs.push_back([](QDialog &d) {
             qobject_cast<CScheduleManagerDlg *>(&d)->OnKind(Songs); // moves the record sets
             return int(QDialog::Accepted);
         });
         RunScheduleManager(*f.doc, nullptr);
-        QVERIFY(!f.doc->modes.searchResults);
+        QVERIFY(!f.doc->modes().searchResults());
         QCOMPARE(f.doc->scheduleItemSet().m_Item_ID, f.b);
     }
 };

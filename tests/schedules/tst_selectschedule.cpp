@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -238,9 +239,10 @@ private slots:
             return choose(choice, accepted ? QDialog::Accepted : QDialog::Rejected)(dlg);
         });
         RunSelectSchedule(*doc, nullptr);
-        QCOMPARE(doc->selection.currentScheduleID, first);
-        doc->pieces.start("left over", QString());
-        doc->modes.playerFileMode = doc->modes.searchResults = doc->modes.printableItem = doc->modes.statistics = true;
+        QCOMPARE(doc->selection().currentScheduleID, first);
+        DocumentTestAccess::pieces(*doc).start("left over", QString());
+        DocumentTestAccess::modes(*doc).playerFileMode = true;
+        DocumentTestAccess::modes(*doc).mainView = MainViewMode::Statistics;
         QSignalSpy updates(doc.get(), &CVesperonDoc::viewsNeedUpdate);
 
         RunSelectSchedule(*doc, nullptr);
@@ -248,26 +250,26 @@ private slots:
         QCOMPARE(prompter.dialogRuns, 2);
         QCOMPARE(updates.count(), 1);
         const QString name = expectedName == "-" ? QString() : expectedName + filler() + " ";
-        QCOMPARE(doc->selection.currentScheduleName, name);
+        QCOMPARE(doc->selection().currentScheduleName, name);
         QCOMPARE(doc->title(), name);
         if (!accepted) {
             // Cancel changes nothing: the schedule named in the title stays
             // the one that Go shows.
-            QCOMPARE(doc->selection.currentScheduleID, first);
+            QCOMPARE(doc->selection().currentScheduleID, first);
             QCOMPARE(entryItems(*doc), QList<int>{a});
-            QVERIFY(doc->modes.playerFileMode && doc->modes.searchResults && doc->modes.statistics);
-            QVERIFY(doc->pieces.piecesLeft());
+            QVERIFY(doc->modes().playerFileMode && doc->modes().statistics());
+            QVERIFY(doc->pieces().piecesLeft());
             return;
         }
         const int expectedId = choice.isEmpty() ? 0 : choice == "Second" ? second : evening;
-        QCOMPARE(doc->selection.currentScheduleID, expectedId);
+        QCOMPARE(doc->selection().currentScheduleID, expectedId);
         const QList<int> expectedItems = choice.isEmpty() ? QList<int>{}
                                          : expectedSecond ? QList<int>{b, c}
                                                           : QList<int>{a, c};
         QCOMPARE(entryItems(*doc), expectedItems);
-        QVERIFY(!doc->pieces.piecesLeft());
-        QVERIFY(!doc->modes.playerFileMode && !doc->modes.searchResults && !doc->modes.printableItem &&
-                !doc->modes.statistics);
+        QVERIFY(!doc->pieces().piecesLeft());
+        QVERIFY(!doc->modes().playerFileMode && !doc->modes().searchResults() && !doc->modes().printableItem() &&
+                !doc->modes().statistics());
     }
 
     void emptyVpdLeavesNoSchedule()
@@ -279,9 +281,9 @@ private slots:
         prompter.dialogs.push_back([](QDialog &dlg) {
             return listOf(dlg).isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected);
         });
-        doc->selection.currentScheduleID = 3;
+        DocumentTestAccess::selection(*doc).currentScheduleID = 3;
         RunSelectSchedule(*doc, nullptr);
-        QCOMPARE(doc->selection.currentScheduleID, 0);
+        QCOMPARE(doc->selection().currentScheduleID, 0);
         QCOMPARE(doc->title(), QString());
     }
 };

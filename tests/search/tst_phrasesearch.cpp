@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -162,16 +163,16 @@ private slots:
         Library l;
         QVERIFY(l.search(phrase));
         // Songs of every VPD, none of the chord sheets.
-        QCOMPARE(titles(l.doc->search.hits), found);
+        QCOMPARE(titles(l.doc->search().hits), found);
     }
 
     void onlyCurrentVPD()
     {
         Library l;
-        l.doc->selection.currentVPD = 2;
+        DocumentTestAccess::selection(*l.doc).currentVPD = 2;
         QVERIFY(l.search("how", false, true));
-        QCOMPARE(titles(l.doc->search.hits), QStringList{"Hymn of Youth"});
-        QVERIFY(l.doc->search.onlyCurrentVPD);
+        QCOMPARE(titles(l.doc->search().hits), QStringList{"Hymn of Youth"});
+        QVERIFY(l.doc->search().onlyCurrentVPD);
     }
 
     void rebuildStripsEveryChordSheet()
@@ -209,7 +210,7 @@ private slots:
         l.lib.exec("INSERT INTO tempsearch (ID, VPD, Field1, Title) VALUES (999, 1, "
                    "'amazing grace, stale', 'Old')");
         QVERIFY(l.search("amazing grace", useTemp, false, rebuild));
-        QCOMPARE(titles(l.doc->search.hits), found);
+        QCOMPARE(titles(l.doc->search().hits), found);
         QCOMPARE(l.tempRows().join(' ').contains("stale"), stale);
     }
 
@@ -247,7 +248,7 @@ private slots:
         QFETCH(QStringList, found);
         Library l;
         QVERIFY(l.search("grace", true));
-        QCOMPARE(titles(l.doc->search.hits), QStringList{"Sheet"});
+        QCOMPARE(titles(l.doc->search().hits), QStringList{"Sheet"});
         // A row the program never writes shows whether the table was built again.
         l.lib.exec("INSERT INTO tempsearch (ID, VPD, Field1, Title) VALUES (5000, 1, 'zzz', "
                    "'Planted')");
@@ -255,7 +256,7 @@ private slots:
             l.lib.exec(change);
         }
         QVERIFY(l.search(phrase, true, true));
-        QCOMPARE(titles(l.doc->search.hits), found);
+        QCOMPARE(titles(l.doc->search().hits), found);
     }
 
     // The Search command with the dialog's own choices on a library whose
@@ -269,7 +270,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         RunPhraseSearchCommand(*l.doc, nullptr);
-        QCOMPARE(titles(l.doc->search.hits), QStringList{"Sheet"});
+        QCOMPARE(titles(l.doc->search().hits), QStringList{"Sheet"});
         QCOMPARE(p.messages, QStringList{});
     }
 
@@ -342,7 +343,7 @@ private slots:
         r.phrase = "amazing grace";
         r.useTempTable = false;
         QVERIFY(RunPhraseSearch(*doc, r));
-        QVERIFY(titles(doc->search.hits).contains("Amazing Grace"));
+        QVERIFY(titles(doc->search().hits).contains("Amazing Grace"));
         QVERIFY(!SearchFileText(*doc).contains('['));
     }
 
@@ -358,8 +359,8 @@ private slots:
                    "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
         QVERIFY_THROWS_EXCEPTION(DatabaseError, l.search("peace", true, false, true));
         QCOMPARE(l.tempRows(), before);
-        QCOMPARE(titles(l.doc->search.hits), QStringList{"Sheet"});
-        QCOMPARE(l.doc->search.lastSearchPhrase, QString("grace"));
+        QCOMPARE(titles(l.doc->search().hits), QStringList{"Sheet"});
+        QCOMPARE(l.doc->search().lastSearchPhrase, QString("grace"));
     }
 
     void emptyPhraseOnlyTells()
@@ -367,12 +368,11 @@ private slots:
         ScriptedPrompter p;
         Library l;
         QVERIFY(l.search("grace"));
-        l.doc->modes.searchResults = false;
-        l.doc->modes.statistics = true;
+        DocumentTestAccess::modes(*l.doc).mainView = MainViewMode::Statistics;
         QVERIFY(!l.search(""));
         QCOMPARE(p.messages, QStringList{"Please enter something to search for"});
-        QCOMPARE(titles(l.doc->search.hits), QStringList{"Amazing Grace"});
-        QVERIFY(l.doc->modes.statistics && !l.doc->modes.searchResults);
+        QCOMPARE(titles(l.doc->search().hits), QStringList{"Amazing Grace"});
+        QVERIFY(l.doc->modes().statistics() && !l.doc->modes().searchResults());
     }
 
     // The command asks with the last phrase and the usual choices, then
@@ -381,10 +381,10 @@ private slots:
     {
         ScriptedPrompter p;
         Library l;
-        l.doc->search.lastSearchPhrase = "earlier";
-        l.doc->search.firstResult = 90;
-        l.doc->modes.statistics = true;
-        l.doc->modes.printableItem = true;
+        DocumentTestAccess::search(*l.doc).lastSearchPhrase = "earlier";
+        DocumentTestAccess::search(*l.doc).firstResult = 90;
+        DocumentTestAccess::modes(*l.doc).mainView = MainViewMode::Statistics;
+        DocumentTestAccess::modes(*l.doc).mainView = MainViewMode::PrintableItem;
         int updates = 0;
         QObject::connect(l.doc.get(), &CVesperonDoc::viewsNeedUpdate, [&] { ++updates; });
         QString preset;
@@ -402,17 +402,17 @@ private slots:
         RunPhraseSearchCommand(*l.doc, nullptr);
         QCOMPARE(preset, QString("earlier"));
         QVERIFY(!only && useTemp && !rebuild);
-        QCOMPARE(titles(l.doc->search.hits), QStringList{"Sheet"});
-        QCOMPARE(l.doc->search.lastSearchPhrase, QString("grace"));
-        QCOMPARE(l.doc->search.firstResult, 0);
-        QVERIFY(l.doc->modes.searchResults && l.doc->modes.newResults);
-        QVERIFY(!l.doc->modes.statistics && !l.doc->modes.printableItem);
+        QCOMPARE(titles(l.doc->search().hits), QStringList{"Sheet"});
+        QCOMPARE(l.doc->search().lastSearchPhrase, QString("grace"));
+        QCOMPARE(l.doc->search().firstResult, 0);
+        QVERIFY(l.doc->modes().searchResults() && l.doc->modes().newResults);
+        QVERIFY(!l.doc->modes().statistics() && !l.doc->modes().printableItem());
         QCOMPARE(updates, 1);
 
         // Cancel changes nothing.
         RunPhraseSearchCommand(*l.doc, nullptr);
         QCOMPARE(p.dialogRuns, 2);
-        QCOMPARE(l.doc->search.lastSearchPhrase, QString("grace"));
+        QCOMPARE(l.doc->search().lastSearchPhrase, QString("grace"));
         QCOMPARE(updates, 1);
     }
 

@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
@@ -15,11 +16,11 @@ const int kChordSheet = 3;
 QStringList table(CVesperonDoc &doc)
 {
     QStringList rows;
-    for (int i = 0; i < doc.stats.statRows; ++i) {
+    for (int i = 0; i < doc.stats().statRows; ++i) {
         rows << QString("%1 %2 %3")
-                    .arg(doc.ItemTitle(doc.stats.statItemIds[size_t(i)]))
-                    .arg(doc.stats.statCounts[size_t(i)])
-                    .arg(doc.stats.statScheduleNames.at(i))
+                    .arg(doc.ItemTitle(doc.stats().statItemIds[size_t(i)]))
+                    .arg(doc.stats().statCounts[size_t(i)])
+                    .arg(doc.stats().statScheduleNames.at(i))
                     .trimmed();
     }
     return rows;
@@ -103,8 +104,8 @@ private slots:
             }
             int updates = 0;
             QObject::connect(u.doc.get(), &CVesperonDoc::viewsNeedUpdate, [&] { ++updates; });
-            u.doc->modes.searchResults = true;
-            u.doc->modes.printableItem = true;
+            DocumentTestAccess::modes(*u.doc).mainView = MainViewMode::SearchResults;
+            DocumentTestAccess::modes(*u.doc).mainView = MainViewMode::PrintableItem;
             ShowStatistics(*u.doc, Statistic(which));
             const QStringList got = table(*u.doc);
             QCOMPARE(got.size(), rows.size());
@@ -112,8 +113,8 @@ private slots:
                 QVERIFY2(rows[i].split('|').contains(got[i]), qPrintable(got.join(", ")));
             }
             QCOMPARE(QSet<QString>(got.begin(), got.end()).size(), got.size());
-            QVERIFY(u.doc->modes.statistics);
-            QVERIFY(!u.doc->modes.searchResults && !u.doc->modes.printableItem);
+            QVERIFY(u.doc->modes().statistics());
+            QVERIFY(!u.doc->modes().searchResults() && !u.doc->modes().printableItem());
             QCOMPARE(updates, 1);
         }
     }
@@ -124,12 +125,12 @@ private slots:
         u.lib.exec("INSERT INTO VPD (ID, Name) VALUES (3, 'Empty')");
         for (Statistic s : {Statistic::MostRecentlyUsed, Statistic::MostUsed,
                             Statistic::LeastRecentlyUsed, Statistic::LeastUsed}) {
-            u.doc->selection.currentVPD = 1;
+            DocumentTestAccess::selection(*u.doc).currentVPD = 1;
             FillStatistics(*u.doc, Statistic::MostUsed);
-            QCOMPARE(u.doc->stats.statRows, 4);
-            u.doc->selection.currentVPD = 3;
+            QCOMPARE(u.doc->stats().statRows, 4);
+            DocumentTestAccess::selection(*u.doc).currentVPD = 3;
             FillStatistics(*u.doc, s);
-            QCOMPARE(u.doc->stats.statRows, 0);
+            QCOMPARE(u.doc->stats().statRows, 0);
             QCOMPARE(StatisticsClipboardText(*u.doc), QString());
         }
     }
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(rows.last(), QString("Song 50 1 Newest"));
 
         FillStatistics(*u.doc, Statistic::MostUsed);
-        QCOMPARE(u.doc->stats.statRows, 50);
+        QCOMPARE(u.doc->stats().statRows, 50);
         QCOMPARE(table(*u.doc).first(), QString("A 5"));
     }
 

@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "NonRegularFiles.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -96,7 +97,7 @@ struct Show
     CVesperonDoc &open()
     {
         doc = library.openDocument();
-        doc->selection.currentScheduleID = scheduleId;
+        DocumentTestAccess::selection(*doc).currentScheduleID = scheduleId;
         doc->BuildScreenList();
         return *doc;
     }
@@ -376,10 +377,10 @@ private slots:
         QVERIFY(boxOf(image, kBlack, QRect(0, 0, 400, 20)));
 
         int stopped = 0;
-        doc.show.previewItem = true;
+        DocumentTestAccess::show(doc).previewItem = true;
         image = show.draw(end, DrawMode::Screen, {nullptr, [&] { ++stopped; }, {}});
         QCOMPARE(stopped, 1);
-        QVERIFY(doc.show.previewItem); // drawing changes nothing: the hook's owner does
+        QVERIFY(doc.show().previewItem); // drawing changes nothing: the hook's owner does
         QVERIFY(!boxOf(image, kBlack));
     }
 
@@ -420,7 +421,7 @@ private slots:
         QVERIFY(picture);
         QCOMPARE(*picture, QRect(100, 100, 600, 150));
         QVERIFY(isColour(image, 400, 400, kNavy));
-        QCOMPARE(doc.picture.gpPicture.size(), QSize(400, 100));
+        QCOMPARE(doc.picture().gpPicture.size(), QSize(400, 100));
     }
 
     void missingPictureShowsItsPath()
@@ -469,14 +470,14 @@ private slots:
         Show show;
         show.add(50, path, QString(), QString(), QString(), 4);
         CVesperonDoc &doc = show.open();
-        doc.picture.gpPicture = QImage(4, 4, QImage::Format_RGB32);
+        DocumentTestAccess::picture(doc).gpPicture = QImage(4, 4, QImage::Format_RGB32);
         if (kind == "claim") {
             QTest::ignoreMessage(QtWarningMsg, "VesperonDoc: picture too large");
         }
         const QImage image = show.draw(0, DrawMode::Screen, {}, QRect(100, 100, 600, 400));
         // Not read at all, as for a missing file; a picture refused after
         // reading its header empties the slot, as any unreadable picture.
-        QCOMPARE(doc.picture.gpPicture.isNull(), kind == "claim");
+        QCOMPARE(doc.picture().gpPicture.isNull(), kind == "claim");
         const auto label = boxOf(image, kWhite);
         QVERIFY(label);
         QCOMPARE(label->topLeft(), QPoint(100, 100));
@@ -493,10 +494,10 @@ private slots:
         Show show;
         show.add(50, path, QString(), QString(), QString(), 4);
         CVesperonDoc &doc = show.open();
-        doc.picture.gpPicture = QImage(4, 4, QImage::Format_RGB32);
+        DocumentTestAccess::picture(doc).gpPicture = QImage(4, 4, QImage::Format_RGB32);
         QTest::ignoreMessage(QtWarningMsg, "VesperonDoc: SUCCEEDED(hr) && gpPicture");
         const QImage image = show.draw(0);
-        QVERIFY(doc.picture.gpPicture.isNull());
+        QVERIFY(doc.picture().gpPicture.isNull());
         QVERIFY(boxOf(image, kBlack, QRect(0, 0, 800, 30)));
     }
 };

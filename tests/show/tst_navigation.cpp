@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
@@ -32,7 +33,7 @@ public:
         if (mode != DrawMode::Blackout && type == 100 && hooks.menuScreen) {
             hooks.menuScreen();
         }
-        if (mode != DrawMode::Blackout && type == 99 && doc->show.previewItem && hooks.previewEnded) {
+        if (mode != DrawMode::Blackout && type == 99 && doc->show().previewItem && hooks.previewEnded) {
             hooks.previewEnded();
         }
     }
@@ -99,7 +100,7 @@ struct ShowFixture
         lib.exec(
             QString("UPDATE config SET Kensington=%1, TabletMode=%2").arg(kensington).arg(tablet));
         doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         host.doc = doc.get();
         nav = std::make_unique<CShowNavigator>(*doc, host);
         nav->Start();
@@ -233,7 +234,7 @@ private slots:
         TestLibrary lib;
         const int s = lib.addSchedule("Empty");
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         RecordingHost host;
         host.doc = doc.get();
         CShowNavigator nav(*doc, host);
@@ -282,7 +283,7 @@ private slots:
         lib.addEntry(s, grace, 4);
         lib.addEntry(s, blessing, 5);
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         RecordingHost host;
         host.doc = doc.get();
         CShowNavigator nav(*doc, host);
@@ -347,17 +348,17 @@ private slots:
         lib.addItem("Song", 3, "", "a\n&\nb");
         auto doc = lib.openDocument();
         doc->itemsSet().Query(QString(), QString());
-        doc->show.previewItem = true;
+        DocumentTestAccess::show(*doc).previewItem = true;
         RecordingHost host;
         host.doc = doc.get();
         CShowNavigator nav(*doc, host);
         nav.Start();
         nav.OnKeyDown(ShowKey::A);
         nav.OnKeyDown(ShowKey::Down);
-        QVERIFY(doc->show.previewItem);
+        QVERIFY(doc->show().previewItem);
         QCOMPARE(host.stops, 0);
         nav.OnKeyDown(ShowKey::Down); // the end screen
-        QVERIFY(!doc->show.previewItem);
+        QVERIFY(!doc->show().previewItem);
         QCOMPARE(host.stops, 1);
     }
 

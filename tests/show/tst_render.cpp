@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
@@ -41,7 +42,7 @@ private slots:
         QCOMPARE(run.exitCode, 0);
 
         auto doc = library.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
         doc->BuildScreenList();
         const int count = int(doc->screens().items.size());
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size(), count);

@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -38,7 +39,7 @@ struct ViewFixture
             lib.exec(configUpdate);
         }
         doc = lib.openDocument();
-        doc->selection.currentScheduleID = s;
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
         view = std::make_unique<CVesperonView>(doc.get());
     }
     CShowNavigator &nav() { return view->navigator(); }

@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "NonRegularFiles.h"
 #include "ScriptedPrompter.h"
 #include "TestFileBytes.h"
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(WriteTestFile(dir + "/notes.doc", "not a song"));
         QVERIFY(WriteTestFile(dir + "/nested/d.cho", kChordPro));
         auto doc = lib.openDocument();
-        doc->selection.currentVPD = 2;
+        DocumentTestAccess::selection(*doc).currentVPD = 2;
         const QStringList files = SongImport::collect({dir});
         QCOMPARE(files.size(), 3);
         const auto outcomes = SongImport::importFiles(*doc, files, {});

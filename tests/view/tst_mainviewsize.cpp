@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
@@ -79,7 +80,7 @@ private slots:
         QFETCH(bool, statistics);
         QFETCH(int, lines);
         Schedule s(entries);
-        s.doc->modes.statistics = statistics;
+        DocumentTestAccess::modes(*s.doc).mainView = statistics ? MainViewMode::Statistics : MainViewMode::List;
         QImage probe(1, 1, QImage::Format_RGB32);
         QPainter painter(&probe);
         const QSize size = MainViewPictureSize(painter, *s.doc);

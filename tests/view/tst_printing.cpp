@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "NonRegularFiles.h"
 #include "TestLibrary.h"
@@ -57,9 +58,9 @@ struct Printable
             QStringLiteral("UPDATE items SET Transpose=-2, PreferFlats=1 WHERE ID=%1").arg(itemId));
         doc = library.openDocument();
         doc->itemsSet().Query(QStringLiteral("ID=%1").arg(itemId), QString());
-        doc->modes.printableItem = true;
-        doc->print.printTranspose = doc->itemsSet().m_Transpose;
-        doc->print.printPreferFlats = doc->itemsSet().m_PreferFlats != 0;
+        DocumentTestAccess::modes(*doc).mainView = MainViewMode::PrintableItem;
+        DocumentTestAccess::print(*doc).printTranspose = doc->itemsSet().m_Transpose;
+        DocumentTestAccess::print(*doc).printPreferFlats = doc->itemsSet().m_PreferFlats != 0;
     }
 
     TestLibrary library;
@@ -135,7 +136,7 @@ private slots:
         QFETCH(QStringList, messages);
         Printable printable;
         CVesperonDoc &doc = *printable.doc;
-        doc.print.blackAndWhite = true; // from an earlier sequence
+        DocumentTestAccess::print(doc).blackAndWhite = true; // from an earlier sequence
         ScriptedPrompter prompter;
         QStringList shown; // the transposition each run starts with
         QList<bool> bwShown;
@@ -174,11 +175,11 @@ private slots:
         QSignalSpy updates(&doc, &CVesperonDoc::viewsNeedUpdate);
         RunTransposeForPrinting(doc, nullptr);
 
-        QCOMPARE(doc.print.printTranspose, transpose);
-        QCOMPARE(doc.print.printPreferFlats, flats);
-        QCOMPARE(doc.print.blackAndWhite, blackAndWhite);
+        QCOMPARE(doc.print().printTranspose, transpose);
+        QCOMPARE(doc.print().printPreferFlats, flats);
+        QCOMPARE(doc.print().blackAndWhite, blackAndWhite);
         QCOMPARE(prompter.messages, messages);
-        QVERIFY(doc.modes.printableItem);
+        QVERIFY(doc.modes().printableItem());
         QCOMPARE(updates.count(), prompter.dialogRuns); // drawn again after every run
         QCOMPARE(shown.first(), QStringLiteral("-2"));  // the item's own to begin with
         QVERIFY2(!bwShown.first(), "black and white starts off");
@@ -204,8 +205,8 @@ private slots:
         Printable sheet(7, longScreens(screens));
         const int schedule = sheet.library.addSchedule(QStringLiteral("Sunday"));
         sheet.library.addEntry(schedule, sheet.itemId, 1);
-        sheet.doc->modes.printableItem = printable;
-        sheet.doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::modes(*sheet.doc).mainView = printable ? MainViewMode::PrintableItem : MainViewMode::List;
+        DocumentTestAccess::selection(*sheet.doc).currentScheduleID = schedule;
         MainViewPrintout printout(*sheet.doc);
         QCOMPARE(printout.pageCount(), pages);
         QCOMPARE(printout.isSongSheet(), printable);

@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
@@ -54,12 +55,13 @@ bool anyDark(const QImage &image, int top, int bottom)
     return false;
 }
 
-QImage draw(CVesperonDoc &doc, void (*picture)(QPainter &, CVesperonDoc &))
+// The main view's picture, read and drawn as the view does.
+QImage drawPicture(CVesperonDoc &doc)
 {
     QImage image(1000, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    picture(painter, doc);
+    DrawMainViewPicture(painter, doc, ReadMainViewPicture(painter, doc));
     return image;
 }
 
@@ -117,10 +119,10 @@ private slots:
             lib.addEntry(schedule, item, i + 1);
         }
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
-        doc->modes.displayFile = displayFile;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
+        DocumentTestAccess::modes(*doc).displayFile = displayFile;
 
-        const QImage image = draw(*doc, DrawScheduleList);
+        const QImage image = drawLaidOut(*doc, -1);
         const int h = lineHeight(image);
         for (int line = 0; line < titles.size(); ++line) {
             const auto runs = textColumns(image, line * h, (line + 1) * h);
@@ -161,15 +163,15 @@ private slots:
         lib.addEntry(id, lib.addItem("Amazing Grace", 1, "h1", "text"), 1);
         lib.addEntry(id, 4242, 2); // gone from the library: "**unknown**"
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule > 0 ? id : schedule;
-        doc->show.previewItem = previewItem;
-        doc->modes.statistics = otherMode;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule > 0 ? id : schedule;
+        DocumentTestAccess::show(*doc).previewItem = previewItem;
+        DocumentTestAccess::modes(*doc).mainView = otherMode ? MainViewMode::Statistics : MainViewMode::List;
         QCOMPARE(!MainViewWelcomeLine(*doc).isEmpty(), welcome);
-        const QImage image = draw(*doc, DrawMainViewPicture);
+        const QImage image = drawPicture(*doc);
         if (otherMode) {
             // The other picture stands alone: the schedule's list adds nothing to it.
-            doc->selection.currentScheduleID = 0;
-            QCOMPARE(image, draw(*doc, DrawMainViewPicture));
+            DocumentTestAccess::selection(*doc).currentScheduleID = 0;
+            QCOMPARE(image, drawPicture(*doc));
             return;
         }
         // The welcome line is the view's own, not the picture's (nor printed).
@@ -187,7 +189,7 @@ private slots:
             lib.addEntry(schedule, lib.addItem(QString("Song %1").arg(i + 1), 1, "h1", "text"), i + 1);
         }
         auto doc = lib.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
         const QImage image = drawLaidOut(*doc, 1);
         const int h = lineHeight(image);
         const QColor band(255, 214, 102);
@@ -196,7 +198,7 @@ private slots:
         QCOMPARE(image.pixelColor(2, h / 2), QColor(Qt::white));
         QCOMPARE(image.pixelColor(2, 2 * h + h / 2), QColor(Qt::white));
         QVERIFY(anyDark(image, h, 2 * h)); // the title on it
-        QCOMPARE(drawLaidOut(*doc, -1), draw(*doc, DrawMainViewPicture));
+        QCOMPARE(drawLaidOut(*doc, -1), drawPicture(*doc));
 
         QImage probe(image);
         QPainter painter(&probe);

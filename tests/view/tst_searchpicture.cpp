@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -82,7 +83,7 @@ QImage draw(CVesperonDoc &doc, int height = 200)
     QImage image(1000, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawMainViewPicture(painter, doc);
+    DrawMainViewPicture(painter, doc, ReadMainViewPicture(painter, doc));
     return image;
 }
 
@@ -202,16 +203,16 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QVERIFY(search(*doc, "grace"));
-        QVERIFY(!doc->modes.newResults);
+        QVERIFY(!doc->modes().newResults);
         QVERIFY(view.moreResults());
         QVERIFY(enabled(view, Cmd::SearchMore));
 
         view.verticalScrollBar()->setValue(300);
         view.OnSearchMore();
-        QCOMPARE(doc->search.firstResult, perPage);
-        QCOMPARE(doc->search.resultCount, perPage);
+        QCOMPARE(doc->search().firstResult, perPage);
+        QCOMPARE(doc->search().resultCount, perPage);
         QCOMPARE(view.verticalScrollBar()->value(), 0);
-        QVERIFY(!doc->modes.newResults);
+        QVERIFY(!doc->modes().newResults);
         QVERIFY(!view.moreResults());
         QVERIFY(!enabled(view, Cmd::SearchMore));
 
@@ -305,11 +306,11 @@ private slots:
         const int shortTitle = lib.addItem("Short", 4, "", "x", kSong);
         const int longTitle = lib.addItem("A title a good deal longer", 4, "", "x", kSong);
         auto doc = lib.openDocument();
-        doc->stats.statItemIds = {shortTitle, longTitle};
-        doc->stats.statCounts = {7, 3};
-        doc->stats.statScheduleNames = QStringList{"Sunday", "Easter"};
-        doc->stats.statRows = 2;
-        doc->modes.statistics = true;
+        DocumentTestAccess::stats(*doc).statItemIds = {shortTitle, longTitle};
+        DocumentTestAccess::stats(*doc).statCounts = {7, 3};
+        DocumentTestAccess::stats(*doc).statScheduleNames = QStringList{"Sunday", "Easter"};
+        DocumentTestAccess::stats(*doc).statRows = 2;
+        DocumentTestAccess::modes(*doc).mainView = MainViewMode::Statistics;
         const QImage image = draw(*doc);
         const QFontMetrics metrics(QFont(), &image);
         const int h = metrics.height();

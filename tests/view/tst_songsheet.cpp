@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
@@ -77,7 +78,7 @@ struct Sheet
         const int id = library.addItem(QStringLiteral("Song"), type, QString(), text);
         doc = library.openDocument();
         doc->itemsSet().Query(QStringLiteral("ID=%1").arg(id), QString());
-        doc->modes.printableItem = true;
+        DocumentTestAccess::modes(*doc).mainView = MainViewMode::PrintableItem;
         return *doc;
     }
 
@@ -85,9 +86,9 @@ struct Sheet
                 bool blackAndWhite = false)
     {
         open(type, text);
-        doc->print.printTranspose = transpose;
-        doc->print.printPreferFlats = flats;
-        doc->print.blackAndWhite = blackAndWhite;
+        DocumentTestAccess::print(*doc).printTranspose = transpose;
+        DocumentTestAccess::print(*doc).printPreferFlats = flats;
+        DocumentTestAccess::print(*doc).blackAndWhite = blackAndWhite;
         QImage image = blankPage();
         QPainter painter(&image);
         DrawSongSheet(painter, PrintableSongSheet(*doc));
@@ -185,15 +186,15 @@ private slots:
         const int schedule = library.addSchedule(QStringLiteral("Sunday"));
         library.addEntry(schedule, other, 1);
         auto doc = library.openDocument();
-        doc->selection.currentScheduleID = schedule;
+        DocumentTestAccess::selection(*doc).currentScheduleID = schedule;
         doc->BuildScreenList();
         const QStringList shown = doc->screens().items;
         doc->itemsSet().Query(QStringLiteral("ID=%1").arg(song), QString());
 
         const ScreenList sheet = doc->BuildItemScreens();
         QCOMPARE(doc->screens().items, shown);
-        QVERIFY(!doc->show.previewItem);
-        QVERIFY(!doc->show.previewDone);
+        QVERIFY(!doc->show().previewItem);
+        QVERIFY(!doc->show().previewDone);
         QCOMPARE(sheet.items.size(), 4); // two pieces, the end and the menu
         QVERIFY(sheet.items.at(0).contains(QStringLiteral("one")));
         QVERIFY(sheet.items.at(1).contains(QStringLiteral("two")));
@@ -420,12 +421,12 @@ private slots:
         Sheet sheet, reference;
         const QString text = screensOf({15, 15, 15});
         CVesperonDoc &doc = sheet.open(7, text);
-        doc.selection.currentScheduleID = 1; // the sheet takes the list's place
+        DocumentTestAccess::selection(doc).currentScheduleID = 1; // the sheet takes the list's place
         QImage view = blankPage();
         QSize size;
         {
             QPainter painter(&view);
-            DrawMainViewPicture(painter, doc);
+            DrawMainViewPicture(painter, doc, ReadMainViewPicture(painter, doc));
             size = MainViewPictureSize(painter, doc);
         }
         QCOMPARE(view, reference.draw(7, text));
@@ -456,7 +457,7 @@ private slots:
                                .arg(chordColour)
                                .arg(barColour));
         CVesperonDoc &doc = sheet.open(7, QStringLiteral("{G}x"));
-        doc.print.blackAndWhite = blackAndWhite;
+        DocumentTestAccess::print(doc).blackAndWhite = blackAndWhite;
         const SongSheetStyle style = SongSheetStyleOf(doc);
         QCOMPARE(style.chordColour, chord);
         QCOMPARE(style.barColour, bar);
