@@ -2,10 +2,10 @@
 // three pieces each (450 screens) on a 10,000-item library, and creating the
 // document on that library.
 #include "BenchLibrary.h"
+#include "BenchMain.h"
 
 #include "document/VesperonDoc.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,11 +34,7 @@ void BM_CreateDocument(benchmark::State &state)
 BENCHMARK(BM_CreateDocument)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {.app = BenchSetup::App::Core};
 }
