@@ -18,9 +18,9 @@ struct BenchSetup
     // Keep a QT_QPA_PLATFORM that is set, to measure on a real display.
     bool keepPlatform = false;
     // After the application object exists, before the first benchmark.
-    std::function<void()> before;
+    std::function<void()> before = nullptr;
     // After the last benchmark, while the application object still exists.
-    std::function<void()> after;
+    std::function<void()> after = nullptr;
 };
 
 BenchSetup benchSetup();
