@@ -2,12 +2,12 @@
 // with chords and barlines (layout 7) and a 12-line song with headings
 // (layout 5), at Normal Font 400 (the benchmark library's configuration).
 #include "BenchLibrary.h"
+#include "BenchMain.h"
 
 #include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 #include "show/ShowSurface.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -95,18 +95,20 @@ BENCHMARK(BM_Song12Lines)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    QTemporaryDir folder;
-    g_doc = std::make_unique<CVesperonDoc>();
-    g_doc->OnNewDocument(BenchLibrary::create(folder.path(), 4, 1));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_doc.reset();
-    return 0;
+    static std::unique_ptr<QTemporaryDir> folder;
+    return {.app = BenchSetup::App::Gui,
+            .keepPlatform = true,
+            .before =
+                [] {
+                    folder = std::make_unique<QTemporaryDir>();
+                    g_doc = std::make_unique<CVesperonDoc>();
+                    g_doc->OnNewDocument(BenchLibrary::create(folder->path(), 4, 1));
+                },
+            .after =
+                [] {
+                    g_doc.reset();
+                    folder.reset();
+                }};
 }

@@ -1,5 +1,6 @@
 // From a key press to the next screen composed in a 1920x1080 back buffer,
 // stepping through the starter schedule.
+#include "BenchMain.h"
 #include "TestLibrary.h"
 
 #include "document/VesperonDoc.h"
@@ -7,7 +8,6 @@
 #include "show/ShowNavigator.h"
 #include "DocumentTestAccess.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -57,12 +57,7 @@ BENCHMARK(BM_KeyToComposedScreen)->Unit(benchmark::kMillisecond)->Repetitions(5)
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {.app = BenchSetup::App::Gui};
 }

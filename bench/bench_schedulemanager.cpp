@@ -1,12 +1,12 @@
 // The schedule manager on a 10,000-item library: loading a 150-entry
 // schedule into the content list, and saving it.
 #include "BenchLibrary.h"
+#include "BenchMain.h"
 
 #include "document/VesperonDoc.h"
 #include "schedules/ScheduleContent.h"
 #include "schedules/ScheduleManagerDlg.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <benchmark/benchmark.h>
 
@@ -39,12 +39,7 @@ void BM_SaveSchedule(benchmark::State &state)
 BENCHMARK(BM_SaveSchedule)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {.app = BenchSetup::App::Widgets};
 }

@@ -2,11 +2,11 @@
 // three pieces each (450 screens) on a 10,000-item library, and creating the
 // document on that library.
 #include "BenchLibrary.h"
+#include "BenchMain.h"
 
 #include "document/VesperonDoc.h"
 #include "DocumentTestAccess.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -35,11 +35,7 @@ void BM_CreateDocument(benchmark::State &state)
 BENCHMARK(BM_CreateDocument)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {.app = BenchSetup::App::Core};
 }

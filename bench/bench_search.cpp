@@ -3,6 +3,7 @@
 // with 9,000, each with its query and the first page drawn; rebuilding the
 // temporary search table, and checking that it is up to date; each of the four
 // statistics.
+#include "BenchMain.h"
 #include "TestLibrary.h"
 
 #include "document/VesperonDoc.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSqlQuery>
@@ -221,14 +221,7 @@ BENCHMARK(BM_Statistic)
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {.app = BenchSetup::App::Gui, .keepPlatform = true};
 }

@@ -5,6 +5,7 @@
 //    after the display window has its screen, so the two should not differ;
 //  - PanesAfterKey: what the console then adds (both panes at 480x270, and
 //    the schedule list following the show).
+#include "BenchMain.h"
 #include "TestLibrary.h"
 
 #include "document/VesperonDoc.h"
@@ -88,12 +89,7 @@ BENCHMARK(BM_PanesAfterKey)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {.app = BenchSetup::App::Widgets};
 }

@@ -1,10 +1,10 @@
 // Importing 1,000 ChordPro songs into a library, as the command line does.
 #include "BenchLibrary.h"
+#include "BenchMain.h"
 
 #include "document/VesperonDoc.h"
 #include "songfiles/SongImport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,11 +52,7 @@ BENCHMARK(BM_Import1000ChordProSongs)->Unit(benchmark::kMillisecond)->Iterations
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {.app = BenchSetup::App::Core};
 }

@@ -2,6 +2,7 @@
 // chords above the words and barlines, layout 7) at 600 dpi: the printable
 // item's screens built, divided into pages and drawn on a PDF writer, as
 // Print and the --print-pdf option do. "per_page" is the time of one page.
+#include "BenchMain.h"
 #include "TestLibrary.h"
 
 #include "document/VesperonDoc.h"
@@ -11,7 +12,6 @@
 #include "DocumentTestAccess.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPdfWriter>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -82,21 +82,22 @@ BENCHMARK(BM_ChordSheet3PagesAt600DpiBlackAndWhite)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    g_library = std::make_unique<TestLibrary>();
-    const int id = g_library->addItem(QStringLiteral("Doxology"), 7, QString(), threePages());
-    g_doc = g_library->openDocument();
-    g_doc->itemsSet().Query(QStringLiteral("ID=%1").arg(id), QString());
-    DocumentTestAccess::modes(*g_doc).mainView = MainViewMode::PrintableItem;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_doc.reset();
-    g_library.reset();
-    return 0;
+    return {.app = BenchSetup::App::Gui,
+            .keepPlatform = true,
+            .before =
+                [] {
+                    g_library = std::make_unique<TestLibrary>();
+                    const int id =
+                        g_library->addItem(QStringLiteral("Doxology"), 7, QString(), threePages());
+                    g_doc = g_library->openDocument();
+                    g_doc->itemsSet().Query(QStringLiteral("ID=%1").arg(id), QString());
+                    DocumentTestAccess::modes(*g_doc).mainView = MainViewMode::PrintableItem;
+                },
+            .after =
+                [] {
+                    g_doc.reset();
+                    g_library.reset();
+                }};
 }

@@ -2,13 +2,13 @@
 // 10,000 lines drawn at 1080p (the target: within 200 ms, whatever the
 // item's size), and an item cut into 400,000 screens at "&".
 #include "BenchLibrary.h"
+#include "BenchMain.h"
 #include "TestLibrary.h"
 
 #include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 #include "DocumentTestAccess.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -87,14 +87,7 @@ BENCHMARK(BM_Cut400000Pieces)
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {.app = BenchSetup::App::Gui, .keepPlatform = true};
 }

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the player-file reader and drives it the way the
 // screen-list builder does: rewind, then take records until one begins with
-// "99", sharing the document's cutting state. No library is needed for that,
+// "99", cutting texts with one cutter as the builder does. No library is needed for that,
 // which keeps each run fast.
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
@@ -33,12 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // Twice, as two shows of the same file: the second must give the same.
     QStringList first;
+    PieceCutter pieces;
     for (int pass = 0; pass < 2; ++pass) {
         QStringList records;
-        doc->pieces.reset();
+        pieces.reset();
         reader.rewindPastHeader();
         for (;;) {
-            const SourcedScreenRecord r = reader.nextScreenRecord(*doc);
+            const SourcedScreenRecord r = reader.nextScreenRecord(*doc, pieces);
             if (r.record.startsWith(QLatin1String("99"))) {
                 break;
             }
@@ -60,6 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         }
     }
-    doc->pieces.reset();
     return 0;
 }

@@ -5,6 +5,484 @@
 #include <QCommandLineParser>
 #include <utility>
 
+namespace {
+
+// How an option's value goes into CommandLine.
+enum class Kind
+{
+    Switch,   // flag: whether it is given
+    Text,     // text: the value as given
+    NonEmpty, // text: the value, refused with emptyMessage when empty; flag set when given
+    Id,       // number: an ID; flag set when given; what names it in the message
+    Custom,   // read: anything else
+};
+
+using Reader = bool (*)(const QString &value, CommandLine &out, QString &error);
+
+// A "goes with" rule, checked right after the option it is attached to is
+// read: when any of options is given and job is not, the line fails with
+// message.
+struct GoesWith
+{
+    const char *options[4];
+    bool (*job)(const CommandLine &);
+    const char *message;
+};
+
+struct OptionSpec
+{
+    const char *name;
+    const char *valueName; // null: a switch
+    const char *description;
+    Kind kind;
+    bool CommandLine::*flag = nullptr;
+    QString CommandLine::*text = nullptr;
+    int CommandLine::*number = nullptr;
+    const char *what = nullptr; // Id: "item"; NonEmpty: the message when empty
+    Reader read = nullptr;
+    const GoesWith *then = nullptr;
+};
+
+bool readTranspose(const QString &value, CommandLine &out, QString &error)
+{
+    // As the Transpose for Printing dialog takes it.
+    bool ok = false;
+    out.printTranspose = value.trimmed().toInt(&ok);
+    if (!ok || out.printTranspose < -12 || out.printTranspose > 12) {
+        error = QStringLiteral("The transposition \"%1\" is not a whole number from -12 to 12.")
+                    .arg(value);
+        return false;
+    }
+    out.hasPrintTranspose = true;
+    return true;
+}
+
+bool readPageSize(const QString &value, CommandLine &out, QString &error)
+{
+    if (value.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0) {
+        out.letterPaper = true;
+    } else if (value.compare(QLatin1String("A4"), Qt::CaseInsensitive) != 0) {
+        error = QStringLiteral("The page size \"%1\" is not A4 or Letter.").arg(value);
+        return false;
+    }
+    return true;
+}
+
+bool readStatistics(const QString &value, CommandLine &out, QString &error)
+{
+    const std::pair<const char *, Statistic> kinds[] = {
+        {"most-recent", Statistic::MostRecentlyUsed},
+        {"most-used", Statistic::MostUsed},
+        {"least-recent", Statistic::LeastRecentlyUsed},
+        {"least-used", Statistic::LeastUsed},
+    };
+    for (const auto &[name, which] : kinds) {
+        if (value == QLatin1String(name)) {
+            out.statistics = which;
+        }
+    }
+    if (!out.statistics) {
+        error = QStringLiteral("The statistics \"%1\" are not one of most-recent, most-used, "
+                               "least-recent or least-used.")
+                    .arg(value);
+        return false;
+    }
+    return true;
+}
+
+bool readList(const QString &value, CommandLine &out, QString &error)
+{
+    out.list = LibraryListing::parse(value);
+    if (!out.list) {
+        error = QStringLiteral("--list takes schedules, items or vpds, not \"%1\".").arg(value);
+        return false;
+    }
+    return true;
+}
+
+bool readSize(const QString &value, CommandLine &out, QString &error)
+{
+    QSize pixels;
+    if (!ParseRenderSize(value, pixels)) {
+        error = QStringLiteral("The size \"%1\" is not WIDTHxHEIGHT in pixels (1 to 16384 each).")
+                    .arg(value);
+        return false;
+    }
+    out.renderWidth = pixels.width();
+    out.renderHeight = pixels.height();
+    return true;
+}
+
+const GoesWith kSkipGoesWithImport{{"skip-existing"},
+                                   [](const CommandLine &c) { return c.importsSongs(); },
+                                   "--skip-existing goes with --import."};
+const GoesWith kPrintChoicesGoWithPrint{
+    {"transpose", "flats", "bw", "page-size"},
+    [](const CommandLine &c) { return c.printsPdf(); },
+    "--transpose, --flats, --bw and --page-size go with --print-pdf."};
+const GoesWith kSearchChoicesGoWithSearch{
+    {"only-current-vpd", "songs", "rebuild-temp"},
+    [](const CommandLine &c) { return c.hasSearch; },
+    "--only-current-vpd, --songs and --rebuild-temp go with --search."};
+const GoesWith kSizeGoesWithRender{
+    {"size"}, [](const CommandLine &c) { return c.render(); }, "--size goes with --render."};
+
+// Every option but --help and --version, in the order --help lists them.
+// --import is read apart (Custom without a reader): the files after its
+// first one stand on their own.
+const OptionSpec kOptions[] = {
+    {.name = "connect",
+     .valueName = "TEXT",
+     .description = "Library to open: \"SQLITE;<file>\" or \"ODBC;DSN=<name>\".",
+     .kind = Kind::Text,
+     .text = &CommandLine::connect},
+    {.name = "schedule",
+     .valueName = "ID",
+     .description = "Schedule ID for a batch job.",
+     .kind = Kind::Id,
+     .flag = &CommandLine::hasSchedule,
+     .number = &CommandLine::schedule,
+     .what = "schedule"},
+    {.name = "debug-show-go",
+     .valueName = nullptr,
+     .description = "Write the schedule's screen list to DebugShowGo.txt and exit.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::debugShowGo},
+    {.name = "alt-heading",
+     .valueName = nullptr,
+     .description = "Use the alternative second headings.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::altHeading},
+    {.name = "render",
+     .valueName = "DIR",
+     .description = "Draw every screen of the schedule to DIR/screen-000.png, ... and exit.",
+     .kind = Kind::NonEmpty,
+     .text = &CommandLine::renderFolder,
+     .what = "--render needs a folder."},
+    {.name = "size",
+     .valueName = "WxH",
+     .description = "Picture size for --render (default 1920x1080).",
+     .kind = Kind::Custom,
+     .read = readSize,
+     .then = &kSizeGoesWithRender},
+    {.name = "export-player",
+     .valueName = "FILE",
+     .description = "Write the schedule to the player file FILE and exit.",
+     .kind = Kind::NonEmpty,
+     .text = &CommandLine::exportPlayer,
+     .what = "--export-player needs a file."},
+    {.name = "import-player",
+     .valueName = "FILE",
+     .description = "With --debug-show-go or --render: take the screens from the player file "
+                    "FILE instead of a schedule.",
+     .kind = Kind::NonEmpty,
+     .text = &CommandLine::importPlayer,
+     .what = "--import-player needs a file."},
+    {.name = "vpd",
+     .valueName = "ID",
+     .description = "VPD ID that a batch job works in (default: the one chosen at start-up).",
+     .kind = Kind::Id,
+     .flag = &CommandLine::hasVpd,
+     .number = &CommandLine::vpd,
+     .what = "VPD"},
+    {.name = "search",
+     .valueName = "PHRASE",
+     .description = "Search the chord sheets of every VPD for PHRASE as the Search command "
+                    "does, write the results to search.txt in the current folder and exit.",
+     .kind = Kind::NonEmpty,
+     .flag = &CommandLine::hasSearch,
+     .text = &CommandLine::searchPhrase,
+     .what = "--search needs something to search for."},
+    {.name = "only-current-vpd",
+     .valueName = nullptr,
+     .description = "With --search: only in the current VPD.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::onlyCurrentVpd},
+    {.name = "songs",
+     .valueName = nullptr,
+     .description = "With --search: search the songs instead of the temporary search table.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::searchSongs},
+    {.name = "rebuild-temp",
+     .valueName = nullptr,
+     .description = "With --search: build the temporary search table anew first.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::rebuildTemp,
+     .then = &kSearchChoicesGoWithSearch},
+    {.name = "statistics",
+     .valueName = "KIND",
+     .description = "Print the usage statistics KIND (most-recent, most-used, least-recent or "
+                    "least-used) as Edit > Copy gives them, and exit.",
+     .kind = Kind::Custom,
+     .read = readStatistics},
+    {.name = "list",
+     .valueName = "WHAT",
+     .description = "Print the IDs and names of the library's schedules, items or VPDs "
+                    "(WHAT: schedules, items or vpds), one a line, and exit; with --vpd only "
+                    "that VPD's.",
+     .kind = Kind::Custom,
+     .read = readList},
+    {.name = "import",
+     .valueName = "FILE|DIR",
+     .description = "Import the song files FILE (ChordPro, OpenLyrics, plain text) or a "
+                    "folder's song files into the current VPD; more files may follow. "
+                    "Prints one line per file and exits.",
+     .kind = Kind::Custom},
+    {.name = "skip-existing",
+     .valueName = nullptr,
+     .description = "With --import: skip songs whose title the VPD has already.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::skipExisting,
+     .then = &kSkipGoesWithImport},
+    {.name = "item",
+     .valueName = "ID",
+     .description = "Item ID for a batch job.",
+     .kind = Kind::Id,
+     .flag = &CommandLine::hasItem,
+     .number = &CommandLine::item,
+     .what = "item"},
+    {.name = "export-chordpro",
+     .valueName = "FILE",
+     .description = "Write item ID as a ChordPro file FILE and exit.",
+     .kind = Kind::NonEmpty,
+     .text = &CommandLine::exportChordPro,
+     .what = "--export-chordpro and --export-openlyrics need a file."},
+    {.name = "export-openlyrics",
+     .valueName = "FILE",
+     .description = "Write item ID as an OpenLyrics file FILE and exit.",
+     .kind = Kind::NonEmpty,
+     .text = &CommandLine::exportOpenLyrics,
+     .what = "--export-chordpro and --export-openlyrics need a file."},
+    {.name = "print-pdf",
+     .valueName = "FILE",
+     .description = "Print the song sheet of item ID (as Printable and Preview would show it) "
+                    "or the list of schedule ID to the PDF file FILE and exit.",
+     .kind = Kind::NonEmpty,
+     .text = &CommandLine::printPdf,
+     .what = "--print-pdf needs a file."},
+    {.name = "transpose",
+     .valueName = "N",
+     .description = "With --print-pdf --item: transpose the chords N semitones (-12 to 12; "
+                    "default: the item's own).",
+     .kind = Kind::Custom,
+     .read = readTranspose},
+    {.name = "flats",
+     .valueName = nullptr,
+     .description = "With --print-pdf --item: spell transposed chords with flats.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::printFlats},
+    {.name = "bw",
+     .valueName = nullptr,
+     .description = "With --print-pdf --item: print in black and white instead of colour.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::printBlackAndWhite},
+    {.name = "page-size",
+     .valueName = "SIZE",
+     .description = "With --print-pdf: the paper, A4 (default) or Letter.",
+     .kind = Kind::Custom,
+     .read = readPageSize,
+     .then = &kPrintChoicesGoWithPrint},
+};
+
+// The order the options are read and checked in after --import (read
+// first, with the arguments that follow it), which decides the message of a
+// line with more than one fault.
+const char *const kReadOrder[] = {"skip-existing",
+                                  "item",
+                                  "export-chordpro",
+                                  "export-openlyrics",
+                                  "print-pdf",
+                                  "transpose",
+                                  "flats",
+                                  "bw",
+                                  "page-size",
+                                  "schedule",
+                                  "vpd",
+                                  "search",
+                                  "only-current-vpd",
+                                  "songs",
+                                  "rebuild-temp",
+                                  "statistics",
+                                  "list",
+                                  "debug-show-go",
+                                  "alt-heading",
+                                  "render",
+                                  "size",
+                                  "export-player",
+                                  "import-player",
+                                  "connect"};
+
+const OptionSpec &option(const char *name)
+{
+    for (const OptionSpec &o : kOptions) {
+        if (qstrcmp(o.name, name) == 0) {
+            return o;
+        }
+    }
+    Q_UNREACHABLE();
+}
+
+// Reads one option into out; false with the reason when its value is refused
+// or its "goes with" rule is broken.
+bool read(const QCommandLineParser &parser, const OptionSpec &o, CommandLine &out, QString &error)
+{
+    const QString name = QLatin1String(o.name);
+    const bool given = parser.isSet(name);
+    const QString value = o.valueName ? parser.value(name) : QString();
+    switch (o.kind) {
+    case Kind::Switch:
+        out.*o.flag = given;
+        break;
+    case Kind::Text:
+        out.*o.text = value;
+        break;
+    case Kind::NonEmpty:
+        if (!given) {
+            break;
+        }
+        if (o.flag) {
+            out.*o.flag = true;
+        }
+        out.*o.text = value;
+        if (value.isEmpty()) {
+            error = QLatin1String(o.what);
+            return false;
+        }
+        break;
+    case Kind::Id: {
+        if (!given) {
+            break;
+        }
+        bool ok = false;
+        out.*o.number = value.toInt(&ok);
+        if (!ok) {
+            error = QStringLiteral("The %1 ID \"%2\" is not a number.")
+                        .arg(QLatin1String(o.what), value);
+            return false;
+        }
+        out.*o.flag = true;
+        break;
+    }
+    case Kind::Custom:
+        if (given && o.read && !o.read(value, out, error)) {
+            return false;
+        }
+        break;
+    }
+    if (o.then) {
+        bool any = false;
+        for (const char *other : o.then->options) {
+            any = any || (other && parser.isSet(QLatin1String(other)));
+        }
+        if (any && !o.then->job(out)) {
+            error = QLatin1String(o.then->message);
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a batch job does with an option.
+enum class Use
+{
+    Refused,
+    Allowed,
+    Needed,
+    OneOf, // this or the other of item and schedule, not both
+};
+
+// Which options each batch job needs and allows, and what it says when it is
+// given one it refuses (null: each refusal says its own).
+struct JobSpec
+{
+    bool (*asked)(const CommandLine &);
+    Use item;
+    Use schedule;
+    bool importPlayer; // may take the schedule's place
+    bool altHeading;
+    bool vpd;
+    const char *refused;
+};
+
+constexpr const char *kSongJobsRefuse =
+    "--schedule, --alt-heading and --import-player do not go with --import or "
+    "--export-chordpro/--export-openlyrics.";
+constexpr const char *kListingJobsRefuse = "--schedule, --alt-heading and --import-player do not "
+                                           "go with --search, --statistics or --list.";
+
+const JobSpec kJobs[] = {
+    {[](const CommandLine &c) { return c.debugShowGo; }, Use::Refused, Use::Needed, true, true,
+     true, nullptr},
+    {[](const CommandLine &c) { return c.render(); }, Use::Refused, Use::Needed, true, true, true,
+     nullptr},
+    {[](const CommandLine &c) { return c.exportsPlayer(); }, Use::Refused, Use::Needed, false, true,
+     true, nullptr},
+    {[](const CommandLine &c) { return c.hasSearch; }, Use::Refused, Use::Refused, false, false,
+     true, kListingJobsRefuse},
+    {[](const CommandLine &c) { return c.showsStatistics(); }, Use::Refused, Use::Refused, false,
+     false, true, kListingJobsRefuse},
+    {[](const CommandLine &c) { return c.importsSongs(); }, Use::Refused, Use::Refused, false,
+     false, true, kSongJobsRefuse},
+    {[](const CommandLine &c) { return c.exportsSong(); }, Use::Needed, Use::Refused, false, false,
+     true, kSongJobsRefuse},
+    {[](const CommandLine &c) { return c.printsPdf(); }, Use::OneOf, Use::OneOf, false, false, true,
+     "--alt-heading and --import-player do not go with --print-pdf."},
+    {[](const CommandLine &c) { return c.lists(); }, Use::Refused, Use::Refused, false, false, true,
+     kListingJobsRefuse},
+};
+
+// The window, without a batch job.
+const JobSpec kNoJob{nullptr, Use::Refused, Use::Refused, false, false, false, nullptr};
+
+// Whether out gives job only what it needs and allows; false with the reason.
+bool checkJob(const JobSpec &job, const CommandLine &out, QString &error)
+{
+    const auto fail = [&](const char *message) {
+        error = QLatin1String(message);
+        return false;
+    };
+    if (job.item == Use::OneOf) {
+        if (out.hasItem == out.hasSchedule) {
+            return fail("--print-pdf needs --item ID or --schedule ID, one of them.");
+        }
+        if (out.hasSchedule &&
+            (out.hasPrintTranspose || out.printFlats || out.printBlackAndWhite)) {
+            return fail("--transpose, --flats and --bw go with --item.");
+        }
+    } else if (job.item == Use::Needed && !out.hasItem) {
+        return fail("This job needs --item ID.");
+    } else if (job.item == Use::Refused && out.hasItem) {
+        return fail("--item goes with --export-chordpro, --export-openlyrics or --print-pdf.");
+    }
+    if (job.refused &&
+        ((job.schedule == Use::Refused && out.hasSchedule) || (!job.altHeading && out.altHeading) ||
+         (!job.importPlayer && out.importsPlayer()))) {
+        return fail(job.refused);
+    }
+    if (!job.vpd && out.hasVpd) {
+        return fail("--vpd goes with a batch job such as --search or --statistics.");
+    }
+    if (out.importsPlayer()) {
+        if (!job.importPlayer) {
+            return fail("--import-player goes with --debug-show-go or --render.");
+        }
+        if (out.hasSchedule) {
+            return fail("--import-player takes the place of --schedule: give one.");
+        }
+        return true;
+    }
+    if (job.schedule == Use::Needed && !out.hasSchedule) {
+        return fail("This job needs --schedule ID.");
+    }
+    if (job.schedule == Use::Refused && (out.hasSchedule || (!job.altHeading && out.altHeading))) {
+        return fail("--schedule and --alt-heading go with a batch job such as "
+                    "--debug-show-go, --render or --export-player.");
+    }
+    return true;
+}
+
+} // namespace
+
 bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &error,
                       bool *helpOrVersion)
 {
@@ -16,105 +494,14 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         QStringLiteral("Vesperon projects the words of a worship service onto a second display."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
-    const QCommandLineOption connect(
-        QStringLiteral("connect"),
-        QStringLiteral("Library to open: \"SQLITE;<file>\" or \"ODBC;DSN=<name>\"."),
-        QStringLiteral("TEXT"));
-    const QCommandLineOption schedule(QStringLiteral("schedule"),
-                                      QStringLiteral("Schedule ID for a batch job."),
-                                      QStringLiteral("ID"));
-    const QCommandLineOption debugShowGo(
-        QStringLiteral("debug-show-go"),
-        QStringLiteral("Write the schedule's screen list to DebugShowGo.txt and exit."));
-    const QCommandLineOption altHeading(QStringLiteral("alt-heading"),
-                                        QStringLiteral("Use the alternative second headings."));
-    const QCommandLineOption render(
-        QStringLiteral("render"),
-        QStringLiteral("Draw every screen of the schedule to DIR/screen-000.png, ... and exit."),
-        QStringLiteral("DIR"));
-    const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("Picture size for --render (default 1920x1080)."),
-                                  QStringLiteral("WxH"));
-    const QCommandLineOption exportPlayer(
-        QStringLiteral("export-player"),
-        QStringLiteral("Write the schedule to the player file FILE and exit."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption importPlayer(
-        QStringLiteral("import-player"),
-        QStringLiteral("With --debug-show-go or --render: take the screens from the player file "
-                       "FILE instead of a schedule."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption vpd(
-        QStringLiteral("vpd"),
-        QStringLiteral("VPD ID that a batch job works in (default: the one "
-                       "chosen at start-up)."),
-        QStringLiteral("ID"));
-    const QCommandLineOption search(
-        QStringLiteral("search"),
-        QStringLiteral("Search the chord sheets of every VPD for PHRASE as the Search command "
-                       "does, write the results to search.txt in the current folder and exit."),
-        QStringLiteral("PHRASE"));
-    const QCommandLineOption onlyCurrentVpd(
-        QStringLiteral("only-current-vpd"),
-        QStringLiteral("With --search: only in the current VPD."));
-    const QCommandLineOption songs(
-        QStringLiteral("songs"),
-        QStringLiteral("With --search: search the songs instead of the temporary search table."));
-    const QCommandLineOption rebuildTemp(
-        QStringLiteral("rebuild-temp"),
-        QStringLiteral("With --search: build the temporary search table anew first."));
-    const QCommandLineOption statistics(
-        QStringLiteral("statistics"),
-        QStringLiteral("Print the usage statistics KIND (most-recent, most-used, least-recent or "
-                       "least-used) as Edit > Copy gives them, and exit."),
-        QStringLiteral("KIND"));
-    const QCommandLineOption list(
-        QStringLiteral("list"),
-        QStringLiteral("Print the IDs and names of the library's schedules, items or VPDs "
-                       "(WHAT: schedules, items or vpds), one a line, and exit; with --vpd only "
-                       "that VPD's."),
-        QStringLiteral("WHAT"));
-    const QCommandLineOption importSongs(
-        QStringLiteral("import"),
-        QStringLiteral("Import the song files FILE (ChordPro, OpenLyrics, plain text) or a "
-                       "folder's song files into the current VPD; more files may follow. "
-                       "Prints one line per file and exits."),
-        QStringLiteral("FILE|DIR"));
-    const QCommandLineOption skipExisting(
-        QStringLiteral("skip-existing"),
-        QStringLiteral("With --import: skip songs whose title the VPD has already."));
-    const QCommandLineOption item(QStringLiteral("item"),
-                                  QStringLiteral("Item ID for a batch job."), QStringLiteral("ID"));
-    const QCommandLineOption exportChordPro(
-        QStringLiteral("export-chordpro"),
-        QStringLiteral("Write item ID as a ChordPro file FILE and exit."), QStringLiteral("FILE"));
-    const QCommandLineOption exportOpenLyrics(
-        QStringLiteral("export-openlyrics"),
-        QStringLiteral("Write item ID as an OpenLyrics file FILE and exit."), QStringLiteral("FILE"));
-    const QCommandLineOption printPdf(
-        QStringLiteral("print-pdf"),
-        QStringLiteral("Print the song sheet of item ID (as Printable and Preview would show it) "
-                       "or the list of schedule ID to the PDF file FILE and exit."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption transpose(
-        QStringLiteral("transpose"),
-        QStringLiteral("With --print-pdf --item: transpose the chords N semitones (-12 to 12; "
-                       "default: the item's own)."),
-        QStringLiteral("N"));
-    const QCommandLineOption flats(
-        QStringLiteral("flats"),
-        QStringLiteral("With --print-pdf --item: spell transposed chords with flats."));
-    const QCommandLineOption blackAndWhite(
-        QStringLiteral("bw"),
-        QStringLiteral("With --print-pdf --item: print in black and white instead of colour."));
-    const QCommandLineOption pageSize(
-        QStringLiteral("page-size"),
-        QStringLiteral("With --print-pdf: the paper, A4 (default) or Letter."),
-        QStringLiteral("SIZE"));
-    parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size, exportPlayer,
-                       importPlayer, vpd, search, onlyCurrentVpd, songs, rebuildTemp, statistics,
-                       list, importSongs, skipExisting, item, exportChordPro, exportOpenLyrics, printPdf,
-                       transpose, flats, blackAndWhite, pageSize});
+    parser.addOption(help);
+    for (const OptionSpec &o : kOptions) {
+        const QString name = QLatin1String(o.name);
+        const QString description = QLatin1String(o.description);
+        parser.addOption(o.valueName
+                             ? QCommandLineOption(name, description, QLatin1String(o.valueName))
+                             : QCommandLineOption(name, description));
+    }
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -137,9 +524,10 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         }
         return false;
     }
-    if (parser.isSet(importSongs)) {
+    const QString import = QStringLiteral("import");
+    if (parser.isSet(import)) {
         // The files after the first one stand on their own.
-        out.importPaths = parser.values(importSongs) + parser.positionalArguments();
+        out.importPaths = parser.values(import) + parser.positionalArguments();
         if (out.importPaths.contains(QString())) {
             error = QStringLiteral("--import needs a file or folder.");
             return false;
@@ -148,221 +536,25 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
         return false;
     }
-    // An ID option: false, with the reason, when its value is not a number.
-    const auto readId = [&](const QCommandLineOption &option, const char *what, int &id,
-                            bool &given) {
-        if (!parser.isSet(option)) {
-            return true;
-        }
-        bool ok = false;
-        id = parser.value(option).toInt(&ok);
-        if (!ok) {
-            error = QStringLiteral("The %1 ID \"%2\" is not a number.")
-                        .arg(QLatin1String(what), parser.value(option));
-            return false;
-        }
-        given = true;
-        return true;
-    };
-    // A file option: false, with the reason, when it is given empty.
-    const auto readFile = [&](const QCommandLineOption &option, QString &file) {
-        file = parser.value(option);
-        if (parser.isSet(option) && file.isEmpty()) {
-            error = QStringLiteral("--%1 needs a file.").arg(option.names().first());
-            return false;
-        }
-        return true;
-    };
-    out.connect = parser.value(connect);
-    out.skipExisting = parser.isSet(skipExisting);
-    if (out.skipExisting && !out.importsSongs()) {
-        error = QStringLiteral("--skip-existing goes with --import.");
-        return false;
-    }
-    if (!readId(item, "item", out.item, out.hasItem)) {
-        return false;
-    }
-    out.exportChordPro = parser.value(exportChordPro);
-    out.exportOpenLyrics = parser.value(exportOpenLyrics);
-    if ((parser.isSet(exportChordPro) && out.exportChordPro.isEmpty()) ||
-        (parser.isSet(exportOpenLyrics) && out.exportOpenLyrics.isEmpty())) {
-        error = QStringLiteral("--export-chordpro and --export-openlyrics need a file.");
-        return false;
-    }
-    if (!readFile(printPdf, out.printPdf)) {
-        return false;
-    }
-    if (parser.isSet(transpose)) {
-        // As the Transpose for Printing dialog takes it.
-        bool ok = false;
-        out.printTranspose = parser.value(transpose).trimmed().toInt(&ok);
-        if (!ok || out.printTranspose < -12 || out.printTranspose > 12) {
-            error = QStringLiteral("The transposition \"%1\" is not a whole number from -12 to 12.")
-                        .arg(parser.value(transpose));
-            return false;
-        }
-        out.hasPrintTranspose = true;
-    }
-    out.printFlats = parser.isSet(flats);
-    out.printBlackAndWhite = parser.isSet(blackAndWhite);
-    if (parser.isSet(pageSize)) {
-        const QString paper = parser.value(pageSize);
-        if (paper.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0) {
-            out.letterPaper = true;
-        } else if (paper.compare(QLatin1String("A4"), Qt::CaseInsensitive) != 0) {
-            error = QStringLiteral("The page size \"%1\" is not A4 or Letter.").arg(paper);
+    for (const char *name : kReadOrder) {
+        if (!read(parser, option(name), out, error)) {
             return false;
         }
     }
-    if (!out.printsPdf() && (out.hasPrintTranspose || out.printFlats || out.printBlackAndWhite ||
-                             parser.isSet(pageSize))) {
-        error = QStringLiteral("--transpose, --flats, --bw and --page-size go with --print-pdf.");
-        return false;
-    }
-    if (!readId(schedule, "schedule", out.schedule, out.hasSchedule) ||
-        !readId(vpd, "VPD", out.vpd, out.hasVpd)) {
-        return false;
-    }
-    if (parser.isSet(search)) {
-        out.hasSearch = true;
-        out.searchPhrase = parser.value(search);
-        if (out.searchPhrase.isEmpty()) {
-            error = QStringLiteral("--search needs something to search for.");
-            return false;
+
+    const JobSpec *job = &kNoJob;
+    int jobs = 0;
+    for (const JobSpec &j : kJobs) {
+        if (j.asked(out)) {
+            job = &j;
+            ++jobs;
         }
     }
-    out.onlyCurrentVpd = parser.isSet(onlyCurrentVpd);
-    out.searchSongs = parser.isSet(songs);
-    out.rebuildTemp = parser.isSet(rebuildTemp);
-    if ((out.onlyCurrentVpd || out.searchSongs || out.rebuildTemp) && !out.hasSearch) {
-        error = QStringLiteral("--only-current-vpd, --songs and --rebuild-temp go with --search.");
-        return false;
-    }
-    if (parser.isSet(statistics)) {
-        const QString kind = parser.value(statistics);
-        const std::pair<const char *, Statistic> kinds[] = {
-            {"most-recent", Statistic::MostRecentlyUsed},
-            {"most-used", Statistic::MostUsed},
-            {"least-recent", Statistic::LeastRecentlyUsed},
-            {"least-used", Statistic::LeastUsed},
-        };
-        for (const auto &[name, which] : kinds) {
-            if (kind == QLatin1String(name)) {
-                out.statistics = which;
-            }
-        }
-        if (!out.statistics) {
-            error = QStringLiteral("The statistics \"%1\" are not one of most-recent, most-used, "
-                                   "least-recent or least-used.")
-                        .arg(kind);
-            return false;
-        }
-    }
-    if (parser.isSet(list)) {
-        out.list = LibraryListing::parse(parser.value(list));
-        if (!out.list) {
-            error = QStringLiteral("--list takes schedules, items or vpds, not \"%1\".")
-                        .arg(parser.value(list));
-            return false;
-        }
-    }
-    out.debugShowGo = parser.isSet(debugShowGo);
-    out.altHeading = parser.isSet(altHeading);
-    if (parser.isSet(render)) {
-        out.renderFolder = parser.value(render);
-        if (out.renderFolder.isEmpty()) {
-            error = QStringLiteral("--render needs a folder.");
-            return false;
-        }
-    }
-    if (parser.isSet(size)) {
-        QSize pixels;
-        if (!ParseRenderSize(parser.value(size), pixels)) {
-            error =
-                QStringLiteral("The size \"%1\" is not WIDTHxHEIGHT in pixels (1 to 16384 each).")
-                    .arg(parser.value(size));
-            return false;
-        }
-        if (!out.render()) {
-            error = QStringLiteral("--size goes with --render.");
-            return false;
-        }
-        out.renderWidth = pixels.width();
-        out.renderHeight = pixels.height();
-    }
-    if (!readFile(exportPlayer, out.exportPlayer) || !readFile(importPlayer, out.importPlayer)) {
-        return false;
-    }
-    if (int(out.debugShowGo) + int(out.render()) + int(out.exportsPlayer()) + int(out.hasSearch) +
-            int(out.showsStatistics()) + int(out.importsSongs()) + int(out.exportsSong()) +
-            int(out.printsPdf()) + int(out.lists()) >
-        1) {
+    if (jobs > 1) {
         error = QStringLiteral("Give one batch job at a time: --debug-show-go, --render, "
                                "--export-player, --search, --statistics, --import, "
                                "--export-chordpro/--export-openlyrics, --print-pdf or --list.");
         return false;
     }
-    if (out.printsPdf()) {
-        if (out.hasItem == out.hasSchedule) {
-            error = QStringLiteral("--print-pdf needs --item ID or --schedule ID, one of them.");
-            return false;
-        }
-        if (out.hasSchedule &&
-            (out.hasPrintTranspose || out.printFlats || out.printBlackAndWhite)) {
-            error = QStringLiteral("--transpose, --flats and --bw go with --item.");
-            return false;
-        }
-        if (out.altHeading || out.importsPlayer()) {
-            error = QStringLiteral("--alt-heading and --import-player do not go with --print-pdf.");
-            return false;
-        }
-        return true;
-    }
-    if (out.exportsSong() != out.hasItem) {
-        error = out.hasItem ? QStringLiteral("--item goes with --export-chordpro, "
-                                             "--export-openlyrics or --print-pdf.")
-                            : QStringLiteral("This job needs --item ID.");
-        return false;
-    }
-    if (out.importsSongs() || out.exportsSong()) {
-        if (out.hasSchedule || out.altHeading || out.importsPlayer()) {
-            error = QStringLiteral("--schedule, --alt-heading and --import-player do not go with "
-                                   "--import or --export-chordpro/--export-openlyrics.");
-            return false;
-        }
-        return true;
-    }
-    if (out.hasVpd && !out.isBatch()) {
-        error = QStringLiteral("--vpd goes with a batch job such as --search or --statistics.");
-        return false;
-    }
-    if (out.hasSearch || out.showsStatistics() || out.lists()) {
-        if (out.hasSchedule || out.altHeading || out.importsPlayer()) {
-            error = QStringLiteral("--schedule, --alt-heading and --import-player do not go with "
-                                   "--search, --statistics or --list.");
-            return false;
-        }
-        return true;
-    }
-    if (out.importsPlayer()) {
-        if (!out.debugShowGo && !out.render()) {
-            error = QStringLiteral("--import-player goes with --debug-show-go or --render.");
-            return false;
-        }
-        if (out.hasSchedule) {
-            error = QStringLiteral("--import-player takes the place of --schedule: give one.");
-            return false;
-        }
-        return true;
-    }
-    if (out.isBatch() && !out.hasSchedule) {
-        error = QStringLiteral("This job needs --schedule ID.");
-        return false;
-    }
-    if (!out.isBatch() && (out.hasSchedule || out.altHeading)) {
-        error = QStringLiteral("--schedule and --alt-heading go with a batch job such as "
-                               "--debug-show-go, --render or --export-player.");
-        return false;
-    }
-    return true;
+    return checkJob(*job, out, error);
 }

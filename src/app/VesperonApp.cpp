@@ -9,8 +9,6 @@
 #include "view/VesperonView.h"
 
 #include <QFileInfo>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QWidget>
 
 CVesperonApp::CVesperonApp(CVesperonDoc *doc, QObject *parent) : QObject(parent), m_doc(doc)
@@ -30,7 +28,6 @@ CVesperonApp::CVesperonApp(CVesperonDoc *doc, QObject *parent) : QObject(parent)
             return CommandState{!showRunning(), {}};
         });
     m_commands.on(Cmd::Open, [this] { OnFileOpen(); });
-    m_commands.on(Cmd::PrintSetup, [this] { OnFilePrintSetup(); });
     m_commands.on(Cmd::Exit, [this] { OnAppExit(); });
     m_commands.on(Cmd::About, [this] { OnAppAbout(); });
 }
@@ -109,15 +106,6 @@ void CVesperonApp::saveRecent()
         }
     }
     emit recentFilesChanged();
-}
-
-void CVesperonApp::OnFilePrintSetup()
-{
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>();
-    }
-    QPageSetupDialog dlg(m_printer.get(), m_mainWindow);
-    prompter().exec(dlg);
 }
 
 void CVesperonApp::OnAppAbout()

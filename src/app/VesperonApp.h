@@ -4,15 +4,13 @@
 
 #include <QObject>
 #include <QStringList>
-#include <memory>
 
 class CVesperonDoc;
 class CVesperonView;
-class QPrinter;
 class QWidget;
 
-// The application's commands: New, Open, the recent-file list, Print Setup,
-// Exit and About. The document is never replaced: New and Open reuse it.
+// The application's commands: New, Open, the recent-file list, Exit and
+// About (the view sets up its own printer). The document is never replaced: New and Open reuse it.
 class CVesperonApp : public QObject
 {
     Q_OBJECT
@@ -29,7 +27,6 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OpenDocumentFile(const QString &path);
-    void OnFilePrintSetup();
     void OnAppAbout();
     void OnAppExit();
 
@@ -48,5 +45,4 @@ private:
     CVesperonView *m_view = nullptr;
     CommandTarget m_commands;
     QStringList m_recent;
-    std::unique_ptr<QPrinter> m_printer;
 };

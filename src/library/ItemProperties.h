@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/ItemCodes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ constexpr int kMaxTitle = 100;
 constexpr int kMinTranspose = -12;
 constexpr int kMaxTranspose = 12;
 constexpr int kMinBPM = 0;
-constexpr int kMaxBPM = 999;
+constexpr int kMaxBPM = ::kMaxBPM;
 
 // The layout names in list order; the last one, "Picture", is code 50.
 QStringList layoutNames();

@@ -4,6 +4,7 @@
 #include "document/VesperonDoc.h"
 #include "text/Windows1252.h"
 #include "playerfile/PlayerFileFormat.h"
+#include "store/ItemCodes.h"
 #include "store/ItemsSet.h"
 #include "store/RegularFile.h"
 #include "store/ScheduleItemSet.h"
@@ -54,7 +55,7 @@ QString PlayerFileText(CVesperonDoc &doc)
             out += kNotFound;
         } else {
             const int transpose =
-                entries.m_Transpose == 999 ? item.m_Transpose : entries.m_Transpose;
+                entries.m_Transpose == kNoTranspose ? item.m_Transpose : entries.m_Transpose;
             out += QStringLiteral("TYPE: %1 TRANSPOSE: %2 FOREGROUND: %3 FORE2GROUND: %4 "
                                   "BACKGROUND: %5 PREFER: %6\n")
                        .arg(item.m_Type)

@@ -21,7 +21,6 @@ namespace {
 
 // Files of one transaction; each file has its own savepoint inside it.
 constexpr int kFilesPerTransaction = 200;
-constexpr int kMaxBpm = 999;
 constexpr int kMaxTitle = 255;
 constexpr int kMaxFileName = 100;
 
@@ -144,7 +143,7 @@ private:
             items.m_VPD = m_doc.selection().currentVPD;
             items.m_Transpose = song.transpose;
             items.m_PreferFlats = song.preferFlats ? 1 : 0;
-            items.m_BPM = qBound(0, song.tempo, kMaxBpm);
+            items.m_BPM = qBound(0, song.tempo, kMaxBPM);
             items.Update();
         } catch (...) {
             items.CancelUpdate();

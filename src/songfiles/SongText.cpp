@@ -1,6 +1,7 @@
 #include "songfiles/SongText.h"
 
 #include "songfiles/SongFile.h"
+#include "store/ItemCodes.h"
 
 #include <algorithm>
 #include <utility>
@@ -155,7 +156,7 @@ int parseTempo(QStringView value)
     qsizetype i = 0;
     for (; i < value.size() && isDigit(value.at(i)); ++i) {
         bpm = bpm * 10 + (value.at(i).unicode() - u'0');
-        if (bpm > 999) {
+        if (bpm > kMaxBPM) {
             return 0;
         }
     }

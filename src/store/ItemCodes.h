@@ -50,6 +50,9 @@ constexpr bool IsCutLayout(int type)
            type == LayoutCode(Layout::ChordsTopRightTitle);
 }
 
+// The greatest tempo an item keeps (items.BPM), in beats per minute.
+inline constexpr int kMaxBPM = 999;
+
 // An item's kind (items.Subtype), in the order the dialogs list them.
 namespace ItemKind {
 inline constexpr int Title = 0;

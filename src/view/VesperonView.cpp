@@ -20,6 +20,7 @@
 #include "view/ScheduleListPicture.h"
 #include "view/SearchResultsPicture.h"
 #include "view/ShowPanesUi.h"
+#include "view/ViewCanvasUi.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -30,111 +31,6 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <functional>
-
-// The picture between shows, drawn at its full size inside the scroll area.
-class ViewCanvas : public QWidget
-{
-    // What fn measures with a painter on this widget's fonts; draws nothing.
-    template<typename Fn>
-    auto measured(Fn fn)
-    {
-        QImage probe(1, 1, QImage::Format_RGB32);
-        probe.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        probe.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        QPainter painter(&probe);
-        return fn(painter);
-    }
-
-public:
-    ViewCanvas(CVesperonDoc *doc, QWidget *parent) : QWidget(parent), m_doc(doc)
-    {
-        setFixedSize(kMainViewWidth, kMainViewPageHeight);
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::white);
-        setPalette(p);
-        fitToPicture();
-    }
-
-    // The scroll area grows with the picture, so that the end of a long
-    // schedule's list can be scrolled to. Measured in this widget's fonts.
-    void fitToPicture()
-    {
-        try {
-            setFixedSize(measured([this](QPainter &p) { return MainViewPictureSize(p, *m_doc); }));
-        } catch (const DatabaseError &) {
-            // The paint writes the failure where the picture would be.
-        }
-    }
-
-    // While a show runs the schedule's list is drawn from what was read
-    // when the show began or the library last changed, so that following
-    // the show never waits on the library.
-    std::optional<ScheduleListLayout> showList;
-    void readShowList()
-    {
-        showList.reset();
-        if (!MainViewShowsScheduleList(*m_doc)) {
-            return;
-        }
-        try {
-            showList = measured([this](QPainter &p) { return LayOutScheduleList(p, *m_doc); });
-        } catch (const DatabaseError &) {
-            // Drawn from the library as between shows, failure and all.
-        }
-    }
-
-    // The entry on the display during a show, -1 for none.
-    int liveEntry = -1;
-    std::function<void(const QPoint &)> rightPress;
-    std::function<void(const QPoint &)> doubleClick;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        // No message box from inside a paint: a database failure is written
-        // where the picture would be.
-        try {
-            if (showList && MainViewShowsScheduleList(*m_doc)) {
-                DrawScheduleList(painter, *showList, liveEntry);
-            } else {
-                DrawMainViewPicture(painter, *m_doc, ReadMainViewPicture(painter, *m_doc));
-            }
-        } catch (const DatabaseError &e) {
-            painter.setPen(Qt::red);
-            painter.drawText(rect().adjusted(10, 10, -10, -10), Qt::TextWordWrap, e.text());
-        }
-        const QString welcome = MainViewWelcomeLine(*m_doc);
-        if (!welcome.isEmpty()) {
-            QFont f = font();
-            f.setPointSizeF(f.pointSizeF() * 1.25);
-            painter.setFont(f);
-            painter.setPen(QColor(64, 64, 64));
-            painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignLeft | Qt::AlignTop, welcome);
-        }
-    }
-
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::RightButton && rightPress) {
-            rightPress(event->position().toPoint());
-        }
-        QWidget::mousePressEvent(event);
-    }
-
-    void mouseDoubleClickEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && doubleClick) {
-            doubleClick(event->position().toPoint());
-        }
-        QWidget::mouseDoubleClickEvent(event);
-    }
-
-private:
-    CVesperonDoc *m_doc;
-};
 
 namespace {
 

@@ -146,26 +146,28 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("errorPart");
-        QTest::newRow("unknown option") << QStringList{"--nope"} << "nope";
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("unknown option") << QStringList{"--nope"} << "nope" << 2;
         QTest::newRow("schedule not a number")
-            << QStringList{"--schedule", "abc", "--debug-show-go"} << "not a number";
-        QTest::newRow("missing library")
-            << QStringList{"--connect", "SQLITE;/no/such/lib.sqlite", "--schedule", "1",
-                           "--debug-show-go"}
-            << "does not exist";
-        QTest::newRow("list of something else") << QStringList{"--list", "songs"} << "schedules, items or vpds";
+            << QStringList{"--schedule", "abc", "--debug-show-go"} << "not a number" << 2;
+        QTest::newRow("missing library") << QStringList{"--connect", "SQLITE;/no/such/lib.sqlite",
+                                                        "--schedule", "1", "--debug-show-go"}
+                                         << "does not exist" << 2;
+        QTest::newRow("list of something else")
+            << QStringList{"--list", "songs"} << "schedules, items or vpds" << 2;
         QTest::newRow("list with a schedule")
-            << QStringList{"--list", "items", "--schedule", "1"} << "do not go with";
-        QTest::newRow("unknown schedule")
-            << QStringList{"--schedule", "4242", "--debug-show-go"} << "no schedule with ID 4242";
+            << QStringList{"--list", "items", "--schedule", "1"} << "do not go with" << 2;
+        QTest::newRow("unknown schedule") << QStringList{"--schedule", "4242", "--debug-show-go"}
+                                          << "no schedule with ID 4242" << 1;
     }
     void failuresExitNonZeroWithOneLine()
     {
         QFETCH(QStringList, args);
         QFETCH(QString, errorPart);
+        QFETCH(int, exitCode);
         QTemporaryDir dir;
         const VesperonRun r = runVesperon(args, dir.path());
-        QVERIFY(r.exitCode > 0);
+        QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(errorPart), qPrintable(r.err));
         QCOMPARE(r.err.count("vesperon:"), 1);
         QVERIFY(!r.err.section("vesperon:", 1).trimmed().contains('\n'));
@@ -178,7 +180,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("DebugShowGo.txt"));
         const VesperonRun r = runVesperon({"--schedule", "1", "--debug-show-go"}, dir.path());
-        QVERIFY(r.exitCode > 0);
+        QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("could not be written"), qPrintable(r.err));
         QVERIFY(!r.out.contains("DebugShowGo.txt written"));
     }

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(MakeNonRegularFile(QStringLiteral("pipe"), folder + "/screen-001.png"));
         const VesperonRun r = runVesperon(l.job("render", l.shortSchedule), dir.path());
-        QVERIFY(r.exitCode > 0);
+        QCOMPARE(r.exitCode, 1);
         QCOMPARE(vesperonLines(r.err).size(), 1);
         QVERIFY2(r.err.contains("screen-001.png") && r.err.contains("not a regular file"),
                  qPrintable(r.err));
@@ -208,7 +208,7 @@ private slots:
 
         r = runVesperon(l.job(job, l.longSchedule), dir, {},
                         fullDisk ? QString() : QString("trap '' XFSZ; ulimit -f 2"));
-        QVERIFY2(r.exitCode > 0, qPrintable(QString::number(r.exitCode) + " " + r.err));
+        QVERIFY2(r.exitCode == 1, qPrintable(QString::number(r.exitCode) + " " + r.err));
         QCOMPARE(vesperonLines(r.err).size(), 1);
         QVERIFY2(r.err.contains(reason), qPrintable(r.err));
         QVERIFY2(!r.err.contains("Unknown error"), qPrintable(r.err));
@@ -254,7 +254,7 @@ private slots:
                               "Amazing Grace\n\nAmazing grace, how sweet the sound\n"));
         const VesperonRun r = runVesperon(QStringList{"--connect", l.lib.connectText()} + job,
                                           dir.path(), {}, "exec >/dev/full");
-        QVERIFY(r.exitCode > 0);
+        QCOMPARE(r.exitCode, 1);
         QCOMPARE(vesperonLines(r.err).size(), 1);
         QVERIFY2(r.err.contains("No space left on device"), qPrintable(r.err));
     }

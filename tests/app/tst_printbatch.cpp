@@ -92,45 +92,48 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("errorPart");
+        QTest::addColumn<int>("exitCode");
         QTest::newRow("item not a number")
-            << QStringList{"--item", "x", "--print-pdf", "OUT"} << "not a number";
+            << QStringList{"--item", "x", "--print-pdf", "OUT"} << "not a number" << 2;
         QTest::newRow("transposition not a number")
             << QStringList{"--item", "SHEET", "--transpose", "two", "--print-pdf", "OUT"}
-            << "-12 to 12";
+            << "-12 to 12" << 2;
         QTest::newRow("transposition too far")
             << QStringList{"--item", "SHEET", "--transpose", "13", "--print-pdf", "OUT"}
-            << "-12 to 12";
+            << "-12 to 12" << 2;
         QTest::newRow("no such item")
-            << QStringList{"--item", "4242", "--print-pdf", "OUT"} << "no item with ID 4242";
+            << QStringList{"--item", "4242", "--print-pdf", "OUT"} << "no item with ID 4242" << 1;
         QTest::newRow("no such schedule") << QStringList{"--schedule", "4242", "--print-pdf", "OUT"}
-                                          << "no schedule with ID 4242";
-        QTest::newRow("nothing to print") << QStringList{"--print-pdf", "OUT"} << "--item";
+                                          << "no schedule with ID 4242" << 1;
+        QTest::newRow("nothing to print") << QStringList{"--print-pdf", "OUT"} << "--item" << 2;
         QTest::newRow("item and schedule")
             << QStringList{"--item", "SHEET", "--schedule", "SCHEDULE", "--print-pdf", "OUT"}
-            << "--item";
-        QTest::newRow("item without a file") << QStringList{"--item", "SHEET"} << "--print-pdf";
+            << "--item" << 2;
+        QTest::newRow("item without a file")
+            << QStringList{"--item", "SHEET"} << "--print-pdf" << 2;
         QTest::newRow("flats without a file")
-            << QStringList{"--item", "SHEET", "--flats"} << "--print-pdf";
+            << QStringList{"--item", "SHEET", "--flats"} << "--print-pdf" << 2;
         QTest::newRow("transposition of a schedule")
             << QStringList{"--schedule", "SCHEDULE", "--transpose", "1", "--print-pdf", "OUT"}
-            << "--item";
+            << "--item" << 2;
         QTest::newRow("unknown paper")
             << QStringList{"--item", "SHEET", "--page-size", "A5", "--print-pdf", "OUT"}
-            << "A4 or Letter";
+            << "A4 or Letter" << 2;
         QTest::newRow("a folder in the way")
-            << QStringList{"--item", "SHEET", "--print-pdf", "FOLDER"} << "Cannot write";
+            << QStringList{"--item", "SHEET", "--print-pdf", "FOLDER"} << "Cannot write" << 1;
     }
     void failuresExitNonZeroWithOneLine()
     {
         QFETCH(QStringList, options);
         QFETCH(QString, errorPart);
+        QFETCH(int, exitCode);
         Library library;
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("sheet.pdf"));
         options.replaceInStrings(QStringLiteral("OUT"), out);
         options.replaceInStrings(QStringLiteral("FOLDER"), dir.path());
         const VesperonRun r = runVesperon(library.args(options), dir.path());
-        QVERIFY(r.exitCode > 0);
+        QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(errorPart), qPrintable(r.err));
         QCOMPARE(r.err.count("vesperon:"), 1);
         QVERIFY(!QFile::exists(out));

@@ -108,28 +108,32 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("errorPart");
+        QTest::addColumn<int>("exitCode");
         QTest::newRow("no such VPD") << QStringList{"--vpd", "99", "--statistics", "most-used"}
-                                     << "There is no VPD with ID 99";
+                                     << "There is no VPD with ID 99" << 1;
         QTest::newRow("unknown statistics")
-            << QStringList{"--statistics", "sometimes"} << "most-recent";
-        QTest::newRow("search choice without a search") << QStringList{"--songs"} << "--search";
-        QTest::newRow("empty phrase") << QStringList{"--search", ""} << "search for";
+            << QStringList{"--statistics", "sometimes"} << "most-recent" << 2;
+        QTest::newRow("search choice without a search")
+            << QStringList{"--songs"} << "--search" << 2;
+        QTest::newRow("empty phrase") << QStringList{"--search", ""} << "search for" << 2;
         QTest::newRow("search with a schedule")
-            << QStringList{"--search", "x", "--schedule", "1"} << "do not go with";
+            << QStringList{"--search", "x", "--schedule", "1"} << "do not go with" << 2;
         QTest::newRow("two jobs") << QStringList{"--search", "x", "--statistics", "most-used"}
-                                  << "one batch job at a time";
-        QTest::newRow("VPD without a job") << QStringList{"--vpd", "2"} << "--vpd goes with";
-        QTest::newRow("search.txt is a folder") << QStringList{"--search", "x"} << "It is a folder";
+                                  << "one batch job at a time" << 2;
+        QTest::newRow("VPD without a job") << QStringList{"--vpd", "2"} << "--vpd goes with" << 2;
+        QTest::newRow("search.txt is a folder")
+            << QStringList{"--search", "x"} << "It is a folder" << 1;
     }
     void failuresSayWhy()
     {
         QFETCH(QStringList, options);
         QFETCH(QString, errorPart);
+        QFETCH(int, exitCode);
         Library l;
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("search.txt"));
         const VesperonRun r = runVesperon(l.args(options), dir.path());
-        QVERIFY(r.exitCode > 0);
+        QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(errorPart), qPrintable(r.err));
         QCOMPARE(vesperonLines(r.err).size(), 1);
         QVERIFY(!r.out.contains("created"));

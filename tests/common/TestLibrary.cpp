@@ -54,6 +54,13 @@ void TestLibrary::exec(const QString &sql)
     m_db->execute(sql);
 }
 
+int TestLibrary::scalar(const QString &sql)
+{
+    QSqlQuery q(m_db->db());
+    q.exec(sql);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
 void insertMinimalContent(CDatabase &db)
 {
     db.execute(QStringLiteral("INSERT INTO Colours (ID, Name, Red, Green, Blue) VALUES "

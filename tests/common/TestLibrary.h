@@ -30,6 +30,9 @@ public:
     void addEntry(int scheduleId, int itemId, int order, int transpose = 999);
     // Runs one SQL statement (fixture set-up only).
     void exec(const QString &sql);
+    // The first value a query gives as a number, -1 when it gives no row;
+    // the statement is let go at once, so that it keeps nobody from writing.
+    int scalar(const QString &sql);
 
     // A document opened on this library (the caller owns it).
     std::unique_ptr<CVesperonDoc> openDocument();

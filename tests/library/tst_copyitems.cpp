@@ -49,13 +49,8 @@ struct Fixture
         }
         return values;
     }
-    int scalar(const QString &sql)
-    {
-        const QVariantList values = row(sql);
-        return values.isEmpty() ? -1 : values.first().toInt();
-    }
-    int itemCount() { return scalar(QStringLiteral("SELECT COUNT(*) FROM items")); }
-    int lastItemId() { return scalar(QStringLiteral("SELECT MAX(ID) FROM items")); }
+    int itemCount() { return lib.scalar(QStringLiteral("SELECT COUNT(*) FROM items")); }
+    int lastItemId() { return lib.scalar(QStringLiteral("SELECT MAX(ID) FROM items")); }
 };
 
 struct Controls
@@ -248,7 +243,7 @@ private slots:
         }
         QCOMPARE(r.at(n).toString(), QStringLiteral("Copy"));
         QCOMPARE(r.at(n + 1).toInt(), 2);
-        QCOMPARE(f.scalar(QStringLiteral("SELECT BPM FROM items WHERE ID=%1").arg(copy)), 120);
+        QCOMPARE(f.lib.scalar(QStringLiteral("SELECT BPM FROM items WHERE ID=%1").arg(copy)), 120);
     }
 
     // The list shows titles in the query's order and keeps each entry's ID,
@@ -283,9 +278,9 @@ private slots:
         QVERIFY(c.select(c.items, title, occurrence));
         QCOMPARE(c.title->text(), title);
         c.copy->click();
-        QCOMPARE(
-            f.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE Field1='%1'").arg(field1)),
-            2);
+        QCOMPARE(f.lib.scalar(
+                     QStringLiteral("SELECT COUNT(*) FROM items WHERE Field1='%1'").arg(field1)),
+                 2);
         const QVariantList r = f.row(
             QStringLiteral("SELECT Title, Field1 FROM items WHERE ID=%1").arg(f.lastItemId()));
         QCOMPARE(r.size(), 2);
@@ -316,7 +311,7 @@ private slots:
         const int before = f.itemCount();
         c.copy->click();
         QCOMPARE(f.itemCount(), before + (copied ? 1 : 0));
-        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE VPD=2")),
+        QCOMPARE(f.lib.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE VPD=2")),
                  copied ? 1 : 0);
         if (copied) {
             QVERIFY(f.prompter.messages.isEmpty());
@@ -351,8 +346,8 @@ private slots:
         c.copy->click();
         QCOMPARE(f.prompter.messages.size(), 1);
         QCOMPARE(f.itemCount(), before + 1);
-        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE Field1='grace' AND "
-                                         "Title='Amazing Grace' AND VPD=1")),
+        QCOMPARE(f.lib.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE Field1='grace' AND "
+                                             "Title='Amazing Grace' AND VPD=1")),
                  2);
     }
 
@@ -418,8 +413,8 @@ private slots:
         });
         RunCopyItems(doc, nullptr);
         QCOMPARE(f.prompter.dialogRuns, 1);
-        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE VPD=2 AND "
-                                         "Title='Amazing Grace'")),
+        QCOMPARE(f.lib.scalar(QStringLiteral("SELECT COUNT(*) FROM items WHERE VPD=2 AND "
+                                             "Title='Amazing Grace'")),
                  1);
     }
 };

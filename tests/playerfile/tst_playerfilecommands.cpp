@@ -193,32 +193,35 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("errorPart");
-        QTest::newRow("import without a job")
-            << QStringList{"--import-player", "x.vxp"} << "goes with --debug-show-go or --render";
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("import without a job") << QStringList{"--import-player", "x.vxp"}
+                                              << "goes with --debug-show-go or --render" << 2;
         QTest::newRow("import with a schedule")
             << QStringList{"--import-player", "x.vxp", "--schedule", "1", "--debug-show-go"}
-            << "--schedule";
+            << "--schedule" << 2;
         QTest::newRow("export without a schedule")
-            << QStringList{"--export-player", "x.vxp"} << "needs --schedule";
+            << QStringList{"--export-player", "x.vxp"} << "needs --schedule" << 2;
         QTest::newRow("two jobs") << QStringList{"--schedule", "1", "--export-player", "x.vxp",
                                                  "--debug-show-go"}
-                                  << "one batch job at a time";
+                                  << "one batch job at a time" << 2;
         QTest::newRow("missing file")
-            << QStringList{"--import-player", "nothing.vxp", "--debug-show-go"} << "nothing.vxp";
+            << QStringList{"--import-player", "nothing.vxp", "--debug-show-go"} << "nothing.vxp"
+            << 1;
         QTest::newRow("not a player file")
             << QStringList{"--import-player", "bad.vxp", "--debug-show-go"}
-            << "Not a valid VXP file";
+            << "Not a valid VXP file" << 1;
         QTest::newRow("export into a missing folder")
-            << QStringList{"--schedule", "1", "--export-player", "no/such/x.vxp"} << "x.vxp";
+            << QStringList{"--schedule", "1", "--export-player", "no/such/x.vxp"} << "x.vxp" << 1;
     }
     void commandLineFailuresGiveOneLine()
     {
         QFETCH(QStringList, args);
         QFETCH(QString, errorPart);
+        QFETCH(int, exitCode);
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath("bad.vxp"), "VXP file \r\n"));
         const VesperonRun r = runVesperon(args, dir.path());
-        QVERIFY(r.exitCode > 0);
+        QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(errorPart), qPrintable(r.err));
         QCOMPARE(r.err.count("vesperon:"), 1);
         QVERIFY(!QFile::exists(dir.filePath("DebugShowGo.txt")));
@@ -236,7 +239,7 @@ private slots:
         const VesperonRun r = runVesperon({"--connect", lib.connectText(), "--schedule",
                                    QString::number(schedule), "--export-player", "out.vxp"},
                                   dir, {}, "trap '' XFSZ; ulimit -f 8");
-        QVERIFY(r.exitCode != 0);
+        QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("out.vxp"), qPrintable(r.err));
         QCOMPARE(readBytes(dir + "/out.vxp"), QByteArray("earlier"));
         QCOMPARE(QDir(dir).entryList({"out.vxp*"}, QDir::Files), QStringList{"out.vxp"});

@@ -164,7 +164,7 @@ private slots:
                               QString::number(l.schedule), job, "pipe.vxp"}
                 : QStringList{"--connect", l.lib.connectText(), job, "pipe.vxp", "--debug-show-go"};
         const VesperonRun r = runVesperon(args, dir.path());
-        QVERIFY2(r.exitCode > 0, qPrintable(QString::number(r.exitCode) + " " + r.err));
+        QVERIFY2(r.exitCode == 1, qPrintable(QString::number(r.exitCode) + " " + r.err));
         QCOMPARE(vesperonLines(r.err).size(), 1);
         QVERIFY2(r.err.contains("pipe.vxp") && r.err.contains("not a regular file"),
                  qPrintable(r.err));

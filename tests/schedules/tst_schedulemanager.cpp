@@ -53,13 +53,6 @@ QList<int> orders(TestLibrary &lib, int schedule)
     return values;
 }
 
-int scalar(TestLibrary &lib, const QString &sql)
-{
-    QSqlQuery q(lib.db().db());
-    q.exec(sql);
-    return q.next() ? q.value(0).toInt() : -1;
-}
-
 struct Manager
 {
     explicit Manager(CVesperonDoc &doc) : dlg(doc) {}
@@ -324,7 +317,7 @@ private slots:
         m.dlg.OnNew();
         QCOMPARE(prompter.questions, QStringList{"Save current settings as new schedule?"});
         QCOMPARE(m.content()->count(), 0);
-        const int schedules = scalar(f.lib, "SELECT COUNT(*) FROM Schedules");
+        const int schedules = f.lib.scalar("SELECT COUNT(*) FROM Schedules");
         QCOMPARE(schedules, named ? 2 : 1);
         if (named) {
             QSqlQuery q(f.lib.db().db());
@@ -353,7 +346,7 @@ private slots:
         });
         m.dlg.OnNew();
         QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 1);
+        QCOMPARE(f.lib.scalar("SELECT COUNT(*) FROM Schedules"), 1);
     }
 
     // While another program holds the library locked, Save and New change
@@ -386,7 +379,7 @@ private slots:
         QVERIFY2(prompter.messages.first().contains("locked"),
                  qPrintable(prompter.messages.first()));
         QCOMPARE(stored(f.lib, f.morning), before);
-        QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 1);
+        QCOMPARE(f.lib.scalar("SELECT COUNT(*) FROM Schedules"), 1);
         QCOMPARE(m.entries(), built);
         QCOMPARE(m.names(m.schedules()), QStringList{"Morning"});
     }
@@ -420,9 +413,12 @@ private slots:
         prompter.answers.push_back(Prompter::Answer::Yes);
         m.dlg.OnDelete();
         QCOMPARE(prompter.questions, QStringList{"Delete - are you sure?"});
-        QCOMPARE(scalar(lib, QStringLiteral("SELECT COUNT(*) FROM Schedules WHERE ID=%1").arg(ids[deleted])), 0);
+        QCOMPARE(
+            lib.scalar(
+                QStringLiteral("SELECT COUNT(*) FROM Schedules WHERE ID=%1").arg(ids[deleted])),
+            0);
         QCOMPARE(stored(lib, ids[deleted]), QStringList{}); // its entries went with it
-        QCOMPARE(scalar(lib, "SELECT COUNT(*) FROM [schedule items]"), names.size() - 1);
+        QCOMPARE(lib.scalar("SELECT COUNT(*) FROM [schedule items]"), names.size() - 1);
         if (selectedAfter.isEmpty()) {
             QCOMPARE(m.schedules()->count(), 0);
             QCOMPARE(m.content()->count(), 0);
@@ -437,9 +433,11 @@ private slots:
         });
         m.dlg.OnRename();
         QCOMPARE(m.schedules()->currentItem()->text(), QString("Renamed 'one'"));
-        QCOMPARE(scalar(lib, QStringLiteral("SELECT COUNT(*) FROM Schedules WHERE Name='Renamed ''one''' AND ID=%1")
-                                 .arg(ids[selectedAfter])),
-                 1);
+        QCOMPARE(
+            lib.scalar(QStringLiteral(
+                           "SELECT COUNT(*) FROM Schedules WHERE Name='Renamed ''one''' AND ID=%1")
+                           .arg(ids[selectedAfter])),
+            1);
     }
 
     // Deleting a schedule takes its entries with it, all or nothing; entries
@@ -471,7 +469,7 @@ private slots:
         prompter.answers.push_back(Prompter::Answer::Yes);
         m.dlg.OnDelete();
         QCOMPARE(prompter.messages.size(), deleted ? 0 : 1);
-        QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), deleted ? 0 : 1);
+        QCOMPARE(f.lib.scalar("SELECT COUNT(*) FROM Schedules"), deleted ? 0 : 1);
         QCOMPARE(stored(f.lib, f.morning).size(), deleted ? 0 : 2);
         QCOMPARE(stored(f.lib, f.morning + 100).size(), 1);
         QCOMPARE(m.names(m.schedules()), deleted ? QStringList{} : QStringList{"Morning"});
@@ -647,7 +645,7 @@ private slots:
         m.button(2)->click();
         QCOMPARE(prompter.questions, QStringList{"Save the changes to a new schedule?"});
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(stored(f.lib, scalar(f.lib, "SELECT ID FROM Schedules WHERE Name='Evening'")),
+        QCOMPARE(stored(f.lib, f.lib.scalar("SELECT ID FROM Schedules WHERE Name='Evening'")),
                  QStringList{f.entry(f.a, 3)});
     }
 
@@ -706,7 +704,7 @@ private slots:
         QCOMPARE(m.entries(), built); // nothing typed is lost
         QCOMPARE(stored(f.lib, f.morning), leftBehind); // nothing written under the old number
         if (!saveAnew) {
-            QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 0);
+            QCOMPARE(f.lib.scalar("SELECT COUNT(*) FROM Schedules"), 0);
             QCOMPARE(m.names(m.schedules()), QStringList{});
             return;
         }
@@ -731,7 +729,7 @@ private slots:
         m.selectSchedule("Morning");
         ScriptedPrompter prompter; // the default answer is No
         m.dlg.OnDelete();
-        QCOMPARE(scalar(f.lib, "SELECT COUNT(*) FROM Schedules"), 1);
+        QCOMPARE(f.lib.scalar("SELECT COUNT(*) FROM Schedules"), 1);
     }
 
     // Titles differing in case, accents and equal titles: each entry adds

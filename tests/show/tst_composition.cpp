@@ -1,5 +1,6 @@
 #include "DocumentTestAccess.h"
 #include "NonRegularFiles.h"
+#include "PixelProbes.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "document/VesperonDoc.h"
@@ -23,28 +24,6 @@ const QColor kOrange(255, 170, 0);
 const QColor kPreview(127, 127, 0);
 const QColor kMarker(255, 0, 255);
 const QColor kBlack(0, 0, 0);
-
-std::optional<QRect> boxOf(const QImage &image, const QColor &colour, QRect within = QRect())
-{
-    if (within.isNull()) {
-        within = image.rect();
-    }
-    const QRgb wanted = colour.rgb() & 0xFFFFFF;
-    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
-    for (int y = within.top(); y <= within.bottom(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = within.left(); x <= within.right(); ++x) {
-            if ((line[x] & 0xFFFFFF) == wanted) {
-                left = qMin(left, x), right = qMax(right, x);
-                top = qMin(top, y), bottom = qMax(bottom, y);
-            }
-        }
-    }
-    if (right < 0) {
-        return std::nullopt;
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 // A PNG file whose header claims a picture of w x h pixels; no picture
 // data follows.
@@ -73,11 +52,6 @@ QByteArray pngClaiming(quint32 w, quint32 h)
     const QByteArray iend("IEND");
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc32(ihdr)) + be32(0) +
            idat + be32(crc32(idat)) + be32(0) + iend + be32(crc32(iend));
-}
-
-bool isColour(const QImage &image, int x, int y, const QColor &colour)
-{
-    return (image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF);
 }
 
 // A library with one schedule; screens are drawn from its screen list.

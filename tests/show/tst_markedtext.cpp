@@ -1,3 +1,4 @@
+#include "PixelProbes.h"
 #include "TestRegistry.h"
 #include "show/FontFitter.h"
 #include "show/MarkedText.h"
@@ -15,26 +16,6 @@ const QColor kWords(255, 255, 255);
 const QColor kFirst(255, 0, 0);
 const QColor kChord(255, 170, 0);
 const QColor kBar(0, 255, 255);
-
-// Bounding box of the pixels of exactly this colour, if any.
-std::optional<QRect> boxOf(const QImage &image, const QColor &colour)
-{
-    const QRgb wanted = colour.rgb();
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == (wanted & 0xFFFFFF)) {
-                left = qMin(left, x), right = qMax(right, x);
-                top = qMin(top, y), bottom = qMax(bottom, y);
-            }
-        }
-    }
-    if (right < 0) {
-        return std::nullopt;
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 // A black canvas and a surface with distinct colours for every role.
 struct Canvas

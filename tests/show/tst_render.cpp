@@ -65,16 +65,18 @@ private slots:
     {
         QTest::addColumn<QString>("size");
         QTest::addColumn<bool>("folderIsAFile");
-        QTest::newRow("size without x") << "1920by1080" << false;
-        QTest::newRow("zero width") << "0x1080" << false;
-        QTest::newRow("negative") << "-5x10" << false;
-        QTest::newRow("too large") << "100000x10" << false;
-        QTest::newRow("folder cannot be made") << "320x200" << true;
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("size without x") << "1920by1080" << false << 2;
+        QTest::newRow("zero width") << "0x1080" << false << 2;
+        QTest::newRow("negative") << "-5x10" << false << 2;
+        QTest::newRow("too large") << "100000x10" << false << 2;
+        QTest::newRow("folder cannot be made") << "320x200" << true << 1;
     }
     void refusesBadInput()
     {
         QFETCH(QString, size);
         QFETCH(bool, folderIsAFile);
+        QFETCH(int, exitCode);
         TestLibrary library;
         const int schedule = library.addSchedule(QStringLiteral("Sunday"));
         library.addEntry(
@@ -93,7 +95,7 @@ private slots:
                          QStringLiteral("--schedule"), QString::number(schedule),
                          QStringLiteral("--render"), folder, QStringLiteral("--size"), size},
                         out.path());
-        QVERIFY(run.exitCode > 0);
+        QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(vesperonLines(run.err).size(), 1);
         QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("screen-000.png"))));
     }
