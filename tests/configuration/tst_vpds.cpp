@@ -6,6 +6,7 @@
 #include "configuration/VPDManagerDlg.h"
 #include "document/VesperonDoc.h"
 #include "store/Database.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,11 +95,12 @@ struct Manager
 {
     explicit Manager(CVesperonDoc &doc) : dlg(doc)
     {
-        list = dlg.findChild<QListWidget *>("list1006");
-        name = dlg.findChild<QLineEdit *>("edit1021");
-        add = dlg.findChild<QPushButton *>("button1011");
-        edit = dlg.findChild<QPushButton *>("button1055");
-        remove = dlg.findChild<QPushButton *>("button1056");
+        using Control = CVPDManagerDlg::Control;
+        list = FindControl<QListWidget>(dlg, Control::VpdList);
+        name = FindControl<QLineEdit>(dlg, Control::NameEdit);
+        add = FindControl<QPushButton>(dlg, Control::Add);
+        edit = FindControl<QPushButton>(dlg, Control::Edit);
+        remove = FindControl<QPushButton>(dlg, Control::Delete);
     }
     void choose(const QString &entry, int occurrence = 0)
     {
@@ -141,7 +143,7 @@ private slots:
         auto doc = lib.openDocument();
         CSelectVPDDlg dlg(*doc);
         QCOMPARE(dlg.windowTitle(), QString("Select Virtual Private Database"));
-        auto *list = dlg.findChild<QListWidget *>("list1006");
+        auto *list = FindControl<QListWidget>(dlg, CSelectVPDDlg::Control::VpdList);
         const QStringList shown = entries(list);
         // The two spellings of beta keep the table's order between them.
         QCOMPARE(shown, (QStringList{"alpha", "Beta", "beta", QString::fromUtf8("Église"), "Main",
@@ -184,14 +186,15 @@ private slots:
 
         ScriptedPrompter prompter;
         prompter.dialogs.push_back([&](QDialog &dlg) {
-            auto *list = dlg.findChild<QListWidget *>("list1006");
+            auto *list = FindControl<QListWidget>(dlg, CSelectVPDDlg::Control::VpdList);
             if (!chosen.isEmpty()) {
                 list->setCurrentRow(rowOf(list, chosen));
             }
             if (!meanwhile.isEmpty()) {
                 lib.exec(meanwhile);
             }
-            dlg.findChild<QPushButton *>(pressOk ? "button1" : "button2")->click();
+            using Control = CSelectVPDDlg::Control;
+            FindControl<QPushButton>(dlg, pressOk ? Control::Ok : Control::Cancel)->click();
             return dlg.result();
         });
         RunSelectVPD(*doc, nullptr);
@@ -214,7 +217,7 @@ private slots:
 
         ScriptedPrompter prompter;
         prompter.dialogs.push_back([](QDialog &dlg) {
-            auto *list = dlg.findChild<QListWidget *>("list1006");
+            auto *list = FindControl<QListWidget>(dlg, CSelectVPDDlg::Control::VpdList);
             list->setCurrentRow(rowOf(list, "Choir", 1));
             return int(QDialog::Accepted);
         });
@@ -578,13 +581,13 @@ private slots:
     void failedWritesLeaveTheTable_data()
     {
         QTest::addColumn<QString>("trigger");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("button"); // add, edit or remove
         QTest::newRow("add") << "INSERT"
-                             << "button1011";
+                             << "add";
         QTest::newRow("rename") << "UPDATE"
-                                << "button1055";
+                                << "edit";
         QTest::newRow("delete") << "DELETE"
-                                << "button1056";
+                                << "remove";
     }
     void failedWritesLeaveTheTable()
     {
@@ -601,7 +604,7 @@ private slots:
         prompter.answers.push_back(Prompter::Answer::Yes);
         m.choose("Youth");
         m.type("Young");
-        m.dlg.findChild<QPushButton *>(button)->click();
+        (button == "add" ? m.add : button == "edit" ? m.edit : m.remove)->click();
 
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY2(prompter.messages.at(0).contains("VPDs are locked"),
