@@ -20,7 +20,8 @@ class CConfigurationDlg : public QDialog
     Q_OBJECT
 public:
     // The controls' numbers, which name them ("combo1031", "edit1039").
-    enum class Control {
+    enum class Control
+    {
         Ok = 1,
         Cancel = 2,
         Flag1Edit = 1007,

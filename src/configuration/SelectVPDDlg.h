@@ -12,7 +12,8 @@ class CSelectVPDDlg : public QDialog
     Q_OBJECT
 public:
     // The controls' numbers, which name them ("list1006", "button1").
-    enum class Control {
+    enum class Control
+    {
         Ok = 1,
         Cancel = 2,
         VpdList = 1006,

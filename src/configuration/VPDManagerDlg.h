@@ -19,7 +19,8 @@ class CVPDManagerDlg : public QDialog
     Q_OBJECT
 public:
     // The controls' numbers, which name them ("list1006", "button1011").
-    enum class Control {
+    enum class Control
+    {
         VpdList = 1006,
         Add = 1011,
         NameEdit = 1021,

@@ -15,7 +15,8 @@ class CCopyItemsDlg : public QDialog
     Q_OBJECT
 public:
     // The controls' numbers, which name them ("list1006", "button4").
-    enum class Control {
+    enum class Control
+    {
         Done = 1,
         Copy = 4,
         ItemList = 1006,

@@ -34,7 +34,8 @@ class CDatabaseDlg : public QDialog
     Q_OBJECT
 public:
     // The controls' numbers, which name them ("list1006", "button2").
-    enum class Control {
+    enum class Control
+    {
         Done = 1,
         Save = 2,
         New = 3,

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CItemTitleDlg::CItemTitleDlg(QWidget *parent) : QDialog(parent), m_edit(MakeControl<QLineEdit>(Control::TitleEdit, this))
+CItemTitleDlg::CItemTitleDlg(QWidget *parent)
+    : QDialog(parent), m_edit(MakeControl<QLineEdit>(Control::TitleEdit, this))
 {
     setWindowTitle(QStringLiteral("Title for Item"));
     m_edit->setMaxLength(ItemProperties::kMaxTitle);

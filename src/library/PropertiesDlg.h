@@ -18,7 +18,8 @@ class CPropertiesDlg : public QDialog
     Q_OBJECT
 public:
     // The controls' numbers, which name them ("combo1031", "edit1021").
-    enum class Control {
+    enum class Control
+    {
         Save = 1,
         Cancel = 2,
         TempoEdit = 1007,

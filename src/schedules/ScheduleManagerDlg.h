@@ -20,7 +20,8 @@ class CScheduleManagerDlg : public QDialog
     Q_OBJECT
 public:
     // The controls' numbers, which name them ("list1015", "button3").
-    enum class Control {
+    enum class Control
+    {
         Done = 2,
         Save = 3,
         New = 4,

@@ -24,7 +24,8 @@ class CTransposePrintDlg : public QDialog
     Q_OBJECT
 public:
     // The controls' numbers, which name them ("edit1026", "button1").
-    enum class Control {
+    enum class Control
+    {
         Preview = 1,
         Continue = 2,
         TransposeEdit = 1026,

@@ -107,11 +107,10 @@ std::uint32_t rgb(int r, int g, int b)
     return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
 }
 
-const Control kColourLists[] = {Control::Foreground1Combo, Control::Foreground2Combo,
-                                Control::Foreground3Combo, Control::Foreground4Combo,
-                                Control::BackgroundCombo,  Control::ChordScreenCombo,
-                                Control::BarScreenCombo,   Control::ChordPrintedCombo,
-                                Control::BarPrintedCombo};
+const Control kColourLists[] = {
+    Control::Foreground1Combo, Control::Foreground2Combo,  Control::Foreground3Combo,
+    Control::Foreground4Combo, Control::BackgroundCombo,   Control::ChordScreenCombo,
+    Control::BarScreenCombo,   Control::ChordPrintedCombo, Control::BarPrintedCombo};
 
 } // namespace
 
@@ -151,7 +150,8 @@ private slots:
                  QString("Single line of text - one element"));
         QCOMPARE(list(dlg, Control::SongLayoutCombo)->currentText(),
                  QString("Single screen with title - one element"));
-        QCOMPARE(list(dlg, Control::ChordsLayoutCombo)->currentText(), QString("Single screen no title - chords"));
+        QCOMPARE(list(dlg, Control::ChordsLayoutCombo)->currentText(),
+                 QString("Single screen no title - chords"));
         QCOMPARE(list(dlg, Control::ChordsLayoutCombo)->count(), 7);
         QCOMPARE(list(dlg, Control::PictureLayoutCombo)->count(), 8);
         QCOMPARE(list(dlg, Control::PictureLayoutCombo)->currentText(), QString("Picture"));
@@ -163,17 +163,16 @@ private slots:
     void okWithoutChangesKeepsTheRow_data()
     {
         QTest::addColumn<QString>("setUp");
-        QTest::addColumn<int>("list"); // a list to look at
+        QTest::addColumn<int>("list");     // a list to look at
         QTest::addColumn<int>("index");    // what it shows
-        QTest::newRow("as made") << ""
-                                 << int(Control::PictureLayoutCombo) << 7;
+        QTest::newRow("as made") << "" << int(Control::PictureLayoutCombo) << 7;
         QTest::newRow("colour number with no row")
-            << "UPDATE config SET Foreground3=0, Chord_screen=9"
-            << int(Control::Foreground3Combo) << -1;
-        QTest::newRow("deleted colour") << "DELETE FROM Colours WHERE ID=3"
-                                        << int(Control::BarScreenCombo) << -1;
-        QTest::newRow("default VPD with no row") << "UPDATE config SET VPD_Default=8"
-                                                 << int(Control::VpdCombo) << -1;
+            << "UPDATE config SET Foreground3=0, Chord_screen=9" << int(Control::Foreground3Combo)
+            << -1;
+        QTest::newRow("deleted colour")
+            << "DELETE FROM Colours WHERE ID=3" << int(Control::BarScreenCombo) << -1;
+        QTest::newRow("default VPD with no row")
+            << "UPDATE config SET VPD_Default=8" << int(Control::VpdCombo) << -1;
         QTest::newRow("layout with no entry")
             << "UPDATE config SET Screen2_default=8, Screen5_default=0"
             << int(Control::SongLayoutCombo) << -1;
@@ -250,24 +249,23 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("column");
         QTest::addColumn<int>("code");
-        QTest::newRow("picture list, Picture") << int(Control::PictureLayoutCombo)
-                                               << "Picture"
+        QTest::newRow("picture list, Picture") << int(Control::PictureLayoutCombo) << "Picture"
                                                << "Screen5_default" << 50;
-        QTest::newRow("picture list, a text layout") << int(Control::PictureLayoutCombo)
-                                                     << "Single screen no title - chords"
-                                                     << "Screen5_default" << 7;
-        QTest::newRow("title list, first") << int(Control::TitleLayoutCombo)
-                                           << "Single line of text - one element"
-                                           << "Screen1_default" << 1;
-        QTest::newRow("song list") << int(Control::SongLayoutCombo)
-                                   << "Double screen with title - two elements"
-                                   << "Screen2_default" << 6;
-        QTest::newRow("liturgy list") << int(Control::LiturgyLayoutCombo)
-                                      << "Single screen no title"
-                                      << "Screen3_default" << 3;
-        QTest::newRow("chords list") << int(Control::ChordsLayoutCombo)
-                                     << "Single line of text - two elements"
-                                     << "Screen4_default" << 2;
+        QTest::newRow("picture list, a text layout")
+            << int(Control::PictureLayoutCombo) << "Single screen no title - chords"
+            << "Screen5_default" << 7;
+        QTest::newRow("title list, first")
+            << int(Control::TitleLayoutCombo) << "Single line of text - one element"
+            << "Screen1_default" << 1;
+        QTest::newRow("song list")
+            << int(Control::SongLayoutCombo) << "Double screen with title - two elements"
+            << "Screen2_default" << 6;
+        QTest::newRow("liturgy list")
+            << int(Control::LiturgyLayoutCombo) << "Single screen no title"
+            << "Screen3_default" << 3;
+        QTest::newRow("chords list")
+            << int(Control::ChordsLayoutCombo) << "Single line of text - two elements"
+            << "Screen4_default" << 2;
     }
     void layoutChoicesWriteTheirCodes()
     {
@@ -384,40 +382,32 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString range = "Please enter an integer between 0 and 1500.";
         const QString integer = "Please enter an integer.";
-        QTest::newRow("margin 1501") << int(Control::MarginEdit)
-                                     << "Margin"
+        QTest::newRow("margin 1501") << int(Control::MarginEdit) << "Margin"
                                      << "1501" << range;
-        QTest::newRow("margin -1") << int(Control::MarginEdit)
-                                   << "Margin"
+        QTest::newRow("margin -1") << int(Control::MarginEdit) << "Margin"
                                    << "-1" << range;
-        QTest::newRow("margin text") << int(Control::MarginEdit)
-                                     << "Margin"
+        QTest::newRow("margin text") << int(Control::MarginEdit) << "Margin"
                                      << "wide" << integer;
-        QTest::newRow("maximum font empty") << int(Control::MaxFontEdit)
-                                            << "Max Font"
+        QTest::newRow("maximum font empty") << int(Control::MaxFontEdit) << "Max Font"
                                             << "" << integer;
-        QTest::newRow("normal font with a fraction") << int(Control::NormalFontEdit)
-                                                     << "Normal Font"
-                                                     << "40.5" << integer;
-        QTest::newRow("printed font too big for a number") << int(Control::PrintFontEdit)
-                                                           << "Print Font"
-                                                           << "99999999999" << integer;
+        QTest::newRow("normal font with a fraction")
+            << int(Control::NormalFontEdit) << "Normal Font"
+            << "40.5" << integer;
+        QTest::newRow("printed font too big for a number")
+            << int(Control::PrintFontEdit) << "Print Font"
+            << "99999999999" << integer;
         // Font sizes are tenths of a point: 6 to 400 points.
         const QString fontRange = "Please enter an integer between 60 and 4000.";
-        QTest::newRow("maximum font 0") << int(Control::MaxFontEdit)
-                                        << "Max Font"
+        QTest::newRow("maximum font 0") << int(Control::MaxFontEdit) << "Max Font"
                                         << "0" << fontRange;
-        QTest::newRow("normal font negative") << int(Control::NormalFontEdit)
-                                              << "Normal Font"
+        QTest::newRow("normal font negative") << int(Control::NormalFontEdit) << "Normal Font"
                                               << "-50" << fontRange;
-        QTest::newRow("normal font just under 6 points") << int(Control::NormalFontEdit)
-                                                         << "Normal Font"
-                                                         << "59" << fontRange;
-        QTest::newRow("printed font 0") << int(Control::PrintFontEdit)
-                                        << "Print Font"
+        QTest::newRow("normal font just under 6 points")
+            << int(Control::NormalFontEdit) << "Normal Font"
+            << "59" << fontRange;
+        QTest::newRow("printed font 0") << int(Control::PrintFontEdit) << "Print Font"
                                         << "0" << fontRange;
-        QTest::newRow("maximum font over 400 points") << int(Control::MaxFontEdit)
-                                                      << "Max Font"
+        QTest::newRow("maximum font over 400 points") << int(Control::MaxFontEdit) << "Max Font"
                                                       << "4001" << fontRange;
     }
     void numbersRefused()

@@ -174,7 +174,8 @@ private slots:
         QCOMPARE(e.button(Control::Printable)->isEnabled(), printable);
         QVERIFY(e.fileName()->isEnabled());
         QVERIFY(!e.button(Control::Save)->isEnabled());
-        for (Control b : {Control::Properties, Control::Preview, Control::Delete, Control::ShowSequence}) {
+        for (Control b :
+             {Control::Properties, Control::Preview, Control::Delete, Control::ShowSequence}) {
             QVERIFY(e.button(b)->isEnabled());
         }
 
@@ -340,7 +341,7 @@ private slots:
         QVERIFY(prompter.messages.first().contains("disk on fire"));
         QCOMPARE(row(lib, id), before);
         QCOMPARE(doc->itemsSet().m_Heading1, QString("ha")); // the set shows the stored row
-        QVERIFY(e.button(Control::Save)->isEnabled());                 // the change can be saved again
+        QVERIFY(e.button(Control::Save)->isEnabled());       // the change can be saved again
     }
 
     void newUnderEachFilter_data()
@@ -462,7 +463,8 @@ private slots:
         QCOMPARE(itemCount(lib), left.size());
         if (selectedAfter.isEmpty()) {
             QVERIFY(e.list()->selectedItems().isEmpty());
-            QVERIFY(!e.button(Control::Delete)->isEnabled() && !e.button(Control::ShowSequence)->isEnabled());
+            QVERIFY(!e.button(Control::Delete)->isEnabled() &&
+                    !e.button(Control::ShowSequence)->isEnabled());
             QVERIFY(!e.button(Control::Save)->isEnabled() && !e.heading1()->isEnabled());
         } else {
             QCOMPARE(e.list()->currentItem()->text(), selectedAfter);

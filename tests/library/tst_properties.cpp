@@ -116,7 +116,8 @@ private slots:
         QCOMPARE(list(dlg, Control::BackgroundCombo)->currentText(), QString("Black"));
         QCOMPARE(list(dlg, Control::Foreground2Combo)->currentText(), QString("Yellow"));
         QCOMPARE(list(dlg, Control::KindCombo)->currentText(), QString("Chords"));
-        QCOMPARE(list(dlg, Control::LayoutCombo)->currentText(), QString("Single screen no title - chords"));
+        QCOMPARE(list(dlg, Control::LayoutCombo)->currentText(),
+                 QString("Single screen no title - chords"));
 
         QComboBox *vpds = list(dlg, Control::VpdCombo);
         QStringList names;
@@ -322,8 +323,9 @@ private slots:
         doc->selection.currentVPD = 3;
 
         ScriptedPrompter prompter;
-        thenSave(prompter,
-                 [&](QDialog &dlg) { QCOMPARE(list(dlg, Control::VpdCombo)->currentData().toInt(), 3); });
+        thenSave(prompter, [&](QDialog &dlg) {
+            QCOMPARE(list(dlg, Control::VpdCombo)->currentData().toInt(), 3);
+        });
         QVERIFY(RunItemProperties(*doc, nullptr));
         QCOMPARE(prompter.messages, QStringList());
         QCOMPARE(writes(lib), 0);
@@ -341,26 +343,19 @@ private slots:
         const QString transposeRange = "Please enter an integer between -12 and 12.";
         const QString bpmRange = "Please enter an integer between 0 and 999.";
         const QString notInteger = "Please enter an integer.";
-        QTest::newRow("transposition 13") << int(Control::TransposeEdit)
-                                          << "Transpose"
+        QTest::newRow("transposition 13") << int(Control::TransposeEdit) << "Transpose"
                                           << "13" << transposeRange;
-        QTest::newRow("transposition -13") << int(Control::TransposeEdit)
-                                           << "Transpose"
+        QTest::newRow("transposition -13") << int(Control::TransposeEdit) << "Transpose"
                                            << "-13" << transposeRange;
-        QTest::newRow("transposition abc") << int(Control::TransposeEdit)
-                                           << "Transpose"
+        QTest::newRow("transposition abc") << int(Control::TransposeEdit) << "Transpose"
                                            << "abc" << notInteger;
-        QTest::newRow("transposition 2.5") << int(Control::TransposeEdit)
-                                           << "Transpose"
+        QTest::newRow("transposition 2.5") << int(Control::TransposeEdit) << "Transpose"
                                            << "2.5" << notInteger;
-        QTest::newRow("tempo 1000") << int(Control::TempoEdit)
-                                    << "BPM"
+        QTest::newRow("tempo 1000") << int(Control::TempoEdit) << "BPM"
                                     << "1000" << bpmRange;
-        QTest::newRow("tempo -1") << int(Control::TempoEdit)
-                                  << "BPM"
+        QTest::newRow("tempo -1") << int(Control::TempoEdit) << "BPM"
                                   << "-1" << bpmRange;
-        QTest::newRow("tempo empty") << int(Control::TempoEdit)
-                                     << "BPM"
+        QTest::newRow("tempo empty") << int(Control::TempoEdit) << "BPM"
                                      << "" << notInteger;
     }
     void numbersOutOfRange()
@@ -557,7 +552,8 @@ private slots:
             startedWith = e->text();
             maxLength = e->maxLength();
             e->setText(typed);
-            const auto pressed = pressOk ? CItemTitleDlg::Control::Ok : CItemTitleDlg::Control::Cancel;
+            const auto pressed =
+                pressOk ? CItemTitleDlg::Control::Ok : CItemTitleDlg::Control::Cancel;
             FindControl<QPushButton>(dlg, pressed)->click();
             return dlg.result();
         });
