@@ -604,7 +604,8 @@ private slots:
         prompter.answers.push_back(Prompter::Answer::Yes);
         m.choose("Youth");
         m.type("Young");
-        (button == "add" ? m.add : button == "edit" ? m.edit : m.remove)->click();
+        QPushButton *pressed = button == "add" ? m.add : button == "edit" ? m.edit : m.remove;
+        pressed->click();
 
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY2(prompter.messages.at(0).contains("VPDs are locked"),
@@ -615,7 +616,7 @@ private slots:
         // Nothing is left half done: the same change goes through now.
         lib.exec("DROP TRIGGER locked");
         prompter.answers.push_back(Prompter::Answer::Yes);
-        m.dlg.findChild<QPushButton *>(button)->click();
+        pressed->click();
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(vpdRows(lib).size(), trigger == "INSERT" ? 3 : trigger == "UPDATE" ? 2 : 1);
     }
