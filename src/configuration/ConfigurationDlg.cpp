@@ -1,6 +1,7 @@
 #include "configuration/ConfigurationDlg.h"
 
 #include "widgets/ChoiceListsUi.h"
+#include "widgets/DialogControlsUi.h"
 #include "text/IntegerEntry.h"
 #include "widgets/IntegerEditUi.h"
 #include "prompter/Prompter.h"
@@ -21,26 +22,23 @@
 
 namespace {
 
-QComboBox *makeList(QWidget *owner, int id)
+using Control = CConfigurationDlg::Control;
+
+QComboBox *makeList(QWidget *owner, Control id)
 {
-    auto *list = new QComboBox(owner);
-    list->setObjectName(QStringLiteral("combo%1").arg(id));
+    auto *list = MakeControl<QComboBox>(id, owner);
     list->setEditable(false); // only a chosen entry counts
     return list;
 }
 
-QLineEdit *makeEdit(QWidget *owner, int id)
+QLineEdit *makeEdit(QWidget *owner, Control id)
 {
-    auto *edit = new QLineEdit(owner);
-    edit->setObjectName(QStringLiteral("edit%1").arg(id));
-    return edit;
+    return MakeControl<QLineEdit>(id, owner);
 }
 
-QCheckBox *makeCheck(QWidget *owner, const char *text, int id)
+QCheckBox *makeCheck(QWidget *owner, const char *text, Control id)
 {
-    auto *check = new QCheckBox(QString::fromLatin1(text), owner);
-    check->setObjectName(QStringLiteral("check%1").arg(id));
-    return check;
+    return MakeControl<QCheckBox>(id, QString::fromLatin1(text), owner);
 }
 
 // A caption longer than its column would not be written whole: the edit
@@ -55,19 +53,30 @@ void setCaption(QLineEdit *edit, const QString &caption)
 
 CConfigurationDlg::CConfigurationDlg(CVesperonDoc &doc, const ConfigurationValues &stored,
                                      QWidget *parent)
-    : QDialog(parent), m_doc(doc), m_stored(stored), m_maxFont(makeEdit(this, 1039)),
-      m_normalFont(makeEdit(this, 1040)), m_foreground1(makeList(this, 1017)),
-      m_foreground2(makeList(this, 1022)), m_foreground3(makeList(this, 1019)),
-      m_foreground4(makeList(this, 1021)), m_background(makeList(this, 1018)),
-      m_chordScreen(makeList(this, 1023)), m_barScreen(makeList(this, 1024)),
-      m_vpd(makeList(this, 1031)), m_titleLayout(makeList(this, 1032)),
-      m_songLayout(makeList(this, 1033)), m_liturgyLayout(makeList(this, 1034)),
-      m_chordsLayout(makeList(this, 1036)), m_pictureLayout(makeList(this, 1035)),
-      m_chordPrinted(makeList(this, 1037)), m_barPrinted(makeList(this, 1038)),
-      m_printFont(makeEdit(this, 1020)), m_margin(makeEdit(this, 1025)),
-      m_kensington(makeCheck(this, "Kensington mode", 1042)),
-      m_tabletMode(makeCheck(this, "Tablet mode", 1051)), m_flag1(makeEdit(this, 1007)),
-      m_flag2(makeEdit(this, 1008)), m_flag3(makeEdit(this, 1010)), m_flag4(makeEdit(this, 1009))
+    : QDialog(parent), m_doc(doc), m_stored(stored),
+      m_maxFont(makeEdit(this, Control::MaxFontEdit)),
+      m_normalFont(makeEdit(this, Control::NormalFontEdit)),
+      m_foreground1(makeList(this, Control::Foreground1Combo)),
+      m_foreground2(makeList(this, Control::Foreground2Combo)),
+      m_foreground3(makeList(this, Control::Foreground3Combo)),
+      m_foreground4(makeList(this, Control::Foreground4Combo)),
+      m_background(makeList(this, Control::BackgroundCombo)),
+      m_chordScreen(makeList(this, Control::ChordScreenCombo)),
+      m_barScreen(makeList(this, Control::BarScreenCombo)),
+      m_vpd(makeList(this, Control::VpdCombo)),
+      m_titleLayout(makeList(this, Control::TitleLayoutCombo)),
+      m_songLayout(makeList(this, Control::SongLayoutCombo)),
+      m_liturgyLayout(makeList(this, Control::LiturgyLayoutCombo)),
+      m_chordsLayout(makeList(this, Control::ChordsLayoutCombo)),
+      m_pictureLayout(makeList(this, Control::PictureLayoutCombo)),
+      m_chordPrinted(makeList(this, Control::ChordPrintedCombo)),
+      m_barPrinted(makeList(this, Control::BarPrintedCombo)),
+      m_printFont(makeEdit(this, Control::PrintFontEdit)),
+      m_margin(makeEdit(this, Control::MarginEdit)),
+      m_kensington(makeCheck(this, "Kensington mode", Control::KensingtonCheck)),
+      m_tabletMode(makeCheck(this, "Tablet mode", Control::TabletModeCheck)),
+      m_flag1(makeEdit(this, Control::Flag1Edit)), m_flag2(makeEdit(this, Control::Flag2Edit)),
+      m_flag3(makeEdit(this, Control::Flag3Edit)), m_flag4(makeEdit(this, Control::Flag4Edit))
 {
     setWindowTitle(QStringLiteral("Configuration"));
 
@@ -109,10 +118,9 @@ CConfigurationDlg::CConfigurationDlg(CVesperonDoc &doc, const ConfigurationValue
     flags->addRow(QStringLiteral("Item Flag 4"), m_flag4);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setObjectName(QStringLiteral("button1"));
+    QPushButton *ok = NameControl(buttons->button(QDialogButtonBox::Ok), Control::Ok);
     ok->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("button2"));
+    NameControl(buttons->button(QDialogButtonBox::Cancel), Control::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &CConfigurationDlg::onOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

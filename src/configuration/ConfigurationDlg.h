@@ -19,6 +19,38 @@ class CConfigurationDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The controls' numbers, which name them ("combo1031", "edit1039").
+    enum class Control
+    {
+        Ok = 1,
+        Cancel = 2,
+        Flag1Edit = 1007,
+        Flag2Edit = 1008,
+        Flag4Edit = 1009,
+        Flag3Edit = 1010,
+        Foreground1Combo = 1017,
+        BackgroundCombo = 1018,
+        Foreground3Combo = 1019,
+        PrintFontEdit = 1020,
+        Foreground4Combo = 1021,
+        Foreground2Combo = 1022,
+        ChordScreenCombo = 1023,
+        BarScreenCombo = 1024,
+        MarginEdit = 1025,
+        VpdCombo = 1031,
+        TitleLayoutCombo = 1032,
+        SongLayoutCombo = 1033,
+        LiturgyLayoutCombo = 1034,
+        PictureLayoutCombo = 1035,
+        ChordsLayoutCombo = 1036,
+        ChordPrintedCombo = 1037,
+        BarPrintedCombo = 1038,
+        MaxFontEdit = 1039,
+        NormalFontEdit = 1040,
+        KensingtonCheck = 1042,
+        TabletModeCheck = 1051,
+    };
+
     // Fills the colour and VPD lists from doc's record sets. May throw
     // DatabaseError.
     CConfigurationDlg(CVesperonDoc &doc, const ConfigurationValues &stored,

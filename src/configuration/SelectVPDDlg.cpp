@@ -2,6 +2,7 @@
 
 #include "configuration/VPDChoice.h"
 #include "prompter/Prompter.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -9,17 +10,15 @@
 #include <QVBoxLayout>
 
 CSelectVPDDlg::CSelectVPDDlg(CVesperonDoc &doc, QWidget *parent)
-    : QDialog(parent), m_list(new QListWidget(this))
+    : QDialog(parent), m_list(MakeControl<QListWidget>(Control::VpdList, this))
 {
     setWindowTitle(QStringLiteral("Select Virtual Private Database"));
-    m_list->setObjectName(QStringLiteral("list1006"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setObjectName(QStringLiteral("button1"));
+    QPushButton *ok = NameControl(buttons->button(QDialogButtonBox::Ok), Control::Ok);
     ok->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("button2"));
+    NameControl(buttons->button(QDialogButtonBox::Cancel), Control::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);

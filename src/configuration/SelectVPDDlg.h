@@ -11,6 +11,14 @@ class CSelectVPDDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The controls' numbers, which name them ("list1006", "button1").
+    enum class Control
+    {
+        Ok = 1,
+        Cancel = 2,
+        VpdList = 1006,
+    };
+
     // Fills the list from doc's VPD record set. May throw DatabaseError.
     explicit CSelectVPDDlg(CVesperonDoc &doc, QWidget *parent = nullptr);
 

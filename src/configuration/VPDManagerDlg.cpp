@@ -3,6 +3,7 @@
 #include "configuration/VPDChoice.h"
 #include "configuration/VPDManagement.h"
 #include "prompter/Prompter.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +14,9 @@
 
 namespace {
 
-QPushButton *makeButton(QWidget *owner, const char *text, int id)
+QPushButton *makeButton(QWidget *owner, const char *text, CVPDManagerDlg::Control id)
 {
-    auto *button = new QPushButton(QString::fromLatin1(text), owner);
-    button->setObjectName(QStringLiteral("button%1").arg(id));
+    auto *button = MakeControl<QPushButton>(id, QString::fromLatin1(text), owner);
     // Enter does nothing here: no button is pressed by it.
     button->setAutoDefault(false);
     return button;
@@ -25,14 +25,13 @@ QPushButton *makeButton(QWidget *owner, const char *text, int id)
 } // namespace
 
 CVPDManagerDlg::CVPDManagerDlg(CVesperonDoc &doc, QWidget *parent)
-    : QDialog(parent), m_doc(doc), m_list(new QListWidget(this)), m_name(new QLineEdit(this)),
-      m_add(makeButton(this, "Add", 1011)), m_edit(makeButton(this, "Edit", 1055)),
-      m_delete(makeButton(this, "Delete", 1056))
+    : QDialog(parent), m_doc(doc), m_list(MakeControl<QListWidget>(Control::VpdList, this)),
+      m_name(MakeControl<QLineEdit>(Control::NameEdit, this)),
+      m_add(makeButton(this, "Add", Control::Add)), m_edit(makeButton(this, "Edit", Control::Edit)),
+      m_delete(makeButton(this, "Delete", Control::Delete))
 {
     setWindowTitle(QStringLiteral("VPD Manager"));
-    m_list->setObjectName(QStringLiteral("list1006"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_name->setObjectName(QStringLiteral("edit1021"));
     m_name->setMaxLength(VPDManagement::kMaxName);
 
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CVPDManagerDlg::OnSelectionChanged);

@@ -18,6 +18,16 @@ class CVPDManagerDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The controls' numbers, which name them ("list1006", "button1011").
+    enum class Control
+    {
+        VpdList = 1006,
+        Add = 1011,
+        NameEdit = 1021,
+        Edit = 1055,
+        Delete = 1056,
+    };
+
     // May throw DatabaseError.
     explicit CVPDManagerDlg(CVesperonDoc &doc, QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "library/CopyItemsDlg.h"
 
 #include "document/ItemFilters.h"
+#include "widgets/DialogControlsUi.h"
 #include "widgets/ItemListUi.h"
 #include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
@@ -36,22 +37,19 @@ bool findVPD(CVPDSet &vpds, int vpdId)
 
 CCopyItemsDlg::CCopyItemsDlg(CVesperonDoc &doc, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_filter(ItemFilters::kUnset), m_kinds(nullptr),
-      m_items(new QListWidget(this)), m_vpds(new QListWidget(this)), m_title(new QLineEdit(this)),
-      m_done(new QPushButton(QStringLiteral("Done"), this)),
-      m_copy(new QPushButton(QStringLiteral("Copy"), this))
+      m_items(MakeControl<QListWidget>(Control::ItemList, this)),
+      m_vpds(MakeControl<QListWidget>(Control::VpdList, this)),
+      m_title(MakeControl<QLineEdit>(Control::TitleEdit, this)),
+      m_done(MakeControl<QPushButton>(Control::Done, QStringLiteral("Done"), this)),
+      m_copy(MakeControl<QPushButton>(Control::Copy, QStringLiteral("Copy"), this))
 {
     setWindowTitle(QStringLiteral("Copy"));
 
     // Neither list sorts itself: an entry's position is its row's position
     // in the record set, and each entry keeps its row's ID besides.
-    m_items->setObjectName(QStringLiteral("list1006"));
     m_items->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_vpds->setObjectName(QStringLiteral("list1008"));
     m_vpds->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_title->setObjectName(QStringLiteral("edit1025"));
-    m_done->setObjectName(QStringLiteral("button1"));
     m_done->setDefault(true);
-    m_copy->setObjectName(QStringLiteral("button4"));
     m_copy->setEnabled(false);
 
     auto *filters = new QVBoxLayout;

@@ -14,6 +14,16 @@ class CCopyItemsDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The controls' numbers, which name them ("list1006", "button4").
+    enum class Control
+    {
+        Done = 1,
+        Copy = 4,
+        ItemList = 1006,
+        VpdList = 1008,
+        TitleEdit = 1025,
+    };
+
     explicit CCopyItemsDlg(CVesperonDoc &doc, QWidget *parent = nullptr);
 
 private:

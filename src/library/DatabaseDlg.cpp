@@ -2,6 +2,7 @@
 
 #include "text/ChordText.h"
 #include "document/ItemFilters.h"
+#include "widgets/DialogControlsUi.h"
 #include "widgets/ItemListUi.h"
 #include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
@@ -112,21 +113,16 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     auto *filterColumn = new QVBoxLayout;
     m_filters = AddKindRadios(this, filterColumn);
 
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("list1006"));
+    m_list = MakeControl<QListWidget>(Control::ItemList, this);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumWidth(220);
 
-    m_heading1 = new QLineEdit(this);
-    m_heading1->setObjectName(QStringLiteral("edit1008"));
+    m_heading1 = MakeControl<QLineEdit>(Control::Heading1Edit, this);
     m_heading1->setMaxLength(kHeadingLimit);
-    m_field1 = new QPlainTextEdit(this);
-    m_field1->setObjectName(QStringLiteral("edit1007"));
-    m_heading2 = new QLineEdit(this);
-    m_heading2->setObjectName(QStringLiteral("edit1010"));
+    m_field1 = MakeControl<QPlainTextEdit>(Control::Field1Edit, this);
+    m_heading2 = MakeControl<QLineEdit>(Control::Heading2Edit, this);
     m_heading2->setMaxLength(kHeadingLimit);
-    m_field2 = new QPlainTextEdit(this);
-    m_field2->setObjectName(QStringLiteral("edit1011"));
+    m_field2 = MakeControl<QPlainTextEdit>(Control::Field2Edit, this);
     // Chord lines line up with word lines only in a fixed-pitch font.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (QPlainTextEdit *e : {m_field1, m_field2}) {
@@ -141,30 +137,28 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     edits->addWidget(m_heading2, 0, 1);
     edits->addWidget(m_field2, 1, 1);
 
-    auto button = [this](const char *text, int id) {
-        auto *b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QStringLiteral("button%1").arg(id));
+    auto button = [this](const char *text, Control id) {
+        auto *b = MakeControl<QPushButton>(id, QString::fromLatin1(text), this);
         b->setAutoDefault(false);
         return b;
     };
-    m_done = button("Done", 1);
+    m_done = button("Done", Control::Done);
     m_done->setDefault(true);
-    m_save = button("Save", 2);
-    m_new = button("New", 3);
-    m_properties = button("Properties", 1016);
-    m_preview = button("Preview", 1017);
-    m_printable = button("Printable", 1018);
-    m_delete = button("Delete", 7);
-    m_showSeq = button("Show Seq", 11);
-    m_removeSym = button("Remove Sym", 10);
-    m_symbols = button("Symbols", 8);
-    m_insert = button("Insert", 9);
-    m_symbol = new QLineEdit(this);
-    m_symbol->setObjectName(QStringLiteral("edit1041"));
+    m_save = button("Save", Control::Save);
+    m_new = button("New", Control::New);
+    m_properties = button("Properties", Control::Properties);
+    m_preview = button("Preview", Control::Preview);
+    m_printable = button("Printable", Control::Printable);
+    m_delete = button("Delete", Control::Delete);
+    m_showSeq = button("Show Seq", Control::ShowSequence);
+    m_removeSym = button("Remove Sym", Control::RemoveSymbol);
+    m_symbols = button("Symbols", Control::Symbols);
+    m_insert = button("Insert", Control::Insert);
+    m_symbol = MakeControl<QLineEdit>(Control::SymbolEdit, this);
     m_symbol->setEnabled(false);
     m_symbol->setMaximumWidth(120);
-    m_placeChords = button("Place Chords", 1061);
-    m_export = button("Export...", 1062);
+    m_placeChords = button("Place Chords", Control::PlaceChords);
+    m_export = button("Export...", Control::Export);
     m_export->setVisible(bool(m_hooks.exportItem));
     auto *buttons = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -177,15 +171,14 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     const QString flagNames[4] = {config.m_Flag1, config.m_Flag2, config.m_Flag3, config.m_Flag4};
     auto *bottom = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        m_flag[i] = new QCheckBox(flagNames[i], this);
-        m_flag[i]->setObjectName(QStringLiteral("check%1").arg(1054 + i));
+        const auto flag = Control(int(Control::Flag1Check) + i);
+        m_flag[i] = MakeControl<QCheckBox>(flag, flagNames[i], this);
         bottom->addWidget(m_flag[i]);
         connect(m_flag[i], &QCheckBox::clicked, this, &CDatabaseDlg::enableSave);
     }
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("File"), this));
-    m_fileName = new QLineEdit(this);
-    m_fileName->setObjectName(QStringLiteral("edit1046"));
+    m_fileName = MakeControl<QLineEdit>(Control::FileNameEdit, this);
     m_fileName->setMaxLength(kFileNameLimit);
     m_fileName->setMinimumWidth(240);
     bottom->addWidget(m_fileName);

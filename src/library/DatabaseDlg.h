@@ -33,6 +33,35 @@ class CDatabaseDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The controls' numbers, which name them ("list1006", "button2").
+    enum class Control
+    {
+        Done = 1,
+        Save = 2,
+        New = 3,
+        Delete = 7,
+        Symbols = 8,
+        Insert = 9,
+        RemoveSymbol = 10,
+        ShowSequence = 11,
+        ItemList = 1006,
+        Field1Edit = 1007,
+        Heading1Edit = 1008,
+        Heading2Edit = 1010,
+        Field2Edit = 1011,
+        Properties = 1016,
+        Preview = 1017,
+        Printable = 1018,
+        SymbolEdit = 1041,
+        FileNameEdit = 1046,
+        Flag1Check = 1054, // the four flags follow on
+        Flag2Check = 1055,
+        Flag3Check = 1056,
+        Flag4Check = 1057,
+        PlaceChords = 1061,
+        Export = 1062,
+    };
+
     CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *parent = nullptr);
 
     int filterNumber() const { return m_filter; }

@@ -1,23 +1,22 @@
 #include "library/ItemTitleDlg.h"
 
 #include "library/ItemProperties.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CItemTitleDlg::CItemTitleDlg(QWidget *parent) : QDialog(parent), m_edit(new QLineEdit(this))
+CItemTitleDlg::CItemTitleDlg(QWidget *parent)
+    : QDialog(parent), m_edit(MakeControl<QLineEdit>(Control::TitleEdit, this))
 {
     setWindowTitle(QStringLiteral("Title for Item"));
-    m_edit->setObjectName(QStringLiteral("edit1007"));
     m_edit->setMaxLength(ItemProperties::kMaxTitle);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("button1"));
+    auto *ok = MakeControl<QPushButton>(Control::Ok, QStringLiteral("OK"), this);
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("button2"));
+    auto *cancel = MakeControl<QPushButton>(Control::Cancel, QStringLiteral("Cancel"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

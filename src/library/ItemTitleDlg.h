@@ -10,6 +10,14 @@ class CItemTitleDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The controls' numbers, which name them ("edit1007", "button1").
+    enum class Control
+    {
+        Ok = 1,
+        Cancel = 2,
+        TitleEdit = 1007,
+    };
+
     explicit CItemTitleDlg(QWidget *parent = nullptr);
 
     void setTitle(const QString &title);

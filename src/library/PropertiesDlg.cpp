@@ -1,6 +1,7 @@
 #include "library/PropertiesDlg.h"
 
 #include "widgets/ChoiceListsUi.h"
+#include "widgets/DialogControlsUi.h"
 #include "text/IntegerEntry.h"
 #include "widgets/IntegerEditUi.h"
 #include "document/VesperonDoc.h"
@@ -19,40 +20,36 @@
 
 namespace {
 
-QComboBox *makeList(QWidget *owner, int id)
+using Control = CPropertiesDlg::Control;
+
+QComboBox *makeList(QWidget *owner, Control id)
 {
-    auto *list = new QComboBox(owner);
-    list->setObjectName(QStringLiteral("combo%1").arg(id));
+    auto *list = MakeControl<QComboBox>(id, owner);
     list->setEditable(false); // only a chosen entry counts
     return list;
-}
-
-QLineEdit *makeEdit(QWidget *owner, int id)
-{
-    auto *edit = new QLineEdit(owner);
-    edit->setObjectName(QStringLiteral("edit%1").arg(id));
-    return edit;
 }
 
 } // namespace
 
 CPropertiesDlg::CPropertiesDlg(CVesperonDoc &doc, QWidget *parent)
-    : QDialog(parent), m_doc(doc), m_name(makeEdit(this, 1021)), m_foreground(makeList(this, 1017)),
-      m_background(makeList(this, 1018)), m_foreground2(makeList(this, 1022)),
-      m_transpose(makeEdit(this, 1026)), m_kind(makeList(this, 1019)),
-      m_preferFlats(new QCheckBox(QStringLiteral("Prefer Flats to Sharps"), this)),
-      m_layout(makeList(this, 1020)), m_vpd(makeList(this, 1031)), m_bpm(makeEdit(this, 1007))
+    : QDialog(parent), m_doc(doc), m_name(MakeControl<QLineEdit>(Control::NameEdit, this)),
+      m_foreground(makeList(this, Control::ForegroundCombo)),
+      m_background(makeList(this, Control::BackgroundCombo)),
+      m_foreground2(makeList(this, Control::Foreground2Combo)),
+      m_transpose(MakeControl<QLineEdit>(Control::TransposeEdit, this)),
+      m_kind(makeList(this, Control::KindCombo)),
+      m_preferFlats(MakeControl<QCheckBox>(Control::PreferFlatsCheck,
+                                           QStringLiteral("Prefer Flats to Sharps"), this)),
+      m_layout(makeList(this, Control::LayoutCombo)), m_vpd(makeList(this, Control::VpdCombo)),
+      m_bpm(MakeControl<QLineEdit>(Control::TempoEdit, this))
 {
     setWindowTitle(QStringLiteral("Properties"));
-    m_preferFlats->setObjectName(QStringLiteral("check1027"));
     m_preferFlats->setLayoutDirection(Qt::RightToLeft); // its text on the left
     m_name->setMaxLength(ItemProperties::kMaxTitle);
 
-    auto *save = new QPushButton(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("button1"));
+    auto *save = MakeControl<QPushButton>(Control::Save, QStringLiteral("Save"), this);
     save->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("button2"));
+    auto *cancel = MakeControl<QPushButton>(Control::Cancel, QStringLiteral("Cancel"), this);
     connect(save, &QPushButton::clicked, this, &CPropertiesDlg::onSave);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -17,6 +17,23 @@ class CPropertiesDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The controls' numbers, which name them ("combo1031", "edit1021").
+    enum class Control
+    {
+        Save = 1,
+        Cancel = 2,
+        TempoEdit = 1007,
+        ForegroundCombo = 1017,
+        BackgroundCombo = 1018,
+        KindCombo = 1019,
+        LayoutCombo = 1020,
+        NameEdit = 1021,
+        Foreground2Combo = 1022,
+        TransposeEdit = 1026,
+        PreferFlatsCheck = 1027,
+        VpdCombo = 1031,
+    };
+
     // Reads the current row of doc's items record set (which it does not
     // move) and fills the lists from the Colours and VPD record sets. May
     // throw DatabaseError.

@@ -1,6 +1,7 @@
 #include "schedules/ScheduleManagerDlg.h"
 
 #include "text/IntegerEntry.h"
+#include "widgets/DialogControlsUi.h"
 #include "widgets/ItemListUi.h"
 #include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
@@ -41,38 +42,34 @@ CScheduleManagerDlg::CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent)
         setWindowModality(Qt::WindowModal);
     }
 
-    auto list = [this](const char *name) {
-        auto *l = new QListWidget(this);
-        l->setObjectName(QString::fromLatin1(name));
+    auto list = [this](Control id) {
+        auto *l = MakeControl<QListWidget>(id, this);
         PrepareEntryList(*l);
         l->setMinimumSize(240, 320);
         return l;
     };
-    m_schedules = list("list1015");
-    m_content = list("list1010");
-    m_library = list("list1009");
-    auto button = [this](const char *text, int id) {
-        auto *b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QStringLiteral("button%1").arg(id));
+    m_schedules = list(Control::ScheduleList);
+    m_content = list(Control::ContentList);
+    m_library = list(Control::LibraryList);
+    auto button = [this](const char *text, Control id) {
+        auto *b = MakeControl<QPushButton>(id, QString::fromLatin1(text), this);
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *add = button("Add", 1011);
-    QPushButton *remove = button("Remove", 1012);
-    QPushButton *up = button("Move up", 1013);
-    QPushButton *down = button("Move down", 1014);
-    QPushButton *done = button("Done", 2);
-    m_save = button("Save", 3);
-    QPushButton *create = button("New", 4);
-    QPushButton *clear = button("Clear", 5);
-    QPushButton *rename = button("Rename", 6);
-    QPushButton *del = button("Delete", 7);
-    QPushButton *copy = button("Copy", 1044);
-    m_transpose = new QLineEdit(this);
-    m_transpose->setObjectName(QStringLiteral("edit1026"));
+    QPushButton *add = button("Add", Control::Add);
+    QPushButton *remove = button("Remove", Control::Remove);
+    QPushButton *up = button("Move up", Control::MoveUp);
+    QPushButton *down = button("Move down", Control::MoveDown);
+    QPushButton *done = button("Done", Control::Done);
+    m_save = button("Save", Control::Save);
+    QPushButton *create = button("New", Control::New);
+    QPushButton *clear = button("Clear", Control::Clear);
+    QPushButton *rename = button("Rename", Control::Rename);
+    QPushButton *del = button("Delete", Control::Delete);
+    QPushButton *copy = button("Copy", Control::Copy);
+    m_transpose = MakeControl<QLineEdit>(Control::TransposeEdit, this);
     m_transpose->setMaximumWidth(80);
-    m_vpds = new QComboBox(this);
-    m_vpds->setObjectName(QStringLiteral("combo1031"));
+    m_vpds = MakeControl<QComboBox>(Control::VpdCombo, this);
 
     auto *scheduleColumn = new QVBoxLayout;
     scheduleColumn->addWidget(new QLabel(QStringLiteral("Schedules"), this));

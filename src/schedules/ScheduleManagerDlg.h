@@ -19,6 +19,27 @@ class CScheduleManagerDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The controls' numbers, which name them ("list1015", "button3").
+    enum class Control
+    {
+        Done = 2,
+        Save = 3,
+        New = 4,
+        Clear = 5,
+        Rename = 6,
+        Delete = 7,
+        LibraryList = 1009,
+        ContentList = 1010,
+        Add = 1011,
+        Remove = 1012,
+        MoveUp = 1013,
+        MoveDown = 1014,
+        ScheduleList = 1015,
+        TransposeEdit = 1026,
+        VpdCombo = 1031,
+        Copy = 1044,
+    };
+
     explicit CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent = nullptr);
 
     // The content list's entries, in order.

@@ -3,6 +3,7 @@
 #include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "show/ShowPlacement.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,20 +14,18 @@
 #include <QVBoxLayout>
 
 CTransposePrintDlg::CTransposePrintDlg(const TransposePrintValues &values, QWidget *parent)
-    : QDialog(parent), m_values(values), m_transpose(new QLineEdit(this)),
-      m_preferFlats(new QCheckBox(QStringLiteral("Prefer flats to sharps"), this)),
-      m_blackAndWhite(new QCheckBox(QStringLiteral("Print B&&W instead of colour"), this))
+    : QDialog(parent), m_values(values),
+      m_transpose(MakeControl<QLineEdit>(Control::TransposeEdit, this)),
+      m_preferFlats(MakeControl<QCheckBox>(Control::PreferFlatsCheck,
+                                           QStringLiteral("Prefer flats to sharps"), this)),
+      m_blackAndWhite(MakeControl<QCheckBox>(Control::BlackAndWhiteCheck,
+                                             QStringLiteral("Print B&&W instead of colour"), this))
 {
     setWindowTitle(QStringLiteral("Transpose for Printing"));
-    m_transpose->setObjectName(QStringLiteral("edit1026"));
-    m_preferFlats->setObjectName(QStringLiteral("check1058"));
-    m_blackAndWhite->setObjectName(QStringLiteral("check1060"));
 
-    auto *preview = new QPushButton(QStringLiteral("Preview"), this);
-    preview->setObjectName(QStringLiteral("button1"));
+    auto *preview = MakeControl<QPushButton>(Control::Preview, QStringLiteral("Preview"), this);
     preview->setDefault(true);
-    auto *goOn = new QPushButton(QStringLiteral("Continue"), this);
-    goOn->setObjectName(QStringLiteral("button2"));
+    auto *goOn = MakeControl<QPushButton>(Control::Continue, QStringLiteral("Continue"), this);
     connect(preview, &QPushButton::clicked, this, &CTransposePrintDlg::OnPreview);
     connect(goOn, &QPushButton::clicked, this, &CTransposePrintDlg::OnContinue);
 

@@ -23,6 +23,16 @@ class CTransposePrintDlg : public QDialog
 {
     Q_OBJECT
 public:
+    // The controls' numbers, which name them ("edit1026", "button1").
+    enum class Control
+    {
+        Preview = 1,
+        Continue = 2,
+        TransposeEdit = 1026,
+        PreferFlatsCheck = 1058,
+        BlackAndWhiteCheck = 1060,
+    };
+
     static constexpr int kMinTranspose = -12;
     static constexpr int kMaxTranspose = 12;
     static constexpr int kContinued = 2;

@@ -4,10 +4,12 @@
 
 #include "app/ConfigCommandsUi.h"
 #include "configuration/ConfigurationDlg.h"
+#include "configuration/SelectVPDDlg.h"
 #include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "store/ConfigSet.h"
 #include "store/Database.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <iterator>
 
 namespace {
 
@@ -58,19 +61,31 @@ int writes(TestLibrary &lib)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-QComboBox *list(QDialog &dlg, const QString &name)
+using Control = CConfigurationDlg::Control;
+
+QComboBox *list(QDialog &dlg, Control id)
 {
-    return dlg.findChild<QComboBox *>(name);
+    return FindControl<QComboBox>(dlg, id);
 }
 
-QLineEdit *edit(QDialog &dlg, const QString &name)
+QLineEdit *edit(QDialog &dlg, Control id)
 {
-    return dlg.findChild<QLineEdit *>(name);
+    return FindControl<QLineEdit>(dlg, id);
 }
 
-void choose(QDialog &dlg, const QString &listName, const QString &entry)
+QCheckBox *check(QDialog &dlg, Control id)
 {
-    QComboBox *l = list(dlg, listName);
+    return FindControl<QCheckBox>(dlg, id);
+}
+
+QPushButton *button(QDialog &dlg, Control id)
+{
+    return FindControl<QPushButton>(dlg, id);
+}
+
+void choose(QDialog &dlg, Control listId, const QString &entry)
+{
+    QComboBox *l = list(dlg, listId);
     const int i = l->findText(entry);
     QVERIFY2(i >= 0, qPrintable(entry));
     l->setCurrentIndex(i);
@@ -81,7 +96,7 @@ void thenOk(ScriptedPrompter &prompter, std::function<void(QDialog &)> operate)
 {
     prompter.dialogs.push_back([operate](QDialog &dlg) {
         operate(dlg);
-        dlg.findChild<QPushButton *>("button1")->click();
+        button(dlg, Control::Ok)->click();
         return dlg.result();
     });
 }
@@ -92,8 +107,10 @@ std::uint32_t rgb(int r, int g, int b)
     return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
 }
 
-const QStringList kColourLists = {"combo1017", "combo1022", "combo1019", "combo1021", "combo1018",
-                                  "combo1023", "combo1024", "combo1037", "combo1038"};
+const Control kColourLists[] = {
+    Control::Foreground1Combo, Control::Foreground2Combo,  Control::Foreground3Combo,
+    Control::Foreground4Combo, Control::BackgroundCombo,   Control::ChordScreenCombo,
+    Control::BarScreenCombo,   Control::ChordPrintedCombo, Control::BarPrintedCombo};
 
 } // namespace
 
@@ -109,18 +126,18 @@ private slots:
         auto doc = lib.openDocument();
         CConfigurationDlg dlg(*doc, Configuration::read(doc->configSet()));
         QCOMPARE(dlg.windowTitle(), QString("Configuration"));
-        QCOMPARE(edit(dlg, "edit1039")->text(), QString("600"));
-        QCOMPARE(edit(dlg, "edit1040")->text(), QString("400"));
-        QCOMPARE(edit(dlg, "edit1020")->text(), QString("120"));
-        QCOMPARE(edit(dlg, "edit1025")->text(), QString("50"));
-        QCOMPARE(edit(dlg, "edit1008")->text(), QString("Seasonal"));
-        QCOMPARE(edit(dlg, "edit1009")->text(), QString("Flag4"));
-        QVERIFY(dlg.findChild<QCheckBox *>("check1042")->isChecked());
-        QVERIFY(!dlg.findChild<QCheckBox *>("check1051")->isChecked());
+        QCOMPARE(edit(dlg, Control::MaxFontEdit)->text(), QString("600"));
+        QCOMPARE(edit(dlg, Control::NormalFontEdit)->text(), QString("400"));
+        QCOMPARE(edit(dlg, Control::PrintFontEdit)->text(), QString("120"));
+        QCOMPARE(edit(dlg, Control::MarginEdit)->text(), QString("50"));
+        QCOMPARE(edit(dlg, Control::Flag2Edit)->text(), QString("Seasonal"));
+        QCOMPARE(edit(dlg, Control::Flag4Edit)->text(), QString("Flag4"));
+        QVERIFY(check(dlg, Control::KensingtonCheck)->isChecked());
+        QVERIFY(!check(dlg, Control::TabletModeCheck)->isChecked());
         // Colours: foreground 1, foreground 2, 3, 4, background, chord, bar, printed chord, bar.
         const QStringList shown = {"White",  "Yellow", "White",  "Yellow", "Navy",
                                    "Orange", "Silver", "Orange", "Silver"};
-        for (int i = 0; i < kColourLists.size(); ++i) {
+        for (int i = 0; i < int(std::size(kColourLists)); ++i) {
             QComboBox *l = list(dlg, kColourLists[i]);
             QCOMPARE(l->count(), 6);
             QCOMPARE(l->itemText(0), QString("White"));
@@ -128,16 +145,17 @@ private slots:
             QCOMPARE(l->currentText(), shown[i]);
             QVERIFY(!l->isEditable());
         }
-        QCOMPARE(list(dlg, "combo1031")->currentText(), QString("Youth"));
-        QCOMPARE(list(dlg, "combo1032")->currentText(),
+        QCOMPARE(list(dlg, Control::VpdCombo)->currentText(), QString("Youth"));
+        QCOMPARE(list(dlg, Control::TitleLayoutCombo)->currentText(),
                  QString("Single line of text - one element"));
-        QCOMPARE(list(dlg, "combo1033")->currentText(),
+        QCOMPARE(list(dlg, Control::SongLayoutCombo)->currentText(),
                  QString("Single screen with title - one element"));
-        QCOMPARE(list(dlg, "combo1036")->currentText(), QString("Single screen no title - chords"));
-        QCOMPARE(list(dlg, "combo1036")->count(), 7);
-        QCOMPARE(list(dlg, "combo1035")->count(), 8);
-        QCOMPARE(list(dlg, "combo1035")->currentText(), QString("Picture"));
-        QCOMPARE(edit(dlg, "edit1007")->maxLength(), 30);
+        QCOMPARE(list(dlg, Control::ChordsLayoutCombo)->currentText(),
+                 QString("Single screen no title - chords"));
+        QCOMPARE(list(dlg, Control::ChordsLayoutCombo)->count(), 7);
+        QCOMPARE(list(dlg, Control::PictureLayoutCombo)->count(), 8);
+        QCOMPARE(list(dlg, Control::PictureLayoutCombo)->currentText(), QString("Picture"));
+        QCOMPARE(edit(dlg, Control::Flag1Edit)->maxLength(), 30);
     }
 
     // Open and OK without touching anything: not a value changes, even one
@@ -145,30 +163,29 @@ private slots:
     void okWithoutChangesKeepsTheRow_data()
     {
         QTest::addColumn<QString>("setUp");
-        QTest::addColumn<QString>("list"); // a list to look at
+        QTest::addColumn<int>("list");     // a list to look at
         QTest::addColumn<int>("index");    // what it shows
-        QTest::newRow("as made") << ""
-                                 << "combo1035" << 7;
+        QTest::newRow("as made") << "" << int(Control::PictureLayoutCombo) << 7;
         QTest::newRow("colour number with no row")
-            << "UPDATE config SET Foreground3=0, Chord_screen=9"
-            << "combo1019" << -1;
-        QTest::newRow("deleted colour") << "DELETE FROM Colours WHERE ID=3"
-                                        << "combo1024" << -1;
-        QTest::newRow("default VPD with no row") << "UPDATE config SET VPD_Default=8"
-                                                 << "combo1031" << -1;
+            << "UPDATE config SET Foreground3=0, Chord_screen=9" << int(Control::Foreground3Combo)
+            << -1;
+        QTest::newRow("deleted colour")
+            << "DELETE FROM Colours WHERE ID=3" << int(Control::BarScreenCombo) << -1;
+        QTest::newRow("default VPD with no row")
+            << "UPDATE config SET VPD_Default=8" << int(Control::VpdCombo) << -1;
         QTest::newRow("layout with no entry")
             << "UPDATE config SET Screen2_default=8, Screen5_default=0"
-            << "combo1033" << -1;
+            << int(Control::SongLayoutCombo) << -1;
         QTest::newRow("switches stored as -1") << "UPDATE config SET Kensington=-1, TabletMode=-1"
-                                               << "combo1035" << 7;
+                                               << int(Control::PictureLayoutCombo) << 7;
         QTest::newRow("captions stored as NULL and too long")
             << "UPDATE config SET Flag1=NULL, Flag3='" + QString(40, 'c') + "'"
-            << "combo1035" << 7;
+            << int(Control::PictureLayoutCombo) << 7;
     }
     void okWithoutChangesKeepsTheRow()
     {
         QFETCH(QString, setUp);
-        QFETCH(QString, list);
+        QFETCH(int, list);
         QFETCH(int, index);
         TestLibrary lib;
         if (!setUp.isEmpty()) {
@@ -181,7 +198,7 @@ private slots:
 
         ScriptedPrompter prompter;
         int shown = -2;
-        thenOk(prompter, [&](QDialog &dlg) { shown = ::list(dlg, list)->currentIndex(); });
+        thenOk(prompter, [&](QDialog &dlg) { shown = ::list(dlg, Control(list))->currentIndex(); });
         QVERIFY(RunConfiguration(*doc, nullptr));
         QCOMPARE(shown, index);
         QCOMPARE(configRow(lib), before);
@@ -205,13 +222,13 @@ private slots:
         QString vpdShown, chordShown, barShown;
         int foreground4Index = -2;
         thenOk(prompter, [&](QDialog &dlg) {
-            vpdShown = list(dlg, "combo1031")->currentText();
-            chordShown = list(dlg, "combo1023")->currentText();
-            barShown = list(dlg, "combo1024")->currentText();
-            foreground4Index = list(dlg, "combo1021")->currentIndex();
-            choose(dlg, "combo1031", "Choir");
-            choose(dlg, "combo1024", "Navy");
-            choose(dlg, "combo1037", "Black");
+            vpdShown = list(dlg, Control::VpdCombo)->currentText();
+            chordShown = list(dlg, Control::ChordScreenCombo)->currentText();
+            barShown = list(dlg, Control::BarScreenCombo)->currentText();
+            foreground4Index = list(dlg, Control::Foreground4Combo)->currentIndex();
+            choose(dlg, Control::VpdCombo, "Choir");
+            choose(dlg, Control::BarScreenCombo, "Navy");
+            choose(dlg, Control::ChordPrintedCombo, "Black");
         });
         QVERIFY(RunConfiguration(*doc, nullptr));
         QCOMPARE(vpdShown, QString("Youth"));
@@ -228,32 +245,31 @@ private slots:
 
     void layoutChoicesWriteTheirCodes_data()
     {
-        QTest::addColumn<QString>("listName");
+        QTest::addColumn<int>("listId");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("column");
         QTest::addColumn<int>("code");
-        QTest::newRow("picture list, Picture") << "combo1035"
-                                               << "Picture"
+        QTest::newRow("picture list, Picture") << int(Control::PictureLayoutCombo) << "Picture"
                                                << "Screen5_default" << 50;
-        QTest::newRow("picture list, a text layout") << "combo1035"
-                                                     << "Single screen no title - chords"
-                                                     << "Screen5_default" << 7;
-        QTest::newRow("title list, first") << "combo1032"
-                                           << "Single line of text - one element"
-                                           << "Screen1_default" << 1;
-        QTest::newRow("song list") << "combo1033"
-                                   << "Double screen with title - two elements"
-                                   << "Screen2_default" << 6;
-        QTest::newRow("liturgy list") << "combo1034"
-                                      << "Single screen no title"
-                                      << "Screen3_default" << 3;
-        QTest::newRow("chords list") << "combo1036"
-                                     << "Single line of text - two elements"
-                                     << "Screen4_default" << 2;
+        QTest::newRow("picture list, a text layout")
+            << int(Control::PictureLayoutCombo) << "Single screen no title - chords"
+            << "Screen5_default" << 7;
+        QTest::newRow("title list, first")
+            << int(Control::TitleLayoutCombo) << "Single line of text - one element"
+            << "Screen1_default" << 1;
+        QTest::newRow("song list")
+            << int(Control::SongLayoutCombo) << "Double screen with title - two elements"
+            << "Screen2_default" << 6;
+        QTest::newRow("liturgy list")
+            << int(Control::LiturgyLayoutCombo) << "Single screen no title"
+            << "Screen3_default" << 3;
+        QTest::newRow("chords list")
+            << int(Control::ChordsLayoutCombo) << "Single line of text - two elements"
+            << "Screen4_default" << 2;
     }
     void layoutChoicesWriteTheirCodes()
     {
-        QFETCH(QString, listName);
+        QFETCH(int, listId);
         QFETCH(QString, entry);
         QFETCH(QString, column);
         QFETCH(int, code);
@@ -262,7 +278,7 @@ private slots:
                  "Screen4_default=0, Screen5_default=1");
         auto doc = lib.openDocument();
         ScriptedPrompter prompter;
-        thenOk(prompter, [&](QDialog &dlg) { choose(dlg, listName, entry); });
+        thenOk(prompter, [&](QDialog &dlg) { choose(dlg, Control(listId), entry); });
         QVERIFY(RunConfiguration(*doc, nullptr));
         QCOMPARE(configValue(lib, column).toInt(), code);
     }
@@ -276,25 +292,25 @@ private slots:
         auto doc = lib.openDocument();
         ScriptedPrompter prompter;
         thenOk(prompter, [](QDialog &dlg) {
-            edit(dlg, "edit1039")->setText("700");
-            edit(dlg, "edit1040")->setText(" 360 ");
-            edit(dlg, "edit1020")->setText("110");
-            edit(dlg, "edit1025")->setText("1500");
-            choose(dlg, "combo1017", "Orange");
-            choose(dlg, "combo1022", "Black");
-            choose(dlg, "combo1019", "Navy");
-            choose(dlg, "combo1021", "Silver");
-            choose(dlg, "combo1018", "White");
-            choose(dlg, "combo1023", "Yellow");
-            choose(dlg, "combo1024", "White");
-            choose(dlg, "combo1038", "Navy");
-            choose(dlg, "combo1031", "Youth");
-            dlg.findChild<QCheckBox *>("check1042")->setChecked(true);
-            dlg.findChild<QCheckBox *>("check1051")->setChecked(true);
-            edit(dlg, "edit1007")->setText("Lent");
-            edit(dlg, "edit1008")->setText("It's \"new\"");
-            edit(dlg, "edit1010")->setText("");
-            edit(dlg, "edit1009")->setText(QString::fromUtf8("Noël"));
+            edit(dlg, Control::MaxFontEdit)->setText("700");
+            edit(dlg, Control::NormalFontEdit)->setText(" 360 ");
+            edit(dlg, Control::PrintFontEdit)->setText("110");
+            edit(dlg, Control::MarginEdit)->setText("1500");
+            choose(dlg, Control::Foreground1Combo, "Orange");
+            choose(dlg, Control::Foreground2Combo, "Black");
+            choose(dlg, Control::Foreground3Combo, "Navy");
+            choose(dlg, Control::Foreground4Combo, "Silver");
+            choose(dlg, Control::BackgroundCombo, "White");
+            choose(dlg, Control::ChordScreenCombo, "Yellow");
+            choose(dlg, Control::BarScreenCombo, "White");
+            choose(dlg, Control::BarPrintedCombo, "Navy");
+            choose(dlg, Control::VpdCombo, "Youth");
+            check(dlg, Control::KensingtonCheck)->setChecked(true);
+            check(dlg, Control::TabletModeCheck)->setChecked(true);
+            edit(dlg, Control::Flag1Edit)->setText("Lent");
+            edit(dlg, Control::Flag2Edit)->setText("It's \"new\"");
+            edit(dlg, Control::Flag3Edit)->setText("");
+            edit(dlg, Control::Flag4Edit)->setText(QString::fromUtf8("Noël"));
         });
         QVERIFY(RunConfiguration(*doc, nullptr));
         const QList<QPair<QString, QVariant>> expected = {{"Max Font", 700},
@@ -341,11 +357,11 @@ private slots:
         const ConfigCopies copies = doc->configCopies();
         ScriptedPrompter prompter;
         prompter.dialogs.push_back([](QDialog &dlg) {
-            edit(dlg, "edit1039")->setText("999");
-            edit(dlg, "edit1025")->setText("abc");
-            choose(dlg, "combo1019", "Navy");
-            dlg.findChild<QCheckBox *>("check1042")->setChecked(true);
-            dlg.findChild<QPushButton *>("button2")->click();
+            edit(dlg, Control::MaxFontEdit)->setText("999");
+            edit(dlg, Control::MarginEdit)->setText("abc");
+            choose(dlg, Control::Foreground3Combo, "Navy");
+            check(dlg, Control::KensingtonCheck)->setChecked(true);
+            button(dlg, Control::Cancel)->click();
             return dlg.result();
         });
         QVERIFY(!RunConfiguration(*doc, nullptr));
@@ -360,51 +376,43 @@ private slots:
     // once corrected, OK closes it and the value is written.
     void numbersRefused_data()
     {
-        QTest::addColumn<QString>("editName");
+        QTest::addColumn<int>("editId");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         const QString range = "Please enter an integer between 0 and 1500.";
         const QString integer = "Please enter an integer.";
-        QTest::newRow("margin 1501") << "edit1025"
-                                     << "Margin"
+        QTest::newRow("margin 1501") << int(Control::MarginEdit) << "Margin"
                                      << "1501" << range;
-        QTest::newRow("margin -1") << "edit1025"
-                                   << "Margin"
+        QTest::newRow("margin -1") << int(Control::MarginEdit) << "Margin"
                                    << "-1" << range;
-        QTest::newRow("margin text") << "edit1025"
-                                     << "Margin"
+        QTest::newRow("margin text") << int(Control::MarginEdit) << "Margin"
                                      << "wide" << integer;
-        QTest::newRow("maximum font empty") << "edit1039"
-                                            << "Max Font"
+        QTest::newRow("maximum font empty") << int(Control::MaxFontEdit) << "Max Font"
                                             << "" << integer;
-        QTest::newRow("normal font with a fraction") << "edit1040"
-                                                     << "Normal Font"
-                                                     << "40.5" << integer;
-        QTest::newRow("printed font too big for a number") << "edit1020"
-                                                           << "Print Font"
-                                                           << "99999999999" << integer;
+        QTest::newRow("normal font with a fraction")
+            << int(Control::NormalFontEdit) << "Normal Font"
+            << "40.5" << integer;
+        QTest::newRow("printed font too big for a number")
+            << int(Control::PrintFontEdit) << "Print Font"
+            << "99999999999" << integer;
         // Font sizes are tenths of a point: 6 to 400 points.
         const QString fontRange = "Please enter an integer between 60 and 4000.";
-        QTest::newRow("maximum font 0") << "edit1039"
-                                        << "Max Font"
+        QTest::newRow("maximum font 0") << int(Control::MaxFontEdit) << "Max Font"
                                         << "0" << fontRange;
-        QTest::newRow("normal font negative") << "edit1040"
-                                              << "Normal Font"
+        QTest::newRow("normal font negative") << int(Control::NormalFontEdit) << "Normal Font"
                                               << "-50" << fontRange;
-        QTest::newRow("normal font just under 6 points") << "edit1040"
-                                                         << "Normal Font"
-                                                         << "59" << fontRange;
-        QTest::newRow("printed font 0") << "edit1020"
-                                        << "Print Font"
+        QTest::newRow("normal font just under 6 points")
+            << int(Control::NormalFontEdit) << "Normal Font"
+            << "59" << fontRange;
+        QTest::newRow("printed font 0") << int(Control::PrintFontEdit) << "Print Font"
                                         << "0" << fontRange;
-        QTest::newRow("maximum font over 400 points") << "edit1039"
-                                                      << "Max Font"
+        QTest::newRow("maximum font over 400 points") << int(Control::MaxFontEdit) << "Max Font"
                                                       << "4001" << fontRange;
     }
     void numbersRefused()
     {
-        QFETCH(QString, editName);
+        QFETCH(int, editId);
         QFETCH(QString, column);
         QFETCH(QString, typed);
         QFETCH(QString, message);
@@ -416,10 +424,10 @@ private slots:
         QString selected = "?";
         QStringList messagesAtRefusal;
         prompter.dialogs.push_back([&](QDialog &dlg) {
-            QLineEdit *e = edit(dlg, editName);
+            QLineEdit *e = edit(dlg, Control(editId));
             e->setText(typed);
             e->deselect();
-            auto *ok = dlg.findChild<QPushButton *>("button1");
+            auto *ok = button(dlg, Control::Ok);
             ok->click();
             refused = dlg.result();
             selected = e->selectedText();
@@ -449,9 +457,9 @@ private slots:
 
         ScriptedPrompter prompter;
         thenOk(prompter, [](QDialog &dlg) {
-            edit(dlg, "edit1039")->setText("800");
-            choose(dlg, "combo1023", "Navy");
-            dlg.findChild<QCheckBox *>("check1051")->setChecked(true);
+            edit(dlg, Control::MaxFontEdit)->setText("800");
+            choose(dlg, Control::ChordScreenCombo, "Navy");
+            check(dlg, Control::TabletModeCheck)->setChecked(true);
         });
         // The command's guard shows the failure.
         QVERIFY(!runGuarded([&] { RunConfiguration(*doc, nullptr); }));
@@ -468,7 +476,7 @@ private slots:
 
         // The record set is not left in an edit: the next change goes through.
         lib.exec("DROP TRIGGER locked");
-        thenOk(prompter, [](QDialog &dlg) { edit(dlg, "edit1040")->setText("380"); });
+        thenOk(prompter, [](QDialog &dlg) { edit(dlg, Control::NormalFontEdit)->setText("380"); });
         QVERIFY(RunConfiguration(*doc, nullptr));
         QCOMPARE(configValue(lib, "Normal Font").toInt(), 380);
         QCOMPARE(configValue(lib, "Max Font").toInt(), 600);
@@ -519,7 +527,7 @@ private slots:
         QString caption;
         prompter.dialogs.push_back([&](QDialog &dlg) {
             caption = dlg.windowTitle();
-            auto *l = dlg.findChild<QListWidget *>("list1006");
+            auto *l = FindControl<QListWidget>(dlg, CSelectVPDDlg::Control::VpdList);
             l->setCurrentItem(l->findItems("Youth", Qt::MatchExactly).value(0));
             return int(QDialog::Accepted);
         });
@@ -537,7 +545,7 @@ private slots:
 
         thenOk(prompter, [&](QDialog &dlg) {
             caption = dlg.windowTitle();
-            edit(dlg, "edit1025")->setText("80");
+            edit(dlg, Control::MarginEdit)->setText("80");
         });
         target.run(Cmd::Configuration);
         QCOMPARE(caption, QString("Configuration"));

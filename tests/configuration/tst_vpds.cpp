@@ -7,6 +7,7 @@
 #include "configuration/VPDManagerDlg.h"
 #include "document/VesperonDoc.h"
 #include "store/Database.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,11 +96,12 @@ struct Manager
 {
     explicit Manager(CVesperonDoc &doc) : dlg(doc)
     {
-        list = dlg.findChild<QListWidget *>("list1006");
-        name = dlg.findChild<QLineEdit *>("edit1021");
-        add = dlg.findChild<QPushButton *>("button1011");
-        edit = dlg.findChild<QPushButton *>("button1055");
-        remove = dlg.findChild<QPushButton *>("button1056");
+        using Control = CVPDManagerDlg::Control;
+        list = FindControl<QListWidget>(dlg, Control::VpdList);
+        name = FindControl<QLineEdit>(dlg, Control::NameEdit);
+        add = FindControl<QPushButton>(dlg, Control::Add);
+        edit = FindControl<QPushButton>(dlg, Control::Edit);
+        remove = FindControl<QPushButton>(dlg, Control::Delete);
     }
     void choose(const QString &entry, int occurrence = 0)
     {
@@ -142,7 +144,7 @@ private slots:
         auto doc = lib.openDocument();
         CSelectVPDDlg dlg(*doc);
         QCOMPARE(dlg.windowTitle(), QString("Select Virtual Private Database"));
-        auto *list = dlg.findChild<QListWidget *>("list1006");
+        auto *list = FindControl<QListWidget>(dlg, CSelectVPDDlg::Control::VpdList);
         const QStringList shown = entries(list);
         // The two spellings of beta keep the table's order between them.
         QCOMPARE(shown, (QStringList{"alpha", "Beta", "beta", QString::fromUtf8("Église"), "Main",
@@ -185,14 +187,15 @@ private slots:
 
         ScriptedPrompter prompter;
         prompter.dialogs.push_back([&](QDialog &dlg) {
-            auto *list = dlg.findChild<QListWidget *>("list1006");
+            auto *list = FindControl<QListWidget>(dlg, CSelectVPDDlg::Control::VpdList);
             if (!chosen.isEmpty()) {
                 list->setCurrentRow(rowOf(list, chosen));
             }
             if (!meanwhile.isEmpty()) {
                 lib.exec(meanwhile);
             }
-            dlg.findChild<QPushButton *>(pressOk ? "button1" : "button2")->click();
+            using Control = CSelectVPDDlg::Control;
+            FindControl<QPushButton>(dlg, pressOk ? Control::Ok : Control::Cancel)->click();
             return dlg.result();
         });
         RunSelectVPD(*doc, nullptr);
@@ -215,7 +218,7 @@ private slots:
 
         ScriptedPrompter prompter;
         prompter.dialogs.push_back([](QDialog &dlg) {
-            auto *list = dlg.findChild<QListWidget *>("list1006");
+            auto *list = FindControl<QListWidget>(dlg, CSelectVPDDlg::Control::VpdList);
             list->setCurrentRow(rowOf(list, "Choir", 1));
             return int(QDialog::Accepted);
         });
@@ -579,13 +582,13 @@ private slots:
     void failedWritesLeaveTheTable_data()
     {
         QTest::addColumn<QString>("trigger");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("button"); // add, edit or remove
         QTest::newRow("add") << "INSERT"
-                             << "button1011";
+                             << "add";
         QTest::newRow("rename") << "UPDATE"
-                                << "button1055";
+                                << "edit";
         QTest::newRow("delete") << "DELETE"
-                                << "button1056";
+                                << "remove";
     }
     void failedWritesLeaveTheTable()
     {
@@ -602,7 +605,8 @@ private slots:
         prompter.answers.push_back(Prompter::Answer::Yes);
         m.choose("Youth");
         m.type("Young");
-        m.dlg.findChild<QPushButton *>(button)->click();
+        QPushButton *pressed = button == "add" ? m.add : button == "edit" ? m.edit : m.remove;
+        pressed->click();
 
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY2(prompter.messages.at(0).contains("VPDs are locked"),
@@ -613,7 +617,7 @@ private slots:
         // Nothing is left half done: the same change goes through now.
         lib.exec("DROP TRIGGER locked");
         prompter.answers.push_back(Prompter::Answer::Yes);
-        m.dlg.findChild<QPushButton *>(button)->click();
+        pressed->click();
         QCOMPARE(prompter.messages.size(), 1);
         QCOMPARE(vpdRows(lib).size(), trigger == "INSERT" ? 3 : trigger == "UPDATE" ? 2 : 1);
     }

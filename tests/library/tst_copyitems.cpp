@@ -6,6 +6,7 @@
 #include "document/VesperonDoc.h"
 #include "library/CopyItemsDlg.h"
 #include "document/ItemFilters.h"
+#include "widgets/DialogControlsUi.h"
 #include "widgets/ItemListUi.h"
 #include "store/Database.h"
 
@@ -55,12 +56,13 @@ struct Fixture
 
 struct Controls
 {
+    using Control = CCopyItemsDlg::Control;
     explicit Controls(QDialog &dlg)
-        : items(dlg.findChild<QListWidget *>(QStringLiteral("list1006"))),
-          vpds(dlg.findChild<QListWidget *>(QStringLiteral("list1008"))),
-          title(dlg.findChild<QLineEdit *>(QStringLiteral("edit1025"))),
-          done(dlg.findChild<QPushButton *>(QStringLiteral("button1"))),
-          copy(dlg.findChild<QPushButton *>(QStringLiteral("button4"))), dlg(dlg)
+        : items(FindControl<QListWidget>(dlg, Control::ItemList)),
+          vpds(FindControl<QListWidget>(dlg, Control::VpdList)),
+          title(FindControl<QLineEdit>(dlg, Control::TitleEdit)),
+          done(FindControl<QPushButton>(dlg, Control::Done)),
+          copy(FindControl<QPushButton>(dlg, Control::Copy)), dlg(dlg)
     {}
     bool complete() const { return items && vpds && title && done && copy; }
     QRadioButton *radio(int filterNumber) const

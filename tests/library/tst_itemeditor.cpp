@@ -5,9 +5,11 @@
 
 #include "document/VesperonDoc.h"
 #include "library/DatabaseDlg.h"
+#include "library/ItemTitleDlg.h"
 #include "store/Database.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 namespace {
 
 enum Filter { All = 0, Titles, Songs, Liturgy, Chords, Pictures };
+using Control = CDatabaseDlg::Control;
 
 // One column of an item's row as the database holds it.
 QVariant column(TestLibrary &lib, int id, const QString &name)
@@ -63,15 +66,22 @@ struct Editor
 {
     explicit Editor(CVesperonDoc &doc, ItemEditorHooks hooks = {}) : dlg(doc, std::move(hooks)) {}
 
-    template <class T> T *get(const char *name) { return dlg.findChild<T *>(QString::fromLatin1(name)); }
-    QListWidget *list() { return get<QListWidget>("list1006"); }
-    QLineEdit *heading1() { return get<QLineEdit>("edit1008"); }
-    QPlainTextEdit *field1() { return get<QPlainTextEdit>("edit1007"); }
-    QLineEdit *heading2() { return get<QLineEdit>("edit1010"); }
-    QPlainTextEdit *field2() { return get<QPlainTextEdit>("edit1011"); }
-    QLineEdit *fileName() { return get<QLineEdit>("edit1046"); }
-    QPushButton *button(int id) { return get<QPushButton>(qPrintable(QStringLiteral("button%1").arg(id))); }
-    QCheckBox *flag(int n) { return get<QCheckBox>(qPrintable(QStringLiteral("check%1").arg(1053 + n))); }
+    template <class T> T *get(Control id) { return FindControl<T>(dlg, id); }
+    QListWidget *list() { return get<QListWidget>(Control::ItemList); }
+    QLineEdit *heading1() { return get<QLineEdit>(Control::Heading1Edit); }
+    QPlainTextEdit *field1() { return get<QPlainTextEdit>(Control::Field1Edit); }
+    QLineEdit *heading2() { return get<QLineEdit>(Control::Heading2Edit); }
+    QPlainTextEdit *field2() { return get<QPlainTextEdit>(Control::Field2Edit); }
+    QLineEdit *fileName() { return get<QLineEdit>(Control::FileNameEdit); }
+    QLineEdit *symbol() { return get<QLineEdit>(Control::SymbolEdit); }
+    QPushButton *button(Control id) { return get<QPushButton>(id); }
+    // The flags' boxes, 1 to 4.
+    QCheckBox *flag(int n)
+    {
+        constexpr Control boxes[] = {Control::Flag1Check, Control::Flag2Check, Control::Flag3Check,
+                                     Control::Flag4Check};
+        return get<QCheckBox>(boxes[n - 1]);
+    }
     QStringList titles()
     {
         QStringList t;
@@ -94,7 +104,7 @@ struct Editor
 std::function<int(QDialog &)> typeTitle(const QString &title)
 {
     return [title](QDialog &d) {
-        d.findChild<QLineEdit *>(QStringLiteral("edit1007"))->setText(title);
+        FindControl<QLineEdit>(d, CItemTitleDlg::Control::TitleEdit)->setText(title);
         return int(QDialog::Accepted);
     };
 }
@@ -112,8 +122,9 @@ private slots:
         auto doc = lib.openDocument();
         Editor e(*doc);
         QCOMPARE(e.list()->count(), 0);
-        for (int id : {2, 1016, 1017, 1018, 7, 11}) {
-            QVERIFY2(!e.button(id)->isEnabled(), qPrintable(QString::number(id)));
+        for (Control id : {Control::Save, Control::Properties, Control::Preview, Control::Printable,
+                           Control::Delete, Control::ShowSequence}) {
+            QVERIFY2(!e.button(id)->isEnabled(), qPrintable(QString::number(int(id))));
         }
         QVERIFY(!e.heading1()->isEnabled() && !e.field1()->isEnabled());
         QVERIFY(!e.heading2()->isEnabled() && !e.field2()->isEnabled());
@@ -161,10 +172,11 @@ private slots:
         QCOMPARE(e.field1()->toPlainText(), u.contains("f1") ? "field\none" : "");
         QCOMPARE(e.heading2()->text(), u.contains("h2") ? "head two" : "");
         QCOMPARE(e.field2()->toPlainText(), u.contains("f2") ? "field\ntwo" : "");
-        QCOMPARE(e.button(1018)->isEnabled(), printable);
+        QCOMPARE(e.button(Control::Printable)->isEnabled(), printable);
         QVERIFY(e.fileName()->isEnabled());
-        QVERIFY(!e.button(2)->isEnabled());
-        for (int b : {1016, 1017, 7, 11}) {
+        QVERIFY(!e.button(Control::Save)->isEnabled());
+        for (Control b :
+             {Control::Properties, Control::Preview, Control::Delete, Control::ShowSequence}) {
             QVERIFY(e.button(b)->isEnabled());
         }
 
@@ -175,12 +187,12 @@ private slots:
         e.field2()->setPlainText("F2");
         e.fileName()->setText("song.txt");
         e.flag(2)->click();
-        QVERIFY(e.button(2)->isEnabled());
+        QVERIFY(e.button(Control::Save)->isEnabled());
         ScriptedPrompter prompter;
-        e.button(2)->click();
+        e.button(Control::Save)->click();
         QCOMPARE(prompter.questions, QStringList{"Save edited item as Item?"});
         QVERIFY(prompter.messages.isEmpty());
-        QVERIFY(!e.button(2)->isEnabled());
+        QVERIFY(!e.button(Control::Save)->isEnabled());
         QCOMPARE(column(lib, id, "Heading1").toString(), u.contains("h1") ? "H1" : "head one");
         QCOMPARE(column(lib, id, "Field1").toString(),
                  u.contains("f1") ? "F1\r\nnew" : "field\r\none");
@@ -301,15 +313,15 @@ private slots:
             e.dlg.OnFilter(All);
             e.heading1()->setText("typed");
         }
-        QVERIFY(e.button(2)->isEnabled());
-        e.button(2)->click();
+        QVERIFY(e.button(Control::Save)->isEnabled());
+        e.button(Control::Save)->click();
         QCOMPARE(prompter.messages, how == "no" ? QStringList{}
                                                 : QStringList{"Sorry - I could not find the correct "
                                                               "record to save into. Please re-load "
                                                               "the items"});
         QCOMPARE(row(lib, a), rowA);
         QCOMPARE(row(lib, b), rowB);
-        QVERIFY(e.button(2)->isEnabled());
+        QVERIFY(e.button(Control::Save)->isEnabled());
     }
 
     // A database error shows its text once and leaves the row as it was.
@@ -330,7 +342,7 @@ private slots:
         QVERIFY(prompter.messages.first().contains("disk on fire"));
         QCOMPARE(row(lib, id), before);
         QCOMPARE(doc->itemsSet().m_Heading1, QString("ha")); // the set shows the stored row
-        QVERIFY(e.button(2)->isEnabled());                 // the change can be saved again
+        QVERIFY(e.button(Control::Save)->isEnabled());       // the change can be saved again
     }
 
     void newUnderEachFilter_data()
@@ -371,7 +383,7 @@ private slots:
         e.fileName()->setText("f.txt");
         ScriptedPrompter prompter;
         prompter.dialogs.push_back(typeTitle("Brand New"));
-        e.button(3)->click();
+        e.button(Control::New)->click();
         QCOMPARE(prompter.questions, QStringList{"Save current settings as new " + word + "?"});
         QSqlQuery q(lib.db().db());
         QVERIFY(q.exec("SELECT Subtype, Type, Foreground, Foreground2, Background, VPD, BPM, "
@@ -443,7 +455,7 @@ private slots:
         e.select(deleted);
         ScriptedPrompter prompter;
         prompter.answers.push_back(Prompter::Answer::Yes);
-        e.button(7)->click();
+        e.button(Control::Delete)->click();
         QVERIFY(prompter.questions.size() == 1);
         QVERIFY(prompter.questions.first().startsWith("Delete - are you sure?"));
         QStringList left = titles;
@@ -452,8 +464,9 @@ private slots:
         QCOMPARE(itemCount(lib), left.size());
         if (selectedAfter.isEmpty()) {
             QVERIFY(e.list()->selectedItems().isEmpty());
-            QVERIFY(!e.button(7)->isEnabled() && !e.button(11)->isEnabled());
-            QVERIFY(!e.button(2)->isEnabled() && !e.heading1()->isEnabled());
+            QVERIFY(!e.button(Control::Delete)->isEnabled() &&
+                    !e.button(Control::ShowSequence)->isEnabled());
+            QVERIFY(!e.button(Control::Save)->isEnabled() && !e.heading1()->isEnabled());
         } else {
             QCOMPARE(e.list()->currentItem()->text(), selectedAfter);
             QCOMPARE(e.heading1()->text(), "heading " + selectedAfter);
@@ -578,9 +591,9 @@ private slots:
         e.dlg.OnFilter(Songs);
         ScriptedPrompter prompter;
         e.select("Song");
-        e.button(11)->click();
+        e.button(Control::ShowSequence)->click();
         e.select("Unused");
-        e.button(11)->click();
+        e.button(Control::ShowSequence)->click();
         Q_UNUSED(other);
         QCOMPARE(prompter.messages,
                  (QStringList{"Item used in:\n**unknown**\nEvening\nMorning\nMorning\n\nTotal "
@@ -588,7 +601,7 @@ private slots:
                               "Item used in:\n\nTotal usage:\nChoir : 0\nMain : 0"}));
         // After a refill no item stands current: nothing is reported.
         e.dlg.OnFilter(All);
-        e.button(11)->click();
+        e.button(Control::ShowSequence)->click();
         QCOMPARE(prompter.messages.size(), 2);
     }
 
@@ -608,12 +621,12 @@ private slots:
         Editor e(*doc, hooks);
         e.dlg.OnFilter(Chords);
         e.select("Sheet");
-        e.button(1017)->click();
+        e.button(Control::Preview)->click();
         QCOMPARE(goes, 1);
         QVERIFY(e.dlg.result() != QDialog::Accepted); // the editor stays open
 
         DocumentTestAccess::modes(*doc).mainView = MainViewMode::Statistics;
-        e.button(1018)->click();
+        e.button(Control::Printable)->click();
         QVERIFY(doc->modes().printableItem());
         QVERIFY(!doc->modes().searchResults() && !doc->modes().statistics());
         QCOMPARE(doc->print().printTranspose, 3);
@@ -652,21 +665,21 @@ private slots:
         QCOMPARE(prompter.messages, QStringList{"No symbols to insert"});
 
         e.field1()->setPlainText("G       C\nAmazing grace\n");
-        e.button(1061)->click();
+        e.button(Control::PlaceChords)->click();
         QCOMPARE(e.field1()->toPlainText(), QString("{G}Amazing {C}grace\n"));
-        QVERIFY(e.button(2)->isEnabled());
+        QVERIFY(e.button(Control::Save)->isEnabled());
 
         e.field1()->setPlainText("{G}a|{C}b||");
-        e.button(8)->click();
-        QCOMPARE(e.get<QLineEdit>("edit1041")->text(), QString("{G}"));
+        e.button(Control::Symbols)->click();
+        QCOMPARE(e.symbol()->text(), QString("{G}"));
         e.field1()->setPlainText("");
         for (int i = 0; i < 4; ++i) {
-            e.button(9)->click();
+            e.button(Control::Insert)->click();
         }
         QCOMPARE(e.field1()->toPlainText(), QString("{G}|{C}||{G}"));
 
         e.field1()->setPlainText("{G}Amazing {D}grace");
-        e.button(10)->click();
+        e.button(Control::RemoveSymbol)->click();
         QCOMPARE(e.field1()->toPlainText(), QString("Amazing grace"));
     }
 
@@ -717,7 +730,7 @@ private slots:
         prompter.answers.push_back(saveAsNew ? Prompter::Answer::Yes : Prompter::Answer::No);
         if (saveAsNew) {
             prompter.dialogs.push_back([](QDialog &d) {
-                auto *edit = d.findChild<QLineEdit *>(QStringLiteral("edit1007"));
+                auto *edit = FindControl<QLineEdit>(d, CItemTitleDlg::Control::TitleEdit);
                 if (edit->text() != "Grace") { // offered with the old title
                     return int(QDialog::Rejected);
                 }
@@ -726,11 +739,11 @@ private slots:
             });
         }
         if (how == "save") {
-            e.button(2)->click();
+            e.button(Control::Save)->click();
         } else if (how.startsWith("properties")) {
-            e.button(1016)->click();
+            e.button(Control::Properties)->click();
         } else {
-            e.button(1)->click();
+            e.button(Control::Done)->click();
         }
         QVERIFY(!prompter.questions.isEmpty());
         QVERIFY2(prompter.questions.last().contains("no longer exists"),
@@ -740,7 +753,7 @@ private slots:
             QCOMPARE(itemCount(lib), 0);
             QCOMPARE(e.heading1()->text(), QString("typed heading"));
             QCOMPARE(e.field1()->toPlainText(), QString("typed\nwords"));
-            QVERIFY(e.button(2)->isEnabled()); // still unsaved
+            QVERIFY(e.button(Control::Save)->isEnabled()); // still unsaved
             return;
         }
         QVERIFY(prompter.dialogs.empty());
@@ -793,7 +806,7 @@ private slots:
         ScriptedPrompter prompter;
         prompter.answers.push_back(Prompter::Answer(answer));
         if (how == "done") {
-            e.button(1)->click();
+            e.button(Control::Done)->click();
         } else if (how == "close") {
             e.dlg.show();
             e.dlg.close();
@@ -802,7 +815,7 @@ private slots:
         } else if (how == "filter") {
             e.dlg.findChild<QButtonGroup *>()->button(All)->click();
         } else {
-            e.button(1018)->click();
+            e.button(Control::Printable)->click();
         }
         QCOMPARE(prompter.questions, QStringList{"Save the changes to A?"});
         QCOMPARE(column(lib, a, "Field1").toString(),
@@ -812,7 +825,7 @@ private slots:
             // As it was: the same item, the typed text, the same kind.
             QCOMPARE(e.dlg.result(), 0);
             QCOMPARE(e.field1()->toPlainText(), QString("typed"));
-            QVERIFY(e.button(2)->isEnabled());
+            QVERIFY(e.button(Control::Save)->isEnabled());
             QCOMPARE(e.list()->currentItem()->text(), QString("A"));
             QVERIFY(e.list()->currentItem()->isSelected());
             QCOMPARE(e.dlg.filterNumber(), int(Chords));
@@ -823,7 +836,7 @@ private slots:
             }
             // Asked again next time, and saved then.
             prompter.answers.push_back(Prompter::Answer::Yes);
-            e.button(1)->click();
+            e.button(Control::Done)->click();
             QCOMPARE(column(lib, a, "Field1").toString(), QString("typed"));
         } else if (leaves) {
             QCOMPARE(e.dlg.result(), int(QDialog::Accepted));
@@ -859,9 +872,9 @@ private slots:
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("before");
-        QTest::newRow("Place Chords") << 1061 << "G       C\nAmazing grace";
-        QTest::newRow("Remove Sym") << 10 << "{G}Amazing {C}grace";
-        QTest::newRow("Insert") << 9 << "Amazing grace";
+        QTest::newRow("Place Chords") << int(Control::PlaceChords) << "G       C\nAmazing grace";
+        QTest::newRow("Remove Sym") << int(Control::RemoveSymbol) << "{G}Amazing {C}grace";
+        QTest::newRow("Insert") << int(Control::Insert) << "Amazing grace";
     }
     void chordToolsUndo()
     {
@@ -875,9 +888,9 @@ private slots:
         e.select("Sheet");
         ScriptedPrompter prompter;
         e.field1()->setPlainText("{D}x");
-        e.button(8)->click(); // a symbol to insert
+        e.button(Control::Symbols)->click(); // a symbol to insert
         e.field1()->setPlainText(before);
-        e.button(button)->click();
+        e.button(Control(button))->click();
         QVERIFY(e.field1()->toPlainText() != before);
         e.field1()->undo();
         QCOMPARE(e.field1()->toPlainText(), before);
@@ -899,7 +912,7 @@ private slots:
         prompter.dialogs.push_back([&](QDialog &d) {
             auto *dlg = qobject_cast<CDatabaseDlg *>(&d);
             dlg->OnFilter(Songs);
-            dlg->findChild<QListWidget *>("list1006")->setCurrentRow(0);
+            FindControl<QListWidget>(dlg, Control::ItemList)->setCurrentRow(0);
             dlg->OnShowSeq(); // moves the schedule items record set
             return int(QDialog::Accepted);
         });

@@ -10,6 +10,7 @@
 #include "library/PropertiesDlg.h"
 #include "store/Database.h"
 #include "store/ItemsSet.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,19 +56,26 @@ int writes(TestLibrary &lib)
     return q.next() ? q.value(0).toInt() : -1;
 }
 
-QComboBox *list(QDialog &dlg, const char *name)
+using Control = CPropertiesDlg::Control;
+
+QComboBox *list(QDialog &dlg, Control id)
 {
-    return dlg.findChild<QComboBox *>(name);
+    return FindControl<QComboBox>(dlg, id);
 }
 
-QLineEdit *edit(QDialog &dlg, const char *name)
+QLineEdit *edit(QDialog &dlg, Control id)
 {
-    return dlg.findChild<QLineEdit *>(name);
+    return FindControl<QLineEdit>(dlg, id);
 }
 
-void choose(QDialog &dlg, const char *listName, const QString &entry)
+QPushButton *button(QDialog &dlg, Control id)
 {
-    QComboBox *l = list(dlg, listName);
+    return FindControl<QPushButton>(dlg, id);
+}
+
+void choose(QDialog &dlg, Control listId, const QString &entry)
+{
+    QComboBox *l = list(dlg, listId);
     l->setCurrentIndex(l->findText(entry));
 }
 
@@ -77,7 +85,7 @@ void thenSave(ScriptedPrompter &prompter, std::function<void(QDialog &)> operate
 {
     prompter.dialogs.push_back([operate](QDialog &dlg) {
         operate(dlg);
-        dlg.findChild<QPushButton *>("button1")->click();
+        button(dlg, Control::Save)->click();
         return dlg.result();
     });
 }
@@ -101,17 +109,18 @@ private slots:
 
         CPropertiesDlg dlg(*doc);
         QCOMPARE(dlg.windowTitle(), QString("Properties"));
-        QCOMPARE(edit(dlg, "edit1021")->text(), QString("Be Thou My Vision"));
-        QCOMPARE(edit(dlg, "edit1026")->text(), QString("-3"));
-        QCOMPARE(edit(dlg, "edit1007")->text(), QString("72"));
-        QVERIFY(dlg.findChild<QCheckBox *>("check1027")->isChecked());
-        QCOMPARE(list(dlg, "combo1017")->currentText(), QString("Orange"));
-        QCOMPARE(list(dlg, "combo1018")->currentText(), QString("Black"));
-        QCOMPARE(list(dlg, "combo1022")->currentText(), QString("Yellow"));
-        QCOMPARE(list(dlg, "combo1019")->currentText(), QString("Chords"));
-        QCOMPARE(list(dlg, "combo1020")->currentText(), QString("Single screen no title - chords"));
+        QCOMPARE(edit(dlg, Control::NameEdit)->text(), QString("Be Thou My Vision"));
+        QCOMPARE(edit(dlg, Control::TransposeEdit)->text(), QString("-3"));
+        QCOMPARE(edit(dlg, Control::TempoEdit)->text(), QString("72"));
+        QVERIFY(FindControl<QCheckBox>(dlg, Control::PreferFlatsCheck)->isChecked());
+        QCOMPARE(list(dlg, Control::ForegroundCombo)->currentText(), QString("Orange"));
+        QCOMPARE(list(dlg, Control::BackgroundCombo)->currentText(), QString("Black"));
+        QCOMPARE(list(dlg, Control::Foreground2Combo)->currentText(), QString("Yellow"));
+        QCOMPARE(list(dlg, Control::KindCombo)->currentText(), QString("Chords"));
+        QCOMPARE(list(dlg, Control::LayoutCombo)->currentText(),
+                 QString("Single screen no title - chords"));
 
-        QComboBox *vpds = list(dlg, "combo1031");
+        QComboBox *vpds = list(dlg, Control::VpdCombo);
         QStringList names;
         for (int i = 0; i < vpds->count(); ++i) {
             names << vpds->itemText(i);
@@ -119,11 +128,11 @@ private slots:
         QCOMPARE(names, (QStringList{"Adults", "Main", "Youth"}));
         QCOMPARE(vpds->currentText(), QString("Main"));
 
-        QComboBox *layouts = list(dlg, "combo1020");
+        QComboBox *layouts = list(dlg, Control::LayoutCombo);
         QCOMPARE(layouts->count(), 9);
         QCOMPARE(layouts->itemText(8), QString("Picture"));
         QVERIFY(!layouts->isEditable());
-        QCOMPARE(list(dlg, "combo1019")->count(), 5);
+        QCOMPARE(list(dlg, Control::KindCombo)->count(), 5);
     }
 
     // What the Type and Layout lists show for the row's codes, and that
@@ -159,11 +168,11 @@ private slots:
         QString layoutSeen = "?", kindSeen = "?";
         int layoutIndex = -2, kindIndex = -2;
         thenSave(prompter, [&](QDialog &dlg) {
-            layoutSeen = list(dlg, "combo1020")->currentText();
-            layoutIndex = list(dlg, "combo1020")->currentIndex();
-            kindSeen = list(dlg, "combo1019")->currentText();
-            kindIndex = list(dlg, "combo1019")->currentIndex();
-            edit(dlg, "edit1007")->setText("100");
+            layoutSeen = list(dlg, Control::LayoutCombo)->currentText();
+            layoutIndex = list(dlg, Control::LayoutCombo)->currentIndex();
+            kindSeen = list(dlg, Control::KindCombo)->currentText();
+            kindIndex = list(dlg, Control::KindCombo)->currentIndex();
+            edit(dlg, Control::TempoEdit)->setText("100");
         });
         QVERIFY(RunItemProperties(*doc, nullptr));
 
@@ -203,9 +212,9 @@ private slots:
 
         ScriptedPrompter prompter;
         thenSave(prompter, [&](QDialog &dlg) {
-            choose(dlg, "combo1020", layout);
-            choose(dlg, "combo1019", kind);
-            choose(dlg, "combo1017", "Orange");
+            choose(dlg, Control::LayoutCombo, layout);
+            choose(dlg, Control::KindCombo, kind);
+            choose(dlg, Control::ForegroundCombo, "Orange");
         });
         QVERIFY(RunItemProperties(*doc, nullptr));
         QCOMPARE(column(lib, id, "Type").toInt(), type);
@@ -278,10 +287,10 @@ private slots:
 
         ScriptedPrompter prompter;
         thenSave(prompter, [&](QDialog &dlg) {
-            edit(dlg, "edit1026")->setText(transpose);
-            edit(dlg, "edit1007")->setText(bpm);
+            edit(dlg, Control::TransposeEdit)->setText(transpose);
+            edit(dlg, Control::TempoEdit)->setText(bpm);
             if (!vpd.isEmpty()) {
-                choose(dlg, "combo1031", vpd);
+                choose(dlg, Control::VpdCombo, vpd);
             }
             if (!meanwhile.isEmpty()) {
                 lib.exec(meanwhile);
@@ -315,8 +324,9 @@ private slots:
         DocumentTestAccess::selection(*doc).currentVPD = 3;
 
         ScriptedPrompter prompter;
-        thenSave(prompter,
-                 [&](QDialog &dlg) { QCOMPARE(list(dlg, "combo1031")->currentData().toInt(), 3); });
+        thenSave(prompter, [&](QDialog &dlg) {
+            QCOMPARE(list(dlg, Control::VpdCombo)->currentData().toInt(), 3);
+        });
         QVERIFY(RunItemProperties(*doc, nullptr));
         QCOMPARE(prompter.messages, QStringList());
         QCOMPARE(writes(lib), 0);
@@ -327,38 +337,31 @@ private slots:
     // once corrected, Save closes it and the value is written.
     void numbersOutOfRange_data()
     {
-        QTest::addColumn<QString>("editName");
+        QTest::addColumn<int>("editId");
         QTest::addColumn<QString>("columnName");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         const QString transposeRange = "Please enter an integer between -12 and 12.";
         const QString bpmRange = "Please enter an integer between 0 and 999.";
         const QString notInteger = "Please enter an integer.";
-        QTest::newRow("transposition 13") << "edit1026"
-                                          << "Transpose"
+        QTest::newRow("transposition 13") << int(Control::TransposeEdit) << "Transpose"
                                           << "13" << transposeRange;
-        QTest::newRow("transposition -13") << "edit1026"
-                                           << "Transpose"
+        QTest::newRow("transposition -13") << int(Control::TransposeEdit) << "Transpose"
                                            << "-13" << transposeRange;
-        QTest::newRow("transposition abc") << "edit1026"
-                                           << "Transpose"
+        QTest::newRow("transposition abc") << int(Control::TransposeEdit) << "Transpose"
                                            << "abc" << notInteger;
-        QTest::newRow("transposition 2.5") << "edit1026"
-                                           << "Transpose"
+        QTest::newRow("transposition 2.5") << int(Control::TransposeEdit) << "Transpose"
                                            << "2.5" << notInteger;
-        QTest::newRow("tempo 1000") << "edit1007"
-                                    << "BPM"
+        QTest::newRow("tempo 1000") << int(Control::TempoEdit) << "BPM"
                                     << "1000" << bpmRange;
-        QTest::newRow("tempo -1") << "edit1007"
-                                  << "BPM"
+        QTest::newRow("tempo -1") << int(Control::TempoEdit) << "BPM"
                                   << "-1" << bpmRange;
-        QTest::newRow("tempo empty") << "edit1007"
-                                     << "BPM"
+        QTest::newRow("tempo empty") << int(Control::TempoEdit) << "BPM"
                                      << "" << notInteger;
     }
     void numbersOutOfRange()
     {
-        QFETCH(QString, editName);
+        QFETCH(int, editId);
         QFETCH(QString, columnName);
         QFETCH(QString, typed);
         QFETCH(QString, message);
@@ -373,10 +376,10 @@ private slots:
         QStringList messagesAtRefusal;
         int writesAtRefusal = -1;
         prompter.dialogs.push_back([&](QDialog &dlg) {
-            QLineEdit *e = dlg.findChild<QLineEdit *>(editName);
+            QLineEdit *e = edit(dlg, Control(editId));
             e->setText(typed);
             e->deselect();
-            auto *save = dlg.findChild<QPushButton *>("button1");
+            auto *save = button(dlg, Control::Save);
             save->click();
             refused = dlg.result();
             selected = e->selectedText();
@@ -406,12 +409,12 @@ private slots:
 
         ScriptedPrompter prompter;
         prompter.dialogs.push_back([](QDialog &dlg) {
-            edit(dlg, "edit1021")->setText("Changed");
-            edit(dlg, "edit1026")->setText("3");
-            edit(dlg, "edit1007")->setText("90");
-            choose(dlg, "combo1017", "Orange");
-            choose(dlg, "combo1031", "Youth");
-            dlg.findChild<QPushButton *>("button2")->click();
+            edit(dlg, Control::NameEdit)->setText("Changed");
+            edit(dlg, Control::TransposeEdit)->setText("3");
+            edit(dlg, Control::TempoEdit)->setText("90");
+            choose(dlg, Control::ForegroundCombo, "Orange");
+            choose(dlg, Control::VpdCombo, "Youth");
+            button(dlg, Control::Cancel)->click();
             return dlg.result();
         });
         QVERIFY(!RunItemProperties(*doc, nullptr));
@@ -436,10 +439,10 @@ private slots:
         QString foreground, background;
         int foreground2Index = -2;
         thenSave(prompter, [&](QDialog &dlg) {
-            foreground = list(dlg, "combo1017")->currentText();
-            background = list(dlg, "combo1018")->currentText();
-            foreground2Index = list(dlg, "combo1022")->currentIndex();
-            choose(dlg, "combo1018", "Orange");
+            foreground = list(dlg, Control::ForegroundCombo)->currentText();
+            background = list(dlg, Control::BackgroundCombo)->currentText();
+            foreground2Index = list(dlg, Control::Foreground2Combo)->currentIndex();
+            choose(dlg, Control::BackgroundCombo, "Orange");
         });
         QVERIFY(RunItemProperties(*doc, nullptr));
 
@@ -468,14 +471,14 @@ private slots:
         auto doc = openOn(lib, id);
 
         ScriptedPrompter prompter;
-        thenSave(prompter, [&](QDialog &dlg) { edit(dlg, "edit1021")->setText(title); });
+        thenSave(prompter, [&](QDialog &dlg) { edit(dlg, Control::NameEdit)->setText(title); });
         QVERIFY(RunItemProperties(*doc, nullptr));
         QCOMPARE(column(lib, id, "Title").toString(), title);
 
         // And it shows again as stored.
         doc->itemsSet().Requery();
         CPropertiesDlg dlg(*doc);
-        QCOMPARE(edit(dlg, "edit1021")->text(), title);
+        QCOMPARE(edit(dlg, Control::NameEdit)->text(), title);
     }
 
     // A title stored longer than the edit takes is not cut by a Save that
@@ -488,7 +491,7 @@ private slots:
         auto doc = openOn(lib, id);
 
         ScriptedPrompter prompter;
-        thenSave(prompter, [](QDialog &dlg) { edit(dlg, "edit1007")->setText("60"); });
+        thenSave(prompter, [](QDialog &dlg) { edit(dlg, Control::TempoEdit)->setText("60"); });
         QVERIFY(RunItemProperties(*doc, nullptr));
         QCOMPARE(column(lib, id, "Title").toString(), longTitle);
         QCOMPARE(column(lib, id, "BPM").toInt(), 60);
@@ -504,8 +507,8 @@ private slots:
 
         ScriptedPrompter prompter;
         thenSave(prompter, [](QDialog &dlg) {
-            edit(dlg, "edit1007")->setText("120");
-            edit(dlg, "edit1026")->setText("2");
+            edit(dlg, Control::TempoEdit)->setText("120");
+            edit(dlg, Control::TransposeEdit)->setText("2");
         });
         QVERIFY(RunItemProperties(*doc, nullptr)); // the editor refills all the same
 
@@ -520,7 +523,7 @@ private slots:
 
         // The record set is not left in an edit: the next change goes through.
         lib.exec("DROP TRIGGER locked");
-        thenSave(prompter, [](QDialog &dlg) { edit(dlg, "edit1007")->setText("80"); });
+        thenSave(prompter, [](QDialog &dlg) { edit(dlg, Control::TempoEdit)->setText("80"); });
         QVERIFY(RunItemProperties(*doc, nullptr));
         QCOMPARE(column(lib, id, "BPM").toInt(), 80);
     }
@@ -546,11 +549,13 @@ private slots:
         int maxLength = 0;
         prompter.dialogs.push_back([&](QDialog &dlg) {
             caption = dlg.windowTitle();
-            QLineEdit *e = edit(dlg, "edit1007");
+            QLineEdit *e = FindControl<QLineEdit>(dlg, CItemTitleDlg::Control::TitleEdit);
             startedWith = e->text();
             maxLength = e->maxLength();
             e->setText(typed);
-            dlg.findChild<QPushButton *>(pressOk ? "button1" : "button2")->click();
+            const auto pressed =
+                pressOk ? CItemTitleDlg::Control::Ok : CItemTitleDlg::Control::Cancel;
+            FindControl<QPushButton>(dlg, pressed)->click();
             return dlg.result();
         });
         bool accepted = !ok;

@@ -10,6 +10,7 @@
 #include "schedules/ScheduleManagerDlg.h"
 #include "store/Database.h"
 #include "store/ScheduleItemSet.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -56,12 +57,15 @@ QList<int> orders(TestLibrary &lib, int schedule)
 struct Manager
 {
     explicit Manager(CVesperonDoc &doc) : dlg(doc) {}
-    template <class T> T *get(const QString &name) { return dlg.findChild<T *>(name); }
-    QListWidget *schedules() { return get<QListWidget>("list1015"); }
-    QListWidget *content() { return get<QListWidget>("list1010"); }
-    QListWidget *library() { return get<QListWidget>("list1009"); }
-    QLineEdit *transpose() { return get<QLineEdit>("edit1026"); }
-    QPushButton *button(int id) { return get<QPushButton>(QStringLiteral("button%1").arg(id)); }
+    using Control = CScheduleManagerDlg::Control;
+    template <class T> T *get(Control id) { return FindControl<T>(dlg, id); }
+    QListWidget *schedules() { return get<QListWidget>(Control::ScheduleList); }
+    QListWidget *content() { return get<QListWidget>(Control::ContentList); }
+    QListWidget *library() { return get<QListWidget>(Control::LibraryList); }
+    QLineEdit *transpose() { return get<QLineEdit>(Control::TransposeEdit); }
+    QComboBox *vpds() { return get<QComboBox>(Control::VpdCombo); }
+    QPushButton *save() { return get<QPushButton>(Control::Save); }
+    QPushButton *done() { return get<QPushButton>(Control::Done); }
     QStringList names(QListWidget *l)
     {
         QStringList n;
@@ -138,9 +142,9 @@ private slots:
         auto doc = lib.openDocument();
         Manager m(*doc);
         QCOMPARE(m.names(m.schedules()), (QStringList{"Advent", "advent", "evening", "Zion"}));
-        QCOMPARE(m.get<QComboBox>("combo1031")->currentText(), QString("Main"));
+        QCOMPARE(m.vpds()->currentText(), QString("Main"));
         QCOMPARE(m.transpose()->text(), QString("999"));
-        QVERIFY(m.button(3)->isEnabled());
+        QVERIFY(m.save()->isEnabled());
         QCOMPARE(m.content()->count(), 0);
         QCOMPARE(m.library()->count(), 0);
     }
@@ -170,7 +174,7 @@ private slots:
         m.selectSchedule("Morning");
         m.dlg.OnKind(Titles);
         m.add("T");
-        m.get<QComboBox>("combo1031")->setCurrentIndex(1);
+        m.vpds()->setCurrentIndex(1);
         m.dlg.OnVpdChanged(1); // the library of another VPD
         QCOMPARE(m.names(m.library()), QStringList{});
         m.dlg.OnKind(Songs);
@@ -306,7 +310,7 @@ private slots:
         m.add("B");
         m.content()->setCurrentRow(0);
         m.transpose()->setText("4"); // typed, then New at once
-        m.get<QComboBox>("combo1031")->setCurrentIndex(1);
+        m.vpds()->setCurrentIndex(1);
         m.dlg.OnVpdChanged(1);
         m.add("Y");
         ScriptedPrompter prompter;
@@ -594,7 +598,7 @@ private slots:
         }
         QSignalSpy finished(&m.dlg, &QDialog::finished);
         if (leave == "done") {
-            m.button(2)->click();
+            m.done()->click();
         } else if (leave == "close") {
             m.dlg.reject();
         } else {
@@ -624,7 +628,7 @@ private slots:
         }
         ScriptedPrompter again;
         again.answers.push_back(Prompter::Answer::No);
-        m.button(2)->click();
+        m.done()->click();
         QCOMPARE(again.questions.size(), left ? 0 : 1);
     }
 
@@ -642,7 +646,7 @@ private slots:
             return int(QDialog::Accepted);
         });
         QSignalSpy finished(&m.dlg, &QDialog::finished);
-        m.button(2)->click();
+        m.done()->click();
         QCOMPARE(prompter.questions, QStringList{"Save the changes to a new schedule?"});
         QCOMPARE(finished.count(), 1);
         QCOMPARE(stored(f.lib, f.lib.scalar("SELECT ID FROM Schedules WHERE Name='Evening'")),
@@ -718,7 +722,7 @@ private slots:
         QCOMPARE(m.schedules()->currentItem()->text(), newName);
         // The new schedule now holds the list: nothing is left to save.
         ScriptedPrompter again;
-        m.button(2)->click();
+        m.done()->click();
         QCOMPARE(again.questions, QStringList{});
     }
 

@@ -11,6 +11,7 @@
 #include "view/PrintJobUi.h"
 #include "view/TransposePrintDlg.h"
 #include "view/VesperonView.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -149,9 +150,10 @@ private slots:
                 bool first = true;
                 while (pressed < presses.size()) {
                     const Press &p = presses.at(pressed++);
-                    auto *edit = dlg.findChild<QLineEdit *>(QStringLiteral("edit1026"));
-                    auto *flatsBox = dlg.findChild<QCheckBox *>(QStringLiteral("check1058"));
-                    auto *bwBox = dlg.findChild<QCheckBox *>(QStringLiteral("check1060"));
+                    using Control = CTransposePrintDlg::Control;
+                    auto *edit = FindControl<QLineEdit>(dlg, Control::TransposeEdit);
+                    auto *flatsBox = FindControl<QCheckBox>(dlg, Control::PreferFlatsCheck);
+                    auto *bwBox = FindControl<QCheckBox>(dlg, Control::BlackAndWhiteCheck);
                     if (first) {
                         shown << edit->text();
                         bwShown << bwBox->isChecked();
@@ -161,8 +163,7 @@ private slots:
                     flatsBox->setChecked(p.flats);
                     bwBox->setChecked(p.blackAndWhite);
                     dlg.setResult(QDialog::Rejected);
-                    dlg.findChild<QPushButton *>(p.preview ? QStringLiteral("button1")
-                                                           : QStringLiteral("button2"))
+                    FindControl<QPushButton>(dlg, p.preview ? Control::Preview : Control::Continue)
                         ->click();
                     result = dlg.result();
                     if (result != QDialog::Rejected) {
