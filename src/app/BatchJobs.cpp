@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/LibraryListing.h"
+#include "app/ScriptureJobs.h"
 #include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
@@ -150,6 +151,10 @@ int runBatchJob(const CommandLine &cl)
         ~Restore() { setPrompter(p); }
     } restore{previous};
 
+    // Reading a translation needs no library: nothing is opened or made.
+    if (cl.scriptureJob() && !scriptureJobNeedsLibrary(cl)) {
+        return runScriptureJob(cl, nullptr);
+    }
     CVesperonDoc doc;
     try {
         doc.OnNewDocument(cl.connect);
@@ -166,6 +171,9 @@ int runBatchJob(const CommandLine &cl)
             }
             doc.selection.currentVPD = cl.vpd;
             doc.selection.currentVPDName = name;
+        }
+        if (cl.scriptureJob()) {
+            return runScriptureJob(cl, &doc);
         }
         if (cl.hasSearch) {
             PhraseSearchRequest request;

@@ -3,6 +3,7 @@
 #include "show/RenderJob.h"
 
 #include <QCommandLineParser>
+#include <tuple>
 #include <utility>
 
 bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &error,
@@ -111,6 +112,39 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         QStringLiteral("page-size"),
         QStringLiteral("With --print-pdf: the paper, A4 (default) or Letter."),
         QStringLiteral("SIZE"));
+    const QCommandLineOption bibles(
+        QStringLiteral("bibles"),
+        QStringLiteral("Print the installed Bible translations (name, language, description), "
+                       "one a line, and exit."));
+    const QCommandLineOption scripture(
+        QStringLiteral("scripture"),
+        QStringLiteral("With --bible: print the passage REF (\"John 3:16-18\"), one verse a "
+                       "line, and exit."),
+        QStringLiteral("REF"));
+    const QCommandLineOption scriptureSearch(
+        QStringLiteral("scripture-search"),
+        QStringLiteral("With --bible: print the verses that have all of WORDS, one a line, and "
+                       "exit."),
+        QStringLiteral("WORDS"));
+    const QCommandLineOption bible(
+        QStringLiteral("bible"),
+        QStringLiteral("The Bible translation of --scripture or --scripture-search, by module "
+                       "name or abbreviation."),
+        QStringLiteral("MODULE"));
+    const QCommandLineOption addToLibrary(
+        QStringLiteral("add-to-library"),
+        QStringLiteral("With --scripture: add the passage to the current VPD as an item and "
+                       "print its ID."));
+    const QCommandLineOption addToSchedule(
+        QStringLiteral("add-to-schedule"),
+        QStringLiteral("With --add-to-library: also add the item at the end of schedule ID."),
+        QStringLiteral("ID"));
+    const QCommandLineOption versesPerScreen(
+        QStringLiteral("verses-per-screen"),
+        QStringLiteral("With --add-to-library: N verses a screen (default: as many as fit)."),
+        QStringLiteral("N"));
+    parser.addOptions({bibles, scripture, scriptureSearch, bible, addToLibrary, addToSchedule,
+                       versesPerScreen});
     parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size, exportPlayer,
                        importPlayer, vpd, search, onlyCurrentVpd, songs, rebuildTemp, statistics,
                        list, importSongs, skipExisting, item, exportChordPro, exportOpenLyrics, printPdf,
@@ -293,14 +327,67 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
     if (!readFile(exportPlayer, out.exportPlayer) || !readFile(importPlayer, out.importPlayer)) {
         return false;
     }
+    out.listBibles = parser.isSet(bibles);
+    for (const auto &[option, text, what] :
+         {std::tuple{&scripture, &out.scripture, "a reference"},
+          std::tuple{&scriptureSearch, &out.scriptureSearch, "words to search for"},
+          std::tuple{&bible, &out.bible, "a module name"}}) {
+        *text = parser.value(*option).trimmed();
+        if (parser.isSet(*option) && text->isEmpty()) {
+            error = QStringLiteral("--%1 needs %2.")
+                        .arg(option->names().first(), QLatin1String(what));
+            return false;
+        }
+    }
+    out.addScripture = parser.isSet(addToLibrary);
+    if (!readId(addToSchedule, "schedule", out.addToSchedule, out.hasAddToSchedule)) {
+        return false;
+    }
+    if (parser.isSet(versesPerScreen)) {
+        bool ok = false;
+        out.versesPerScreen = parser.value(versesPerScreen).trimmed().toInt(&ok);
+        if (!ok || out.versesPerScreen < 1 || out.versesPerScreen > 500) {
+            error = QStringLiteral("The verses per screen \"%1\" are not a whole number from 1 "
+                                   "to 500.")
+                        .arg(parser.value(versesPerScreen));
+            return false;
+        }
+    }
     if (int(out.debugShowGo) + int(out.render()) + int(out.exportsPlayer()) + int(out.hasSearch) +
             int(out.showsStatistics()) + int(out.importsSongs()) + int(out.exportsSong()) +
-            int(out.printsPdf()) + int(out.lists()) >
+            int(out.printsPdf()) + int(out.lists()) + int(out.listBibles) +
+            int(!out.scripture.isEmpty()) + int(!out.scriptureSearch.isEmpty()) >
         1) {
         error = QStringLiteral("Give one batch job at a time: --debug-show-go, --render, "
                                "--export-player, --search, --statistics, --import, "
-                               "--export-chordpro/--export-openlyrics, --print-pdf or --list.");
+                               "--export-chordpro/--export-openlyrics, --print-pdf, --list, "
+                               "--bibles, --scripture or --scripture-search.");
         return false;
+    }
+    if (!out.bible.isEmpty() && out.scripture.isEmpty() && out.scriptureSearch.isEmpty()) {
+        error = QStringLiteral("--bible goes with --scripture or --scripture-search.");
+        return false;
+    }
+    if ((!out.scripture.isEmpty() || !out.scriptureSearch.isEmpty()) && out.bible.isEmpty()) {
+        error = QStringLiteral("This job needs --bible MODULE (see --bibles).");
+        return false;
+    }
+    if (out.addScripture && out.scripture.isEmpty()) {
+        error = QStringLiteral("--add-to-library goes with --scripture.");
+        return false;
+    }
+    if ((out.hasAddToSchedule || out.versesPerScreen > 0) && !out.addScripture) {
+        error = QStringLiteral("--add-to-schedule and --verses-per-screen go with "
+                               "--add-to-library.");
+        return false;
+    }
+    if (out.scriptureJob()) {
+        if (out.hasSchedule || out.altHeading || out.importsPlayer() || out.hasItem) {
+            error = QStringLiteral("--schedule, --item, --alt-heading and --import-player do not "
+                                   "go with --bibles, --scripture or --scripture-search.");
+            return false;
+        }
+        return true;
     }
     if (out.printsPdf()) {
         if (out.hasItem == out.hasSchedule) {

@@ -1,0 +1,434 @@
+#include "scripture/Scripture.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+#include <algorithm>
+#include <memory>
+
+#include <listkey.h>
+#include <localemgr.h>
+#include <markupfiltmgr.h>
+#include <swmgr.h>
+#include <swmodule.h>
+#include <versekey.h>
+
+namespace Scripture {
+
+namespace {
+
+using sword::ListKey;
+using sword::SWMgr;
+using sword::SWModule;
+using sword::VerseKey;
+
+// SWORD is not thread-safe, and one manager loads every module's
+// configuration once: share it and take turns.
+QMutex &managerLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+SWMgr &manager()
+{
+    static std::unique_ptr<SWMgr> mgr;
+    if (!mgr) {
+        // Plain text: the filters drop every tag; the options below drop
+        // what would otherwise come through as words.
+        mgr = std::make_unique<SWMgr>(new sword::MarkupFilterMgr(sword::FMT_PLAIN));
+        for (const char *option :
+             {"Strong's Numbers", "Morphological Tags", "Footnotes", "Cross-references",
+              "Headings", "Words of Christ in Red", "Lemmas", "Morpheme Segmentation", "Glosses",
+              "Transliterated Forms", "Enumerations"}) {
+            mgr->setGlobalOption(option, "Off");
+        }
+    }
+    return *mgr;
+}
+
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+QString entry(const SWModule &module, const char *key)
+{
+    return utf8(module.getConfigEntry(key)).trimmed();
+}
+
+bool isBible(const SWModule &module)
+{
+    return qstrcmp(module.getType(), SWMgr::MODTYPE_BIBLES) == 0;
+}
+
+Bible bibleOf(const SWModule &module)
+{
+    Bible b;
+    b.name = utf8(module.getName());
+    b.abbreviation = entry(module, "Abbreviation");
+    if (b.abbreviation.isEmpty()) {
+        b.abbreviation = b.name;
+    }
+    b.language = utf8(module.getLanguage());
+    b.description = utf8(module.getDescription()).trimmed();
+    for (const char *key : {"ShortCopyright", "Copyright", "DistributionLicense"}) {
+        b.copyright = entry(module, key);
+        if (!b.copyright.isEmpty()) {
+            break;
+        }
+    }
+    return b;
+}
+
+std::vector<SWModule *> bibleModules()
+{
+    std::vector<SWModule *> modules;
+    for (const auto &[name, module] : manager().getModules()) {
+        if (module && isBible(*module)) {
+            modules.push_back(module);
+        }
+    }
+    return modules;
+}
+
+QString installedList()
+{
+    QStringList names;
+    for (SWModule *m : bibleModules()) {
+        const Bible b = bibleOf(*m);
+        names << QStringLiteral("%1 (%2)").arg(b.name, b.abbreviation);
+    }
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+}
+
+SWModule *findModule(const QString &nameOrAbbreviation, QString &error)
+{
+    const QString wanted = nameOrAbbreviation.trimmed();
+    for (SWModule *m : bibleModules()) {
+        const Bible b = bibleOf(*m);
+        if (b.name.compare(wanted, Qt::CaseInsensitive) == 0 ||
+            b.abbreviation.compare(wanted, Qt::CaseInsensitive) == 0) {
+            return m;
+        }
+    }
+    error = QStringLiteral("There is no Bible translation \"%1\". Installed: %2.")
+                .arg(wanted, installedList());
+    return nullptr;
+}
+
+// A module whose data folder is gone or empty reads as empty verses;
+// say so instead of showing blank screens.
+bool dataPresent(const SWModule &module, QString &error)
+{
+    const QString path = entry(module, "AbsoluteDataPath");
+    const QDir dir(path);
+    if (path.isEmpty() || !dir.exists() ||
+        dir.entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty()) {
+        error = QStringLiteral("The files of the Bible translation %1 are missing or damaged.")
+                    .arg(utf8(module.getName()));
+        return false;
+    }
+    return true;
+}
+
+// The verse text without markup: section marks and line breaks go, runs of
+// white space become one space.
+QString cleanText(const QString &rendered)
+{
+    QString t = rendered;
+    t.remove(QChar(0x00B6)); // pilcrow
+    return t.simplified();
+}
+
+// Book names in the module's language when SWORD has a locale for it;
+// English is understood either way.
+void useModuleLocale(VerseKey &key, const SWModule &module)
+{
+    const char *lang = module.getLanguage();
+    if (lang && *lang && sword::LocaleMgr::getSystemLocaleMgr()->getLocale(lang)) {
+        key.setLocale(lang);
+    }
+}
+
+struct Place
+{
+    int testament, book, chapter, verse;
+    auto operator<=>(const Place &) const = default;
+};
+
+Place placeOf(const VerseKey &k)
+{
+    return {k.getTestament(), k.getBook(), k.getChapter(), k.getVerse()};
+}
+
+// Why a key the parser left unnormalised is outside its book; empty when
+// it is inside.
+QString outsideBook(const VerseKey &k)
+{
+    const QString book = utf8(k.getBookName());
+    if (k.getChapter() < 1 || k.getChapter() > k.getChapterMax()) {
+        return QStringLiteral("%1 has no chapter %2 in this translation (it has %3).")
+            .arg(book)
+            .arg(k.getChapter())
+            .arg(k.getChapterMax());
+    }
+    if (k.getVerse() < 1 || k.getVerse() > k.getVerseMax()) {
+        return QStringLiteral("%1 %2 has no verse %3 (it has %4).")
+            .arg(book)
+            .arg(k.getChapter())
+            .arg(k.getVerse())
+            .arg(k.getVerseMax());
+    }
+    return QString();
+}
+
+struct Span
+{
+    std::unique_ptr<VerseKey> from, to;
+};
+
+// "John 3:16", "John 3:16-18", "Psalms 23", "John 3:16-4:2"; the book and
+// chapter are left out where the span before has them already.
+QString spanText(const Span &s, const Span *before)
+{
+    const VerseKey &a = *s.from;
+    const VerseKey &b = *s.to;
+    const bool sameBook = before && before->to->getTestament() == a.getTestament() &&
+                          before->to->getBook() == a.getBook();
+    const bool sameChapter = sameBook && before->to->getChapter() == a.getChapter();
+    const QString book = utf8(a.getBookName());
+    QString start;
+    const bool wholeChapter = a.getVerse() == 1 && b.getTestament() == a.getTestament() &&
+                              b.getBook() == a.getBook() && b.getChapter() == a.getChapter() &&
+                              b.getVerse() == b.getVerseMax() && b.getVerse() > 1;
+    if (wholeChapter) {
+        return sameBook ? QString::number(a.getChapter())
+                        : QStringLiteral("%1 %2").arg(book).arg(a.getChapter());
+    }
+    if (sameChapter) {
+        start = QString::number(a.getVerse());
+    } else if (sameBook) {
+        start = QStringLiteral("%1:%2").arg(a.getChapter()).arg(a.getVerse());
+    } else {
+        start = QStringLiteral("%1 %2:%3").arg(book).arg(a.getChapter()).arg(a.getVerse());
+    }
+    if (placeOf(a) == placeOf(b)) {
+        return start;
+    }
+    if (b.getTestament() != a.getTestament() || b.getBook() != a.getBook()) {
+        return start +
+               QStringLiteral("-%1 %2:%3").arg(utf8(b.getBookName())).arg(b.getChapter()).arg(
+                   b.getVerse());
+    }
+    if (b.getChapter() != a.getChapter()) {
+        return start + QStringLiteral("-%1:%2").arg(b.getChapter()).arg(b.getVerse());
+    }
+    return start + QStringLiteral("-%1").arg(b.getVerse());
+}
+
+// Dashes as typists and word processors write them, as SWORD reads them.
+QString plainDashes(QString text)
+{
+    for (const QChar dash : {QChar(0x2010), QChar(0x2011), QChar(0x2012), QChar(0x2013),
+                             QChar(0x2014), QChar(0x2212)}) {
+        text.replace(dash, QLatin1Char('-'));
+    }
+    return text;
+}
+
+} // namespace
+
+QString Verse::reference() const
+{
+    return QStringLiteral("%1 %2:%3").arg(book).arg(chapter).arg(verse);
+}
+
+QString Passage::heading() const
+{
+    return QStringLiteral("%1 (%2)").arg(reference, bible.abbreviation);
+}
+
+QList<Bible> installedBibles()
+{
+    const QMutexLocker locker(&managerLock());
+    QList<Bible> bibles;
+    for (SWModule *m : bibleModules()) {
+        bibles << bibleOf(*m);
+    }
+    std::sort(bibles.begin(), bibles.end(), [](const Bible &a, const Bible &b) {
+        return a.description.localeAwareCompare(b.description) < 0;
+    });
+    return bibles;
+}
+
+bool findBible(const QString &nameOrAbbreviation, Bible &bible, QString &error)
+{
+    const QMutexLocker locker(&managerLock());
+    SWModule *m = findModule(nameOrAbbreviation, error);
+    if (!m) {
+        return false;
+    }
+    bible = bibleOf(*m);
+    return true;
+}
+
+Passage lookUp(const QString &bibleName, const QString &reference)
+{
+    const QMutexLocker locker(&managerLock());
+    Passage p;
+    SWModule *module = findModule(bibleName, p.error);
+    if (!module) {
+        return p;
+    }
+    p.bible = bibleOf(*module);
+    if (!dataPresent(*module, p.error)) {
+        return p;
+    }
+    const QString typed = plainDashes(reference).simplified();
+    if (typed.isEmpty()) {
+        p.error = QStringLiteral("Type a reference, such as John 3:16-18.");
+        return p;
+    }
+    std::unique_ptr<VerseKey> parser(dynamic_cast<VerseKey *>(module->createKey()));
+    if (!parser) {
+        p.error = QStringLiteral("%1 is not a Bible text.").arg(p.bible.name);
+        return p;
+    }
+    useModuleLocale(*parser, *module);
+    // Unnormalised, "John 22:1" stays chapter 22 and can be refused, where
+    // SWORD would otherwise carry it over into Acts.
+    parser->setAutoNormalize(false);
+    ListKey list = parser->parseVerseList(typed.toUtf8().constData(), parser->getText(), false);
+    if (list.getCount() == 0) {
+        p.error = QStringLiteral("\"%1\" is not a Bible reference that %2 understands.")
+                      .arg(reference.trimmed(), p.bible.abbreviation);
+        return p;
+    }
+
+    std::vector<Span> spans;
+    for (int i = 0; i < list.getCount(); ++i) {
+        const VerseKey *element = dynamic_cast<const VerseKey *>(list.getElement(i));
+        if (!element) {
+            p.error = QStringLiteral("\"%1\" is not a Bible reference.").arg(reference.trimmed());
+            return p;
+        }
+        Span s;
+        s.from.reset(static_cast<VerseKey *>(
+            (element->isBoundSet() ? element->getLowerBound() : *element).clone()));
+        s.to.reset(static_cast<VerseKey *>(
+            (element->isBoundSet() ? element->getUpperBound() : *element).clone()));
+        for (VerseKey *k : {s.from.get(), s.to.get()}) {
+            k->setAutoNormalize(false);
+            useModuleLocale(*k, *module);
+            const QString why = outsideBook(*k);
+            if (!why.isEmpty()) {
+                p.error = why;
+                return p;
+            }
+        }
+        if (placeOf(*s.to) < placeOf(*s.from)) {
+            p.error = QStringLiteral("The range %1 %2:%3-%4:%5 runs backwards.")
+                          .arg(utf8(s.from->getBookName()))
+                          .arg(s.from->getChapter())
+                          .arg(s.from->getVerse())
+                          .arg(s.to->getChapter())
+                          .arg(s.to->getVerse());
+            return p;
+        }
+        spans.push_back(std::move(s));
+    }
+
+    QStringList parts;
+    for (size_t i = 0; i < spans.size(); ++i) {
+        parts << spanText(spans[i], i > 0 ? &spans[i - 1] : nullptr);
+    }
+    p.reference = parts.join(QStringLiteral(", "));
+
+    int count = 0;
+    for (const Span &s : spans) {
+        std::unique_ptr<VerseKey> k(static_cast<VerseKey *>(s.from->clone()));
+        k->setAutoNormalize(true);
+        const Place last = placeOf(*s.to);
+        while (!k->popError() && placeOf(*k) <= last) {
+            if (++count > kMaxVerses) {
+                p.error = QStringLiteral("The passage has more than %1 verses; choose a shorter "
+                                         "one.")
+                              .arg(kMaxVerses);
+                p.verses.clear();
+                p.missing.clear();
+                return p;
+            }
+            Verse v;
+            v.book = utf8(k->getBookName());
+            v.chapter = k->getChapter();
+            v.verse = k->getVerse();
+            module->setKey(*k);
+            if (module->hasEntry(k.get())) {
+                v.text = cleanText(QString::fromUtf8(module->renderText().c_str()));
+            }
+            if (v.text.isEmpty()) {
+                p.missing << v.reference();
+            } else {
+                p.verses.push_back(v);
+            }
+            k->increment();
+        }
+    }
+    if (p.verses.empty()) {
+        p.error = p.missing.isEmpty()
+                      ? QStringLiteral("\"%1\" names no verse.").arg(reference.trimmed())
+                      : QStringLiteral("%1 has none of the verses %2.")
+                            .arg(p.bible.abbreviation, p.reference);
+    }
+    return p;
+}
+
+SearchResult search(const QString &bibleName, const QString &words, SearchKind kind)
+{
+    const QMutexLocker locker(&managerLock());
+    SearchResult r;
+    SWModule *module = findModule(bibleName, r.error);
+    if (!module) {
+        return r;
+    }
+    r.bible = bibleOf(*module);
+    if (!dataPresent(*module, r.error)) {
+        return r;
+    }
+    const QString wanted = words.simplified();
+    if (wanted.isEmpty()) {
+        r.error = QStringLiteral("Type the words to search for.");
+        return r;
+    }
+    // SWORD's own search, case-insensitive (REG_ICASE is 2); -1 is a
+    // phrase, -2 every word anywhere in the verse.
+    constexpr int kIgnoreCase = 2;
+    ListKey &hits = module->search(wanted.toUtf8().constData(), kind == SearchKind::Phrase ? -1 : -2,
+                                   kIgnoreCase);
+    std::unique_ptr<VerseKey> k(dynamic_cast<VerseKey *>(module->createKey()));
+    if (!k) {
+        r.error = QStringLiteral("%1 is not a Bible text.").arg(r.bible.name);
+        return r;
+    }
+    useModuleLocale(*k, *module);
+    for (hits = sword::TOP; !hits.popError(); hits.increment()) {
+        k->setText(hits.getText());
+        Verse v;
+        v.book = utf8(k->getBookName());
+        v.chapter = k->getChapter();
+        v.verse = k->getVerse();
+        module->setKey(*k);
+        v.text = cleanText(QString::fromUtf8(module->renderText().c_str()));
+        r.verses.push_back(v);
+    }
+    return r;
+}
+
+void addModuleFolder(const QString &folder)
+{
+    const QMutexLocker locker(&managerLock());
+    manager().augmentModules(QDir(folder).absolutePath().toUtf8().constData() + QByteArray("/"));
+}
+
+} // namespace Scripture
