@@ -141,14 +141,14 @@ QString cleanText(const QString &rendered)
     return t.simplified();
 }
 
-// Book names in the module's language when SWORD has a locale for it;
-// English is understood either way.
+// Book names in the module's language when SWORD has a locale for it,
+// else in English, whatever the desktop's language; English names are
+// understood either way.
 void useModuleLocale(VerseKey &key, const SWModule &module)
 {
     const char *lang = module.getLanguage();
-    if (lang && *lang && sword::LocaleMgr::getSystemLocaleMgr()->getLocale(lang)) {
-        key.setLocale(lang);
-    }
+    const bool known = lang && *lang && sword::LocaleMgr::getSystemLocaleMgr()->getLocale(lang);
+    key.setLocale(known ? lang : "en_US");
 }
 
 struct Place
@@ -181,6 +181,20 @@ QString outsideBook(const VerseKey &k)
             .arg(k.getVerseMax());
     }
     return QString();
+}
+
+// A key of the module at place, unnormalised, its book named in the
+// module's language.
+std::unique_ptr<VerseKey> keyAt(SWModule &module, const Place &place)
+{
+    std::unique_ptr<VerseKey> k(dynamic_cast<VerseKey *>(module.createKey()));
+    useModuleLocale(*k, module);
+    k->setAutoNormalize(false);
+    k->setTestament(char(place.testament));
+    k->setBook(char(place.book));
+    k->setChapter(place.chapter);
+    k->setVerse(place.verse);
+    return k;
 }
 
 struct Span
@@ -299,7 +313,7 @@ Passage lookUp(const QString &bibleName, const QString &reference)
     // Unnormalised, "John 22:1" stays chapter 22 and can be refused, where
     // SWORD would otherwise carry it over into Acts.
     parser->setAutoNormalize(false);
-    ListKey list = parser->parseVerseList(typed.toUtf8().constData(), parser->getText(), false);
+    ListKey list = parser->parseVerseList(typed.toUtf8().constData(), parser->getText(), true);
     if (list.getCount() == 0) {
         p.error = QStringLiteral("\"%1\" is not a Bible reference that %2 understands.")
                       .arg(reference.trimmed(), p.bible.abbreviation);
@@ -313,14 +327,12 @@ Passage lookUp(const QString &bibleName, const QString &reference)
             p.error = QStringLiteral("\"%1\" is not a Bible reference.").arg(reference.trimmed());
             return p;
         }
+        // The bounds are read at once into keys of their own: SWORD hands
+        // both out through one shared key, and its copies carry the bounds.
         Span s;
-        s.from.reset(static_cast<VerseKey *>(
-            (element->isBoundSet() ? element->getLowerBound() : *element).clone()));
-        s.to.reset(static_cast<VerseKey *>(
-            (element->isBoundSet() ? element->getUpperBound() : *element).clone()));
+        s.from = keyAt(*module, placeOf(element->isBoundSet() ? element->getLowerBound() : *element));
+        s.to = keyAt(*module, placeOf(element->isBoundSet() ? element->getUpperBound() : *element));
         for (VerseKey *k : {s.from.get(), s.to.get()}) {
-            k->setAutoNormalize(false);
-            useModuleLocale(*k, *module);
             const QString why = outsideBook(*k);
             if (!why.isEmpty()) {
                 p.error = why;
@@ -347,7 +359,7 @@ Passage lookUp(const QString &bibleName, const QString &reference)
 
     int count = 0;
     for (const Span &s : spans) {
-        std::unique_ptr<VerseKey> k(static_cast<VerseKey *>(s.from->clone()));
+        std::unique_ptr<VerseKey> k = keyAt(*module, placeOf(*s.from));
         k->setAutoNormalize(true);
         const Place last = placeOf(*s.to);
         while (!k->popError() && placeOf(*k) <= last) {

@@ -132,6 +132,17 @@ private slots:
         QVERIFY(p.verses.empty());
     }
 
+    // The World English Bible leaves Acts 8:37 out: the passage goes on
+    // without it and says so.
+    void versesTheModuleLacksAreSkipped()
+    {
+        const Passage p = Scripture::lookUp(QStringLiteral("WEB"), QStringLiteral("Acts 8:36-38"));
+        QVERIFY2(p.ok(), qPrintable(p.error));
+        QCOMPARE(int(p.verses.size()), 2);
+        QCOMPARE(p.verses.back().reference(), QStringLiteral("Acts 8:38"));
+        QCOMPARE(p.missing, QStringList{QStringLiteral("Acts 8:37")});
+    }
+
     void unknownModuleNamesTheInstalledOnes()
     {
         const Passage p = Scripture::lookUp(QStringLiteral("nope"), QStringLiteral("John 3:16"));
