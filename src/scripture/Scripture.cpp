@@ -1,6 +1,8 @@
 #include "scripture/Scripture.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
@@ -396,6 +398,97 @@ Passage lookUp(const QString &bibleName, const QString &reference)
     return p;
 }
 
+namespace {
+
+QString indexFolder(const SWModule &module)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+           QStringLiteral("/sword-index/") + utf8(module.getName()) + QLatin1Char('/');
+}
+
+bool indexPresent(const SWModule &module)
+{
+    return QFileInfo::exists(indexFolder(module) + QStringLiteral("lucene/segments.gen"));
+}
+
+// SWORD keeps a module's index below the module's own data folder, which is
+// the system's and read-only; while the index is made or read, the module
+// is shown a copy of its configuration that names the cache folder instead.
+// Its texts are read through paths it took when it was made.
+class IndexInCache
+{
+public:
+    explicit IndexInCache(SWModule &module)
+        : m_module(module), m_original(&module.getConfig()), m_copy(*m_original)
+    {
+        m_copy.erase("AbsoluteDataPath");
+        m_copy.insert(sword::ConfigEntMap::value_type(
+            "AbsoluteDataPath", indexFolder(module).toUtf8().constData()));
+        m_module.setConfig(&m_copy);
+    }
+    ~IndexInCache() { m_module.setConfig(const_cast<sword::ConfigEntMap *>(m_original)); }
+    IndexInCache(const IndexInCache &) = delete;
+    IndexInCache &operator=(const IndexInCache &) = delete;
+
+private:
+    SWModule &m_module;
+    const sword::ConfigEntMap *m_original;
+    sword::ConfigEntMap m_copy;
+};
+
+// The words as Lucene query terms: letters and digits only, so that
+// nothing typed is read as query syntax.
+QStringList queryTerms(const QString &words)
+{
+    QString plain;
+    for (const QChar c : words) {
+        plain += c.isLetterOrNumber() ? c.toLower() : QChar(u' ');
+    }
+    return plain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+void reportPercent(char percent, void *userData)
+{
+    const auto *progress = static_cast<const std::function<void(int)> *>(userData);
+    if (progress && *progress) {
+        (*progress)(int(percent));
+    }
+}
+
+} // namespace
+
+bool hasSearchIndex(const QString &bibleName)
+{
+    const QMutexLocker locker(&managerLock());
+    QString error;
+    SWModule *module = findModule(bibleName, error);
+    return module && indexPresent(*module);
+}
+
+bool buildSearchIndex(const QString &bibleName, QString &error,
+                      const std::function<void(int)> &progress)
+{
+    const QMutexLocker locker(&managerLock());
+    SWModule *module = findModule(bibleName, error);
+    if (!module || !dataPresent(*module, error)) {
+        return false;
+    }
+    const QString folder = indexFolder(*module);
+    if (!QDir().mkpath(folder)) {
+        error = QStringLiteral("Cannot make the folder %1.").arg(folder);
+        return false;
+    }
+    const IndexInCache cache(*module);
+    if (module->createSearchFramework(&reportPercent, const_cast<std::function<void(int)> *>(
+                                                          &progress)) != 0 ||
+        !indexPresent(*module)) {
+        error = QStringLiteral("The search index of %1 could not be made in %2.")
+                    .arg(utf8(module->getName()), folder);
+        return false;
+    }
+    return true;
+}
+
 SearchResult search(const QString &bibleName, const QString &words, SearchKind kind)
 {
     const QMutexLocker locker(&managerLock());
@@ -413,19 +506,46 @@ SearchResult search(const QString &bibleName, const QString &words, SearchKind k
         r.error = QStringLiteral("Type the words to search for.");
         return r;
     }
-    // SWORD's own search, case-insensitive (REG_ICASE is 2); -1 is a
-    // phrase, -2 every word anywhere in the verse.
+    // SWORD's own search, case-insensitive (REG_ICASE is 2): -4 asks its
+    // Lucene index, -1 reads every verse for a phrase, -2 for every word.
     constexpr int kIgnoreCase = 2;
-    ListKey &hits = module->search(wanted.toUtf8().constData(), kind == SearchKind::Phrase ? -1 : -2,
-                                   kIgnoreCase);
-    std::unique_ptr<VerseKey> k(dynamic_cast<VerseKey *>(module->createKey()));
-    if (!k) {
-        r.error = QStringLiteral("%1 is not a Bible text.").arg(r.bible.name);
-        return r;
+    constexpr int kIndexed = -4;
+    std::unique_ptr<IndexInCache> cache;
+    QByteArray query = wanted.toUtf8();
+    int type = kind == SearchKind::Phrase ? -1 : -2;
+    if (indexPresent(*module)) {
+        const QStringList terms = queryTerms(wanted);
+        if (terms.isEmpty()) {
+            r.error = QStringLiteral("Type the words to search for.");
+            return r;
+        }
+        query = (kind == SearchKind::Phrase
+                     ? QStringLiteral("\"%1\"").arg(terms.join(QLatin1Char(' ')))
+                     : QStringLiteral("+") + terms.join(QStringLiteral(" +")))
+                    .toUtf8();
+        cache = std::make_unique<IndexInCache>(*module);
+        type = kIndexed;
     }
-    useModuleLocale(*k, *module);
-    for (hits = sword::TOP; !hits.popError(); hits.increment()) {
-        k->setText(hits.getText());
+    ListKey &hits = module->search(query.constData(), type, kIgnoreCase);
+    cache.reset();
+    // In Bible order: the index answers by relevance.
+    std::vector<Place> places;
+    for (int i = 0; i < hits.getCount(); ++i) {
+        const sword::SWKey *hit = hits.getElement(i);
+        if (const auto *e = dynamic_cast<const VerseKey *>(hit)) {
+            places.push_back(placeOf(e->isBoundSet() ? e->getLowerBound() : *e));
+        } else if (hit) {
+            // A key by its text, which SWORD writes in English.
+            std::unique_ptr<VerseKey> k(dynamic_cast<VerseKey *>(module->createKey()));
+            k->setLocale("en_US");
+            k->setText(hit->getText());
+            places.push_back(placeOf(*k));
+        }
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (const Place &place : places) {
+        std::unique_ptr<VerseKey> k = keyAt(*module, place);
         Verse v;
         v.book = utf8(k->getBookName());
         v.chapter = k->getChapter();

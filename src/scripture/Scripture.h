@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // Bible passages from the installed SWORD text modules. Only this folder's
@@ -71,7 +72,18 @@ bool findBible(const QString &nameOrAbbreviation, Bible &bible, QString &error);
 // the book, a range that runs backwards.
 Passage lookUp(const QString &bible, const QString &reference);
 
+// SWORD's own search. With the translation's search index (below) it
+// takes milliseconds and matches whole words; without it SWORD reads every
+// verse, which takes seconds, and matches words inside longer ones too.
 SearchResult search(const QString &bible, const QString &words, SearchKind kind);
+
+// The search index of a translation (SWORD's Lucene index), kept in the
+// user's cache folder, since the module folder is the system's.
+bool hasSearchIndex(const QString &bible);
+// Makes it; progress(percent) is called as it goes. False, with the
+// reason, when it could not be made. Takes a minute or so for a Bible.
+bool buildSearchIndex(const QString &bible, QString &error,
+                      const std::function<void(int)> &progress = {});
 
 // Adds a folder that holds mods.d/ and modules/ to those searched (a
 // church's own modules; the tests' damaged ones).

@@ -7,6 +7,7 @@
 #include "store/AppSettings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -343,6 +345,11 @@ void CScriptureDlg::searchWords(const QString &words, bool phrase)
     m_phrase->setChecked(phrase);
     m_hits->clear();
     m_hitVerses.clear();
+    if (words.trimmed().isEmpty()) {
+        m_status->setText(QStringLiteral("Type the words to search for."));
+        return;
+    }
+    offerSearchIndex();
     const Scripture::SearchResult r = Scripture::search(
         bible(), words, phrase ? Scripture::SearchKind::Phrase : Scripture::SearchKind::Words);
     if (!r.ok()) {
@@ -354,6 +361,39 @@ void CScriptureDlg::searchWords(const QString &words, bool phrase)
         m_hits->addItem(QStringLiteral("%1  %2").arg(v.reference(), v.text));
     }
     m_status->setText(QStringLiteral("%1 verses found.").arg(m_hitVerses.size()));
+}
+
+void CScriptureDlg::offerSearchIndex()
+{
+    const QString name = bible();
+    if (name.isEmpty() || m_indexDeclined.contains(name) || Scripture::hasSearchIndex(name)) {
+        return;
+    }
+    if (prompter().question(
+            QStringLiteral("Searching %1 takes seconds without its search index, and a few "
+                           "milliseconds with it. Making the index takes about half a minute, "
+                           "once.\n\nMake it now?")
+                .arg(m_bible->currentText()),
+            Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+        // Not asked again in this dialog; the slow search still works.
+        m_indexDeclined << name;
+        return;
+    }
+    QProgressDialog progress(QStringLiteral("Making the search index of %1...")
+                                 .arg(m_bible->currentText()),
+                             QString(), 0, 100, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    QString error;
+    const bool made = Scripture::buildSearchIndex(name, error, [&progress](int percent) {
+        progress.setValue(percent);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    progress.reset();
+    if (!made) {
+        m_indexDeclined << name;
+        prompter().message(error, Prompter::Icon::Warning);
+    }
 }
 
 QStringList CScriptureDlg::hits() const

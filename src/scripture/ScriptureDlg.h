@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QStringList>
 #include <functional>
 
 class CVesperonDoc;
@@ -68,6 +69,9 @@ private:
     void recut();
     void updatePreview();
     void updateButtons();
+    // Before the first search of a translation without an index: offers to
+    // make it, with its progress shown.
+    void offerSearchIndex();
 
     CVesperonDoc &m_doc;
     ScriptureDlgHooks m_hooks;
@@ -93,6 +97,7 @@ private:
     QListWidget *m_hits;
     QTimer *m_typing;
     std::vector<Scripture::Verse> m_hitVerses;
+    QStringList m_indexDeclined;
 };
 
 // Runs the dialog modally through the Prompter.

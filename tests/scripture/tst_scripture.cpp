@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,27 +168,47 @@ private slots:
         }
     }
 
+    // The same search through SWORD's index (KJV, made once into the test
+    // cache) and by reading every verse (WEB, without one).
     void search_data()
     {
+        QTest::addColumn<QString>("bible");
         QTest::addColumn<QString>("words");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("absent");
-        QTest::newRow("words anywhere") << "world loved" << int(Scripture::SearchKind::Words)
-                                        << "John 3:16" << "";
-        QTest::newRow("phrase") << "only begotten son" << int(Scripture::SearchKind::Phrase)
-                                << "John 3:16" << "Genesis 1:1";
-        QTest::newRow("phrase keeps the order") << "loved world" << int(Scripture::SearchKind::Phrase)
-                                                << "" << "John 3:16";
+        const int words = int(Scripture::SearchKind::Words);
+        const int phrase = int(Scripture::SearchKind::Phrase);
+        for (const char *bible : {"KJV", "WEB"}) {
+            const QString b = QString::fromLatin1(bible);
+            QTest::addRow("%s: words anywhere", bible) << b << "world LOVED" << words
+                                                       << "John 3:16" << "Genesis 1:1";
+            QTest::addRow("%s: phrase", bible) << b << "God so loved the world" << phrase
+                                               << "John 3:16" << "John 3:19";
+            QTest::addRow("%s: phrase keeps the order", bible)
+                << b << "world loved" << phrase << "" << "John 3:16";
+        }
+        QTest::newRow("query syntax is words") << "KJV" << "loved\" (world*" << words
+                                               << "John 3:16" << "";
     }
     void search()
     {
+        QFETCH(QString, bible);
         QFETCH(QString, words);
         QFETCH(int, kind);
         QFETCH(QString, expected);
         QFETCH(QString, absent);
-        const Scripture::SearchResult r =
-            Scripture::search(QStringLiteral("KJV"), words, Scripture::SearchKind(kind));
+        QString error;
+        if (bible == QLatin1String("KJV") && !Scripture::hasSearchIndex(bible)) {
+            QVERIFY2(Scripture::buildSearchIndex(bible, error), qPrintable(error));
+        }
+        if (bible == QLatin1String("WEB")) {
+            QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                 QStringLiteral("/sword-index/engWEB2015eb"))
+                .removeRecursively();
+        }
+        QCOMPARE(Scripture::hasSearchIndex(bible), bible == QLatin1String("KJV"));
+        const Scripture::SearchResult r = Scripture::search(bible, words, Scripture::SearchKind(kind));
         QVERIFY2(r.ok(), qPrintable(r.error));
         QStringList refs;
         for (const Scripture::Verse &v : r.verses) {
@@ -198,7 +219,7 @@ private slots:
             QVERIFY2(refs.contains(expected), qPrintable(refs.join(", ")));
         }
         if (!absent.isEmpty()) {
-            QVERIFY(!refs.contains(absent));
+            QVERIFY2(!refs.contains(absent), qPrintable(refs.join(", ")));
         }
     }
 
