@@ -87,8 +87,8 @@ BENCHMARK(BM_PreviewScreenDrawn)->Unit(benchmark::kMillisecond);
 
 void BM_SearchWholeKjv(benchmark::State &state)
 {
-    const auto kind = state.range(0) == 0 ? Scripture::SearchKind::Words
-                                          : Scripture::SearchKind::Phrase;
+    const auto kind =
+        state.range(0) == 0 ? Scripture::SearchKind::Words : Scripture::SearchKind::Phrase;
     for (auto _ : state) {
         const Scripture::SearchResult r = Scripture::search(
             QStringLiteral("KJV"),

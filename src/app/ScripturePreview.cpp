@@ -3,8 +3,8 @@
 #include "document/ScreenList.h"
 #include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
-#include "store/Database.h"
 #include "store/ConfigSet.h"
+#include "store/Database.h"
 #include "store/ItemCodes.h"
 
 #include <QPainter>
@@ -50,8 +50,7 @@ ScreenList previewList(CVesperonDoc &doc, const QString &heading, const QStringL
     const int n = int(screens.size());
     for (int i = 0; i < n; ++i) {
         const QString text = i == 0 ? screens[i] : QStringLiteral("&\r\n") + screens[i];
-        s.items.append(
-            ScreenRecords::piece(LayoutCode(Layout::SingleScreenTitle), heading, text));
+        s.items.append(ScreenRecords::piece(LayoutCode(Layout::SingleScreenTitle), heading, text));
         for (auto [r, g, b, c] : {std::tuple{&s.FRcol, &s.FGcol, &s.FBcol, fore},
                                   std::tuple{&s.F2Rcol, &s.F2Gcol, &s.F2Bcol, fore2},
                                   std::tuple{&s.BRcol, &s.BGcol, &s.BBcol, back}}) {

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStandardPaths>
 #include <algorithm>
 #include <memory>
 
@@ -40,8 +40,8 @@ SWMgr &manager()
         // what would otherwise come through as words.
         mgr = std::make_unique<SWMgr>(new sword::MarkupFilterMgr(sword::FMT_PLAIN));
         for (const char *option :
-             {"Strong's Numbers", "Morphological Tags", "Footnotes", "Cross-references",
-              "Headings", "Words of Christ in Red", "Lemmas", "Morpheme Segmentation", "Glosses",
+             {"Strong's Numbers", "Morphological Tags", "Footnotes", "Cross-references", "Headings",
+              "Words of Christ in Red", "Lemmas", "Morpheme Segmentation", "Glosses",
               "Transliterated Forms", "Enumerations"}) {
             mgr->setGlobalOption(option, "Off");
         }
@@ -233,9 +233,10 @@ QString spanText(const Span &s, const Span *before)
         return start;
     }
     if (b.getTestament() != a.getTestament() || b.getBook() != a.getBook()) {
-        return start +
-               QStringLiteral("-%1 %2:%3").arg(utf8(b.getBookName())).arg(b.getChapter()).arg(
-                   b.getVerse());
+        return start + QStringLiteral("-%1 %2:%3")
+                           .arg(utf8(b.getBookName()))
+                           .arg(b.getChapter())
+                           .arg(b.getVerse());
     }
     if (b.getChapter() != a.getChapter()) {
         return start + QStringLiteral("-%1:%2").arg(b.getChapter()).arg(b.getVerse());
@@ -332,7 +333,8 @@ Passage lookUp(const QString &bibleName, const QString &reference)
         // The bounds are read at once into keys of their own: SWORD hands
         // both out through one shared key, and its copies carry the bounds.
         Span s;
-        s.from = keyAt(*module, placeOf(element->isBoundSet() ? element->getLowerBound() : *element));
+        s.from =
+            keyAt(*module, placeOf(element->isBoundSet() ? element->getLowerBound() : *element));
         s.to = keyAt(*module, placeOf(element->isBoundSet() ? element->getUpperBound() : *element));
         for (VerseKey *k : {s.from.get(), s.to.get()}) {
             const QString why = outsideBook(*k);
@@ -422,8 +424,8 @@ public:
         : m_module(module), m_original(&module.getConfig()), m_copy(*m_original)
     {
         m_copy.erase("AbsoluteDataPath");
-        m_copy.insert(sword::ConfigEntMap::value_type(
-            "AbsoluteDataPath", indexFolder(module).toUtf8().constData()));
+        m_copy.insert(sword::ConfigEntMap::value_type("AbsoluteDataPath",
+                                                      indexFolder(module).toUtf8().constData()));
         m_module.setConfig(&m_copy);
     }
     ~IndexInCache() { m_module.setConfig(const_cast<sword::ConfigEntMap *>(m_original)); }
@@ -479,8 +481,8 @@ bool buildSearchIndex(const QString &bibleName, QString &error,
         return false;
     }
     const IndexInCache cache(*module);
-    if (module->createSearchFramework(&reportPercent, const_cast<std::function<void(int)> *>(
-                                                          &progress)) != 0 ||
+    if (module->createSearchFramework(&reportPercent,
+                                      const_cast<std::function<void(int)> *>(&progress)) != 0 ||
         !indexPresent(*module)) {
         error = QStringLiteral("The search index of %1 could not be made in %2.")
                     .arg(utf8(module->getName()), folder);
@@ -519,10 +521,10 @@ SearchResult search(const QString &bibleName, const QString &words, SearchKind k
             r.error = QStringLiteral("Type the words to search for.");
             return r;
         }
-        query = (kind == SearchKind::Phrase
-                     ? QStringLiteral("\"%1\"").arg(terms.join(QLatin1Char(' ')))
-                     : QStringLiteral("+") + terms.join(QStringLiteral(" +")))
-                    .toUtf8();
+        query =
+            (kind == SearchKind::Phrase ? QStringLiteral("\"%1\"").arg(terms.join(QLatin1Char(' ')))
+                                        : QStringLiteral("+") + terms.join(QStringLiteral(" +")))
+                .toUtf8();
         cache = std::make_unique<IndexInCache>(*module);
         type = kIndexed;
     }

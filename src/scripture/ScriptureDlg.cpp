@@ -7,8 +7,8 @@
 #include "store/AppSettings.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -245,8 +245,8 @@ void CScriptureDlg::recut()
         options.versesPerScreen = m_perScreen->currentIndex() == 1 ? 1 : 0;
         const Scripture::ScreenMeasure measure =
             m_hooks.measure ? m_hooks.measure() : Scripture::ScreenMeasure();
-        m_screens = Scripture::cutIntoScreens(m_passage, options,
-                                              m_hooks.measure ? &measure : nullptr);
+        m_screens =
+            Scripture::cutIntoScreens(m_passage, options, m_hooks.measure ? &measure : nullptr);
     }
     m_heading->setText(m_passage.ok() ? m_passage.heading() : QString());
     m_status->setText(statusText());
@@ -270,8 +270,9 @@ QString CScriptureDlg::statusText() const
         text = QStringLiteral("1 verse on %1 screens.").arg(m_screens.size());
     }
     if (!m_passage.missing.isEmpty()) {
-        text += QStringLiteral(" %1 lacks %2; left out.")
-                    .arg(m_passage.bible.abbreviation, m_passage.missing.join(QStringLiteral(", ")));
+        text +=
+            QStringLiteral(" %1 lacks %2; left out.")
+                .arg(m_passage.bible.abbreviation, m_passage.missing.join(QStringLiteral(", ")));
     }
     return text;
 }
@@ -295,9 +296,8 @@ void CScriptureDlg::updatePreview()
         return;
     }
     QImage image;
-    runGuarded([&] {
-        image = m_hooks.preview(m_passage.heading(), m_screens, m_shown, kPreviewSize);
-    });
+    runGuarded(
+        [&] { image = m_hooks.preview(m_passage.heading(), m_screens, m_shown, kPreviewSize); });
     m_preview->setPixmap(QPixmap::fromImage(image));
     m_screenCount->setText(
         QStringLiteral("Screen %1 of %2").arg(m_shown + 1).arg(m_screens.size()));
@@ -379,9 +379,9 @@ void CScriptureDlg::offerSearchIndex()
         m_indexDeclined << name;
         return;
     }
-    QProgressDialog progress(QStringLiteral("Making the search index of %1...")
-                                 .arg(m_bible->currentText()),
-                             QString(), 0, 100, this);
+    QProgressDialog progress(
+        QStringLiteral("Making the search index of %1...").arg(m_bible->currentText()), QString(),
+        0, 100, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     QString error;

@@ -119,8 +119,8 @@ AddResult addToLibrary(CVesperonDoc &doc, const Passage &passage, const QStringL
             QSqlQuery q = run(doc, QStringLiteral("SELECT [VPD] FROM [Schedules] WHERE [ID]=?"),
                               {scheduleId});
             if (!q.next() || q.value(0).toInt() != doc.selection.currentVPD) {
-                r.error = QStringLiteral("There is no schedule with ID %1 in this VPD.")
-                              .arg(scheduleId);
+                r.error =
+                    QStringLiteral("There is no schedule with ID %1 in this VPD.").arg(scheduleId);
                 return r;
             }
         }

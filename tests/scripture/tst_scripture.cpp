@@ -28,34 +28,62 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("lastEnd");
 
-        QTest::newRow("range") << "engKJV2006eb" << "John 3:16-18" << "John 3:16-18 (KJV)" << 3
-                               << "John 3:16" << "For God so loved the world" << "John 3:18"
+        QTest::newRow("range") << "engKJV2006eb"
+                               << "John 3:16-18"
+                               << "John 3:16-18 (KJV)" << 3 << "John 3:16"
+                               << "For God so loved the world"
+                               << "John 3:18"
                                << "the only begotten Son of God.";
         QTest::newRow("abbreviation and en dash across chapters")
-            << "kjv" << "Jn 3:16–4:2" << "John 3:16-4:2 (KJV)" << 23 << "John 3:16"
-            << "For God so loved" << "John 4:2" << "but his disciples,)";
-        QTest::newRow("whole chapter, 176 verses")
-            << "KJV" << "Psalm 119" << "Psalms 119 (KJV)" << 176 << "Psalms 119:1"
-            << "Blessed are the undefiled in the way" << "Psalms 119:176"
-            << "for I do not forget thy commandments.";
-        QTest::newRow("two verses") << "KJV" << "Psalm 117" << "Psalms 117 (KJV)" << 2
-                                    << "Psalms 117:1" << "O praise the LORD, all ye nations"
-                                    << "Psalms 117:2" << "Praise ye the LORD.";
-        QTest::newRow("numbered book") << "KJV" << "1 Cor 13:4-7" << "I Corinthians 13:4-7 (KJV)"
-                                       << 4 << "I Corinthians 13:4" << "Charity suffereth long"
-                                       << "I Corinthians 13:7" << "endureth all things.";
-        QTest::newRow("list") << "KJV" << "Romans 8:28, 31-39" << "Romans 8:28, 31-39 (KJV)" << 10
-                              << "Romans 8:28" << "And we know that all things"
-                              << "Romans 8:39" << "which is in Christ Jesus our Lord.";
-        QTest::newRow("Spanish names") << "spaRV1909eb" << "Juan 3:16" << "Juan 3:16 (RV1909)" << 1
-                                       << "Juan 3:16" << "Porque de tal manera amó Dios"
-                                       << "Juan 3:16" << "mas tenga vida eterna.";
+            << "kjv"
+            << "Jn 3:16–4:2"
+            << "John 3:16-4:2 (KJV)" << 23 << "John 3:16"
+            << "For God so loved"
+            << "John 4:2"
+            << "but his disciples,)";
+        QTest::newRow("whole chapter, 176 verses") << "KJV"
+                                                   << "Psalm 119"
+                                                   << "Psalms 119 (KJV)" << 176 << "Psalms 119:1"
+                                                   << "Blessed are the undefiled in the way"
+                                                   << "Psalms 119:176"
+                                                   << "for I do not forget thy commandments.";
+        QTest::newRow("two verses") << "KJV"
+                                    << "Psalm 117"
+                                    << "Psalms 117 (KJV)" << 2 << "Psalms 117:1"
+                                    << "O praise the LORD, all ye nations"
+                                    << "Psalms 117:2"
+                                    << "Praise ye the LORD.";
+        QTest::newRow("numbered book") << "KJV"
+                                       << "1 Cor 13:4-7"
+                                       << "I Corinthians 13:4-7 (KJV)" << 4 << "I Corinthians 13:4"
+                                       << "Charity suffereth long"
+                                       << "I Corinthians 13:7"
+                                       << "endureth all things.";
+        QTest::newRow("list") << "KJV"
+                              << "Romans 8:28, 31-39"
+                              << "Romans 8:28, 31-39 (KJV)" << 10 << "Romans 8:28"
+                              << "And we know that all things"
+                              << "Romans 8:39"
+                              << "which is in Christ Jesus our Lord.";
+        QTest::newRow("Spanish names") << "spaRV1909eb"
+                                       << "Juan 3:16"
+                                       << "Juan 3:16 (RV1909)" << 1 << "Juan 3:16"
+                                       << "Porque de tal manera amó Dios"
+                                       << "Juan 3:16"
+                                       << "mas tenga vida eterna.";
         QTest::newRow("English names in the Spanish module")
-            << "RV1909" << "John 3:16" << "Juan 3:16 (RV1909)" << 1 << "Juan 3:16" << "Porque"
-            << "Juan 3:16" << "vida eterna.";
-        QTest::newRow("psalm title is no verse text")
-            << "KJV" << "Psalm 3:1" << "Psalms 3:1 (KJV)" << 1 << "Psalms 3:1"
-            << "LORD, how are they increased" << "Psalms 3:1" << "rise up against me.";
+            << "RV1909"
+            << "John 3:16"
+            << "Juan 3:16 (RV1909)" << 1 << "Juan 3:16"
+            << "Porque"
+            << "Juan 3:16"
+            << "vida eterna.";
+        QTest::newRow("psalm title is no verse text") << "KJV"
+                                                      << "Psalm 3:1"
+                                                      << "Psalms 3:1 (KJV)" << 1 << "Psalms 3:1"
+                                                      << "LORD, how are they increased"
+                                                      << "Psalms 3:1"
+                                                      << "rise up against me.";
     }
     void passages()
     {
@@ -82,11 +110,16 @@ private slots:
     {
         QTest::addColumn<QString>("bible");
         QTest::addColumn<QString>("reference");
-        QTest::newRow("KJV, Strong's and paragraphs") << "KJV" << "John 3";
-        QTest::newRow("KJV, psalm titles") << "KJV" << "Psalm 3-5";
-        QTest::newRow("WEB, red letters and notes") << "WEB" << "Matthew 5";
-        QTest::newRow("WEB, psalm titles") << "WEB" << "Psalm 51";
-        QTest::newRow("RV1909") << "RV1909" << "Juan 1";
+        QTest::newRow("KJV, Strong's and paragraphs") << "KJV"
+                                                      << "John 3";
+        QTest::newRow("KJV, psalm titles") << "KJV"
+                                           << "Psalm 3-5";
+        QTest::newRow("WEB, red letters and notes") << "WEB"
+                                                    << "Matthew 5";
+        QTest::newRow("WEB, psalm titles") << "WEB"
+                                           << "Psalm 51";
+        QTest::newRow("RV1909") << "RV1909"
+                                << "Juan 1";
     }
     void markupNeverInTheText()
     {
@@ -108,19 +141,37 @@ private slots:
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown module lists the installed")
-            << "NoSuchBible" << "John 3:16" << "There is no Bible translation \"NoSuchBible\". "
-                                               "Installed: ";
-        QTest::newRow("no book") << "KJV" << "Hezekiah 3:1" << "is not a Bible reference";
-        QTest::newRow("nothing typed") << "KJV" << "  " << "Type a reference";
-        QTest::newRow("chapter beyond the book") << "KJV" << "John 22:1"
+            << "NoSuchBible"
+            << "John 3:16"
+            << "There is no Bible translation \"NoSuchBible\". "
+               "Installed: ";
+        QTest::newRow("no book") << "KJV"
+                                 << "Hezekiah 3:1"
+                                 << "is not a Bible reference";
+        QTest::newRow("nothing typed") << "KJV"
+                                       << "  "
+                                       << "Type a reference";
+        QTest::newRow("chapter beyond the book") << "KJV"
+                                                 << "John 22:1"
                                                  << "John has no chapter 22";
-        QTest::newRow("Psalm 151") << "KJV" << "Psalm 151" << "Psalms has no chapter 151";
-        QTest::newRow("verse beyond the chapter") << "KJV" << "John 3:37" << "John 3 has no verse 37";
-        QTest::newRow("range end beyond the chapter") << "KJV" << "John 3:16-40"
+        QTest::newRow("Psalm 151") << "KJV"
+                                   << "Psalm 151"
+                                   << "Psalms has no chapter 151";
+        QTest::newRow("verse beyond the chapter") << "KJV"
+                                                  << "John 3:37"
+                                                  << "John 3 has no verse 37";
+        QTest::newRow("range end beyond the chapter") << "KJV"
+                                                      << "John 3:16-40"
                                                       << "John 3 has no verse 40";
-        QTest::newRow("backwards") << "KJV" << "John 3:18-16" << "runs backwards";
-        QTest::newRow("backwards over chapters") << "KJV" << "John 4:2-3:16" << "runs backwards";
-        QTest::newRow("too long") << "KJV" << "Psalm 1-150" << "more than 500 verses";
+        QTest::newRow("backwards") << "KJV"
+                                   << "John 3:18-16"
+                                   << "runs backwards";
+        QTest::newRow("backwards over chapters") << "KJV"
+                                                 << "John 4:2-3:16"
+                                                 << "runs backwards";
+        QTest::newRow("too long") << "KJV"
+                                  << "Psalm 1-150"
+                                  << "more than 500 verses";
     }
     void refusals()
     {
@@ -181,15 +232,17 @@ private slots:
         const int phrase = int(Scripture::SearchKind::Phrase);
         for (const char *bible : {"KJV", "WEB"}) {
             const QString b = QString::fromLatin1(bible);
-            QTest::addRow("%s: words anywhere", bible) << b << "world LOVED" << words
-                                                       << "John 3:16" << "Genesis 1:1";
-            QTest::addRow("%s: phrase", bible) << b << "God so loved the world" << phrase
-                                               << "John 3:16" << "John 3:19";
-            QTest::addRow("%s: phrase keeps the order", bible)
-                << b << "world loved" << phrase << "" << "John 3:16";
+            QTest::addRow("%s: words anywhere", bible) << b << "world LOVED" << words << "John 3:16"
+                                                       << "Genesis 1:1";
+            QTest::addRow("%s: phrase", bible)
+                << b << "God so loved the world" << phrase << "John 3:16"
+                << "John 3:19";
+            QTest::addRow("%s: phrase keeps the order", bible) << b << "world loved" << phrase << ""
+                                                               << "John 3:16";
         }
-        QTest::newRow("query syntax is words") << "KJV" << "loved\" (world*" << words
-                                               << "John 3:16" << "";
+        QTest::newRow("query syntax is words") << "KJV"
+                                               << "loved\" (world*" << words << "John 3:16"
+                                               << "";
     }
     void search()
     {
@@ -208,7 +261,8 @@ private slots:
                 .removeRecursively();
         }
         QCOMPARE(Scripture::hasSearchIndex(bible), bible == QLatin1String("KJV"));
-        const Scripture::SearchResult r = Scripture::search(bible, words, Scripture::SearchKind(kind));
+        const Scripture::SearchResult r =
+            Scripture::search(bible, words, Scripture::SearchKind(kind));
         QVERIFY2(r.ok(), qPrintable(r.error));
         QStringList refs;
         for (const Scripture::Verse &v : r.verses) {
@@ -239,7 +293,8 @@ private slots:
         QString error;
         QVERIFY2(Scripture::findBible(QStringLiteral("BrokenBible"), bible, error),
                  qPrintable(error));
-        const Passage p = Scripture::lookUp(QStringLiteral("BrokenBible"), QStringLiteral("John 3:16"));
+        const Passage p =
+            Scripture::lookUp(QStringLiteral("BrokenBible"), QStringLiteral("John 3:16"));
         QVERIFY(!p.ok());
         QVERIFY2(p.error.contains(QLatin1String("missing or damaged")), qPrintable(p.error));
     }

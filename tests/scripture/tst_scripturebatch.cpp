@@ -15,7 +15,7 @@ int itemCount(TestLibrary &lib)
 {
     QSqlQuery q(lib.db().db());
     return q.exec(QStringLiteral("SELECT COUNT(*) FROM items")) && q.next() ? q.value(0).toInt()
-                                                                          : -1;
+                                                                            : -1;
 }
 
 } // namespace
@@ -34,8 +34,8 @@ private slots:
         QVERIFY(r.out.contains(QStringLiteral("spaRV1909eb\tes\t")));
         // Reading needs no library: none is made.
         QVERIFY(!QDir(dir.path() + "/data").exists() ||
-                QDir(dir.path() + "/data").entryList(QDir::Files | QDir::NoDotAndDotDot,
-                                                     QDir::Name)
+                QDir(dir.path() + "/data")
+                    .entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)
                     .isEmpty());
     }
 
@@ -72,11 +72,11 @@ private slots:
     {
         TestLibrary lib;
         const int schedule = lib.addSchedule("Sunday");
-        const VesperonRun r = runVesperon({"--connect", lib.connectText(), "--scripture",
-                                           "1 Cor 13:4-7", "--bible", "KJV", "--add-to-library",
-                                           "--add-to-schedule", QString::number(schedule),
-                                           "--verses-per-screen", "1"},
-                                          lib.folder());
+        const VesperonRun r =
+            runVesperon({"--connect", lib.connectText(), "--scripture", "1 Cor 13:4-7", "--bible",
+                         "KJV", "--add-to-library", "--add-to-schedule", QString::number(schedule),
+                         "--verses-per-screen", "1"},
+                        lib.folder());
         QCOMPARE(r.exitCode, 0);
         const int id = r.out.trimmed().toInt();
         QVERIFY2(id > 0, qPrintable(r.out + r.err));
@@ -98,18 +98,19 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown module") << QStringList{"--scripture", "John 3:16", "--bible", "XYZ"}
                                         << "There is no Bible translation \"XYZ\". Installed:";
-        QTest::newRow("outside the book") << QStringList{"--scripture", "John 22:1", "--bible", "KJV"}
-                                          << "John has no chapter 22";
-        QTest::newRow("backwards") << QStringList{"--scripture", "John 3:18-16", "--bible", "KJV"}
-                                   << "runs backwards";
-        QTest::newRow("unparsable") << QStringList{"--scripture", "hello", "--bible", "KJV"}
-                                    << "is not a Bible reference";
+        QTest::newRow("outside the book")
+            << QStringList{"--scripture", "John 22:1", "--bible", "KJV"}
+            << "John has no chapter 22";
+        QTest::newRow("backwards")
+            << QStringList{"--scripture", "John 3:18-16", "--bible", "KJV"} << "runs backwards";
+        QTest::newRow("unparsable")
+            << QStringList{"--scripture", "hello", "--bible", "KJV"} << "is not a Bible reference";
         QTest::newRow("too long") << QStringList{"--scripture", "Genesis 1-30", "--bible", "KJV"}
                                   << "more than 500 verses";
         QTest::newRow("no module") << QStringList{"--scripture", "John 3:16"} << "needs --bible";
         QTest::newRow("unknown schedule")
-            << QStringList{"--scripture", "John 3:16", "--bible", "KJV", "--add-to-library",
-                           "--add-to-schedule", "77"}
+            << QStringList{"--scripture",      "John 3:16",         "--bible", "KJV",
+                           "--add-to-library", "--add-to-schedule", "77"}
             << "no schedule with ID 77";
         QTest::newRow("schedule without add")
             << QStringList{"--scripture", "John 3:16", "--bible", "KJV", "--add-to-schedule", "1"}
@@ -125,7 +126,8 @@ private slots:
         if (args.contains(QLatin1String("--add-to-library"))) {
             all << "--connect" << lib.connectText();
         } else {
-            all << "--add-to-library" << "--connect" << lib.connectText();
+            all << "--add-to-library"
+                << "--connect" << lib.connectText();
             if (args.contains(QLatin1String("--add-to-schedule"))) {
                 all = args;
             }

@@ -67,8 +67,8 @@ private slots:
         QVERIFY2(dlg.statusText().startsWith(QLatin1String("6 verses on")),
                  qPrintable(dlg.statusText()));
         // The preview is the show's drawing: background and white text.
-        const QImage preview = DrawScripturePreview(*doc, dlg.passage().heading(), dlg.screens(),
-                                                    0, QSize(384, 216));
+        const QImage preview =
+            DrawScripturePreview(*doc, dlg.passage().heading(), dlg.screens(), 0, QSize(384, 216));
         QVERIFY(hasColour(preview, qRgb(255, 255, 255)));
         // Drawing the preview leaves the show's own list alone.
         QCOMPARE(doc->screens().items, showBefore);

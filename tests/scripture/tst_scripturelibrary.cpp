@@ -57,13 +57,15 @@ private slots:
         QVERIFY2(added.ok(), qPrintable(added.error));
         QCOMPARE(added.title, QStringLiteral("Psalms 119:1-40 (KJV)"));
 
-        QCOMPARE(value(lib, QStringLiteral("SELECT Subtype FROM items WHERE ID=%1").arg(added.itemId)),
-                 QVariant(2));
+        QCOMPARE(
+            value(lib, QStringLiteral("SELECT Subtype FROM items WHERE ID=%1").arg(added.itemId)),
+            QVariant(2));
         QCOMPARE(value(lib, QStringLiteral("SELECT Type FROM items WHERE ID=%1").arg(added.itemId)),
                  QVariant(4));
-        QCOMPARE(value(lib, QStringLiteral("SELECT Field2 FROM items WHERE ID=%1").arg(added.itemId))
-                     .toString(),
-                 QStringLiteral("KJV: PUBLIC DOMAIN"));
+        QCOMPARE(
+            value(lib, QStringLiteral("SELECT Field2 FROM items WHERE ID=%1").arg(added.itemId))
+                .toString(),
+            QStringLiteral("KJV: PUBLIC DOMAIN"));
         QCOMPARE(value(lib, QStringLiteral("SELECT Item_Order FROM [schedule items] WHERE "
                                            "Item_ID=%1")
                                 .arg(added.itemId)),
@@ -92,10 +94,12 @@ private slots:
         const Scripture::Passage p =
             Scripture::lookUp(QStringLiteral("KJV"), QStringLiteral("John 3:16"));
         const QStringList screens = Scripture::cutIntoScreens(p, {}, nullptr);
-        QCOMPARE(Scripture::addToLibrary(*doc, p, screens).title, QStringLiteral("John 3:16 (KJV)"));
+        QCOMPARE(Scripture::addToLibrary(*doc, p, screens).title,
+                 QStringLiteral("John 3:16 (KJV)"));
         QCOMPARE(Scripture::addToLibrary(*doc, p, screens).title,
                  QStringLiteral("John 3:16 (KJV) (2)"));
-        QCOMPARE(count(lib, QStringLiteral("SELECT COUNT(*) FROM items WHERE Heading1='John 3:16 (KJV)'")),
+        QCOMPARE(count(lib, QStringLiteral(
+                                "SELECT COUNT(*) FROM items WHERE Heading1='John 3:16 (KJV)'")),
                  2);
     }
 
