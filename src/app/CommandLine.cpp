@@ -143,8 +143,8 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         QStringLiteral("verses-per-screen"),
         QStringLiteral("With --add-to-library: N verses a screen (default: as many as fit)."),
         QStringLiteral("N"));
-    parser.addOptions({bibles, scripture, scriptureSearch, bible, addToLibrary, addToSchedule,
-                       versesPerScreen});
+    parser.addOptions(
+        {bibles, scripture, scriptureSearch, bible, addToLibrary, addToSchedule, versesPerScreen});
     parser.addOptions({help, connect, schedule, debugShowGo, altHeading, render, size, exportPlayer,
                        importPlayer, vpd, search, onlyCurrentVpd, songs, rebuildTemp, statistics,
                        list, importSongs, skipExisting, item, exportChordPro, exportOpenLyrics, printPdf,
@@ -334,8 +334,8 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
           std::tuple{&bible, &out.bible, "a module name"}}) {
         *text = parser.value(*option).trimmed();
         if (parser.isSet(*option) && text->isEmpty()) {
-            error = QStringLiteral("--%1 needs %2.")
-                        .arg(option->names().first(), QLatin1String(what));
+            error =
+                QStringLiteral("--%1 needs %2.").arg(option->names().first(), QLatin1String(what));
             return false;
         }
     }

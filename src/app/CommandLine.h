@@ -48,8 +48,8 @@ struct CommandLine
     QString bible;                   // --bible MODULE: the translation of both
     bool addScripture = false;       // --add-to-library: the passage as an item
     bool hasAddToSchedule = false;
-    int addToSchedule = 0;           // --add-to-schedule ID: and at that schedule's end
-    int versesPerScreen = 0;         // --verses-per-screen N: else as many as fit
+    int addToSchedule = 0;   // --add-to-schedule ID: and at that schedule's end
+    int versesPerScreen = 0; // --verses-per-screen N: else as many as fit
 
     bool render() const { return !renderFolder.isEmpty(); }
     bool exportsPlayer() const { return !exportPlayer.isEmpty(); }
