@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <memory>
@@ -140,6 +141,10 @@ QString cleanText(const QString &rendered)
 {
     QString t = rendered;
     t.remove(QChar(0x00B6)); // pilcrow
+    // Tags the plain filters let through, such as "<G1520>" Strong's
+    // numbers in the Reina-Valera.
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    t.remove(tag);
     return t.simplified();
 }
 

@@ -97,10 +97,11 @@ void appendToSchedule(CVesperonDoc &doc, int scheduleId, int itemId)
                                      "WHERE [Schedule_ID]=?"),
                       {scheduleId});
     const int order = q.next() && q.value(1).toInt() > 0 ? q.value(0).toInt() + 1 : 0;
+    // The item's own transposition, as the schedule manager adds entries.
     run(doc,
-        QStringLiteral("INSERT INTO [schedule items] ([Schedule_ID], [Item_ID], [Item_Order], "
-                       "[Transpose]) VALUES (?, ?, ?, 0)"),
-        {scheduleId, itemId, order});
+        QStringLiteral("INSERT INTO [schedule items] ([Schedule_ID], [Item ID], [Item_Order], "
+                       "[Transpose]) VALUES (?, ?, ?, ?)"),
+        {scheduleId, itemId, order, kNoTranspose});
 }
 
 } // namespace

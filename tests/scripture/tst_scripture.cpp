@@ -300,5 +300,5 @@ private slots:
     }
 };
 
-VESPERON_TEST(TestScripture)
+VESPERON_TEST(TestScripture);
 #include "tst_scripture.moc"

@@ -65,7 +65,13 @@ private slots:
         QTemporaryDir dir;
         const VesperonRun r = runVesperon(args, dir.path());
         QCOMPARE(r.exitCode, 0);
-        QTEST(r.out, "out");
+        QFETCH(QString, out);
+        // The whole of a passage; a search finds this among others.
+        if (args.first() == QLatin1String("--scripture")) {
+            QCOMPARE(r.out, out);
+        } else {
+            QVERIFY2(r.out.split('\n').contains(out.trimmed()), qPrintable(r.out));
+        }
     }
 
     void addToLibraryAndSchedule()
@@ -85,7 +91,7 @@ private slots:
                 q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("I Corinthians 13:4-7 (KJV)"));
         QCOMPARE(q.value(1).toString().count(QStringLiteral("\r\n&\r\n")), 3);
-        QVERIFY(q.exec(QStringLiteral("SELECT Item_ID FROM [schedule items] WHERE Schedule_ID=%1")
+        QVERIFY(q.exec(QStringLiteral("SELECT [Item ID] FROM [schedule items] WHERE Schedule_ID=%1")
                            .arg(schedule)) &&
                 q.next());
         QCOMPARE(q.value(0).toInt(), id);
@@ -140,5 +146,5 @@ private slots:
     }
 };
 
-VESPERON_TEST(TestScriptureBatch)
+VESPERON_TEST(TestScriptureBatch);
 #include "tst_scripturebatch.moc"

@@ -8,7 +8,6 @@
 #include "scripture/ScriptureDlg.h"
 #include "store/Database.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -79,7 +78,7 @@ private slots:
         QVERIFY(prompter.messages.isEmpty());
         QVERIFY(updates.count() >= 1);
         QSqlQuery q(lib.db().db());
-        QVERIFY(q.exec(QStringLiteral("SELECT Schedule_ID FROM [schedule items] WHERE Item_ID=%1")
+        QVERIFY(q.exec(QStringLiteral("SELECT Schedule_ID FROM [schedule items] WHERE [Item ID]=%1")
                            .arg(id)) &&
                 q.next());
         QCOMPARE(q.value(0).toInt(), first);
@@ -112,7 +111,10 @@ private slots:
         dlg.setBible(QStringLiteral("engKJV2006eb"));
         dlg.searchWords(QStringLiteral("only begotten son"), true);
         const QStringList hits = dlg.hits();
-        const int row = int(hits.indexOf(QRegularExpression(QStringLiteral("^John 3:16 "))));
+        int row = -1;
+        for (int i = 0; i < hits.size() && row < 0; ++i) {
+            row = hits[i].startsWith(QLatin1String("John 3:16 ")) ? i : -1;
+        }
         QVERIFY2(row >= 0, qPrintable(hits.join('\n')));
         dlg.useHit(row);
         QCOMPARE(dlg.passage().heading(), QStringLiteral("John 3:16 (KJV)"));
@@ -135,5 +137,5 @@ private slots:
     }
 };
 
-VESPERON_TEST(TestScriptureDlg)
+VESPERON_TEST(TestScriptureDlg);
 #include "tst_scripturedlg.moc"

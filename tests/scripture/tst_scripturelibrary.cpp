@@ -67,7 +67,7 @@ private slots:
                 .toString(),
             QStringLiteral("KJV: PUBLIC DOMAIN"));
         QCOMPARE(value(lib, QStringLiteral("SELECT Item_Order FROM [schedule items] WHERE "
-                                           "Item_ID=%1")
+                                           "[Item ID]=%1")
                                 .arg(added.itemId)),
                  QVariant(1));
 
@@ -138,5 +138,5 @@ private slots:
     }
 };
 
-VESPERON_TEST(TestScriptureLibrary)
+VESPERON_TEST(TestScriptureLibrary);
 #include "tst_scripturelibrary.moc"

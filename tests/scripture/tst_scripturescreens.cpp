@@ -133,5 +133,5 @@ private slots:
     }
 };
 
-VESPERON_TEST(TestScriptureScreens)
+VESPERON_TEST(TestScriptureScreens);
 #include "tst_scripturescreens.moc"
