@@ -28,8 +28,10 @@ Scripture::ScreenMeasure ScriptureMeasure(const CVesperonDoc &doc, const QSize &
     Scripture::ScreenMeasure measure;
     measure.lineHeight = m->surface.fontHeight();
     // The heading takes the top quarter; the body the rest, as the show
-    // composes this layout.
-    measure.box = QSize(screen.width(), screen.height() - screen.height() / 4);
+    // composes this layout. A twentieth is kept free at each side, where the
+    // continuation arrows stand and where the words would touch the edge.
+    const int body = screen.height() - screen.height() / 4;
+    measure.box = QSize(screen.width() - screen.width() / 10, body - body / 10);
     measure.lineWidth = [m](const QString &line) { return m->surface.textExtent(line).width(); };
     return measure;
 }

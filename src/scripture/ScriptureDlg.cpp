@@ -50,6 +50,8 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
     m_heading->setFont(bold);
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_status->setMinimumHeight(m_status->fontMetrics().lineSpacing() * 3);
     m_preview = new QLabel(this);
     m_preview->setFixedSize(kPreviewSize);
     m_preview->setAlignment(Qt::AlignCenter);
@@ -118,6 +120,8 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
     buttons->addButton(m_addSchedule, QDialogButtonBox::ActionRole);
 
     auto *top = new QVBoxLayout(this);
+    // Grows with a long message instead of squeezing the preview.
+    top->setSizeConstraint(QLayout::SetMinimumSize);
     top->addLayout(columns);
     top->addWidget(buttons);
 
@@ -263,12 +267,12 @@ QString CScriptureDlg::statusText() const
     if (m_passage.verses.empty()) {
         return QString();
     }
-    QString text = QStringLiteral("%1 verses on %2 screens.")
-                       .arg(m_passage.verses.size())
-                       .arg(m_screens.size());
-    if (m_passage.verses.size() == 1) {
-        text = QStringLiteral("1 verse on %1 screens.").arg(m_screens.size());
-    }
+    const auto count = [](qsizetype n, const char *one, const char *many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    QString text = QStringLiteral("%1 on %2.")
+                       .arg(count(qsizetype(m_passage.verses.size()), "verse", "verses"),
+                            count(m_screens.size(), "screen", "screens"));
     if (!m_passage.missing.isEmpty()) {
         text +=
             QStringLiteral(" %1 lacks %2; left out.")
@@ -358,9 +362,13 @@ void CScriptureDlg::searchWords(const QString &words, bool phrase)
     }
     m_hitVerses = r.verses;
     for (const Scripture::Verse &v : m_hitVerses) {
-        m_hits->addItem(QStringLiteral("%1  %2").arg(v.reference(), v.text));
+        auto *item = new QListWidgetItem(QStringLiteral("%1  %2").arg(v.reference(), v.text));
+        item->setToolTip(QStringLiteral("<p>%1</p>").arg(v.text.toHtmlEscaped()));
+        m_hits->addItem(item);
     }
-    m_status->setText(QStringLiteral("%1 verses found.").arg(m_hitVerses.size()));
+    m_status->setText(m_hitVerses.size() == 1
+                          ? QStringLiteral("1 verse found.")
+                          : QStringLiteral("%1 verses found.").arg(m_hitVerses.size()));
 }
 
 void CScriptureDlg::offerSearchIndex()
