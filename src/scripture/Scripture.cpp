@@ -312,6 +312,10 @@ Passage lookUp(const QString &bibleName, const QString &reference)
         p.error = QStringLiteral("Type a reference, such as John 3:16-18.");
         return p;
     }
+    if (typed.size() > kMaxReference) {
+        p.error = QStringLiteral("A reference is at most %1 characters long.").arg(kMaxReference);
+        return p;
+    }
     std::unique_ptr<VerseKey> parser(dynamic_cast<VerseKey *>(module->createKey()));
     if (!parser) {
         p.error = QStringLiteral("%1 is not a Bible text.").arg(p.bible.name);
@@ -511,6 +515,10 @@ SearchResult search(const QString &bibleName, const QString &words, SearchKind k
     const QString wanted = words.simplified();
     if (wanted.isEmpty()) {
         r.error = QStringLiteral("Type the words to search for.");
+        return r;
+    }
+    if (wanted.size() > kMaxReference) {
+        r.error = QStringLiteral("Search for at most %1 characters at a time.").arg(kMaxReference);
         return r;
     }
     // SWORD's own search, case-insensitive (REG_ICASE is 2): -4 asks its

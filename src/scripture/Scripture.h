@@ -13,6 +13,9 @@ namespace Scripture {
 // A passage longer than this is refused: nobody projects a whole book, and
 // the screens would take minutes to step through.
 inline constexpr int kMaxVerses = 500;
+// Longer references and search texts are refused before SWORD sees them:
+// its parser overruns its buffers on a few thousand characters.
+inline constexpr int kMaxReference = 200;
 
 struct Bible
 {

@@ -172,6 +172,12 @@ private slots:
         QTest::newRow("too long") << "KJV"
                                   << "Psalm 1-150"
                                   << "more than 500 verses";
+        QTest::newRow("whole book") << "KJV"
+                                    << "John"
+                                    << "more than 500 verses";
+        // SWORD's parser overruns its buffers on a few thousand characters.
+        QTest::newRow("endless text")
+            << "KJV" << QString(5000, QLatin1Char('x')) << "at most 200 characters";
     }
     void refusals()
     {
@@ -240,6 +246,8 @@ private slots:
             QTest::addRow("%s: phrase keeps the order", bible) << b << "world loved" << phrase << ""
                                                                << "John 3:16";
         }
+        QTest::newRow("endless words") << "KJV" << QString(5000, QLatin1Char('x')) << words << ""
+                                       << "";
         QTest::newRow("query syntax is words") << "KJV"
                                                << "loved\" (world*" << words << "John 3:16"
                                                << "";
@@ -263,6 +271,10 @@ private slots:
         QCOMPARE(Scripture::hasSearchIndex(bible), bible == QLatin1String("KJV"));
         const Scripture::SearchResult r =
             Scripture::search(bible, words, Scripture::SearchKind(kind));
+        if (words.size() > Scripture::kMaxReference) {
+            QVERIFY(r.error.contains(QLatin1String("at most 200 characters")));
+            return;
+        }
         QVERIFY2(r.ok(), qPrintable(r.error));
         QStringList refs;
         for (const Scripture::Verse &v : r.verses) {
