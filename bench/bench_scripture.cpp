@@ -10,6 +10,8 @@
 #include "scripture/ScriptureScreens.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -85,20 +87,41 @@ void BM_PreviewScreenDrawn(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewScreenDrawn)->Unit(benchmark::kMillisecond);
 
+// Through SWORD's Lucene index, made once into the benchmark's cache folder
+// (outside the timing): what the dialog's search does once the index is made.
 void BM_SearchWholeKjv(benchmark::State &state)
 {
-    const auto kind =
-        state.range(0) == 0 ? Scripture::SearchKind::Words : Scripture::SearchKind::Phrase;
+    QString error;
+    if (!Scripture::hasSearchIndex(QStringLiteral("KJV")) &&
+        !Scripture::buildSearchIndex(QStringLiteral("KJV"), error)) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    const bool phrase = state.range(0) != 0;
     for (auto _ : state) {
         const Scripture::SearchResult r = Scripture::search(
             QStringLiteral("KJV"),
-            kind == Scripture::SearchKind::Words ? QStringLiteral("faith hope")
-                                                 : QStringLiteral("only begotten son"),
-            kind);
+            phrase ? QStringLiteral("only begotten son") : QStringLiteral("faith hope"),
+            phrase ? Scripture::SearchKind::Phrase : Scripture::SearchKind::Words);
         benchmark::DoNotOptimize(r.verses.size());
     }
 }
 BENCHMARK(BM_SearchWholeKjv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Without an index SWORD reads every verse (the World English Bible, whose
+// index is removed first).
+void BM_SearchWholeBibleWithoutIndex(benchmark::State &state)
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+         QStringLiteral("/sword-index/engWEB2015eb"))
+        .removeRecursively();
+    for (auto _ : state) {
+        const Scripture::SearchResult r = Scripture::search(
+            QStringLiteral("WEB"), QStringLiteral("faith hope"), Scripture::SearchKind::Words);
+        benchmark::DoNotOptimize(r.verses.size());
+    }
+}
+BENCHMARK(BM_SearchWholeBibleWithoutIndex)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
@@ -108,6 +131,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // A cache folder of its own, where the search index stays between runs.
+    QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
+    QApplication::setApplicationName(QStringLiteral("VesperonBench"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
