@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/LibraryListing.h"
+#include "app/ScriptureJobs.h"
 #include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
@@ -149,6 +150,10 @@ int runBatchJob(const CommandLine &cl)
         ~Restore() { setPrompter(p); }
     } restore{previous};
 
+    // Reading a translation needs no library: nothing is opened or made.
+    if (cl.scriptureJob() && !scriptureJobNeedsLibrary(cl)) {
+        return runScriptureJob(cl, nullptr);
+    }
     CVesperonDoc doc;
     try {
         doc.OnNewDocument(cl.connect);
@@ -164,6 +169,9 @@ int runBatchJob(const CommandLine &cl)
                 return 1;
             }
             doc.setCurrentVPD(cl.vpd, name);
+        }
+        if (cl.scriptureJob()) {
+            return runScriptureJob(cl, &doc);
         }
         if (cl.hasSearch) {
             PhraseSearchRequest request;

@@ -61,6 +61,8 @@ QIcon commandIcon(int id)
         return own("copy-item");
     case Cmd::Search:
         return own("search");
+    case Cmd::Scripture:
+        return own("scripture");
     case Cmd::SearchMore:
         return own("search-more");
     case Cmd::VpdSelecter:

@@ -113,6 +113,48 @@ bool readSize(const QString &value, CommandLine &out, QString &error)
     return true;
 }
 
+// A text that may not be empty once trimmed.
+template<QString CommandLine::*text>
+bool readTrimmed(const QString &value, CommandLine &out, QString &error, const char *what)
+{
+    out.*text = value.trimmed();
+    if ((out.*text).isEmpty()) {
+        error = QLatin1String(what);
+        return false;
+    }
+    return true;
+}
+
+bool readScripture(const QString &value, CommandLine &out, QString &error)
+{
+    return readTrimmed<&CommandLine::scripture>(value, out, error,
+                                                "--scripture needs a reference.");
+}
+
+bool readScriptureSearch(const QString &value, CommandLine &out, QString &error)
+{
+    return readTrimmed<&CommandLine::scriptureSearch>(
+        value, out, error, "--scripture-search needs words to search for.");
+}
+
+bool readBible(const QString &value, CommandLine &out, QString &error)
+{
+    return readTrimmed<&CommandLine::bible>(value, out, error, "--bible needs a module name.");
+}
+
+bool readVersesPerScreen(const QString &value, CommandLine &out, QString &error)
+{
+    bool ok = false;
+    out.versesPerScreen = value.trimmed().toInt(&ok);
+    if (!ok || out.versesPerScreen < 1 || out.versesPerScreen > 500) {
+        error = QStringLiteral("The verses per screen \"%1\" are not a whole number from 1 "
+                               "to 500.")
+                    .arg(value);
+        return false;
+    }
+    return true;
+}
+
 const GoesWith kSkipGoesWithImport{{"skip-existing"},
                                    [](const CommandLine &c) { return c.importsSongs(); },
                                    "--skip-existing goes with --import."};
@@ -282,6 +324,48 @@ const OptionSpec kOptions[] = {
      .kind = Kind::Custom,
      .read = readPageSize,
      .then = &kPrintChoicesGoWithPrint},
+    {.name = "bibles",
+     .valueName = nullptr,
+     .description = "Print the installed Bible translations (name, language, description), "
+                    "one a line, and exit.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::listBibles},
+    {.name = "scripture",
+     .valueName = "REF",
+     .description = "With --bible: print the passage REF (\"John 3:16-18\"), one verse a "
+                    "line, and exit.",
+     .kind = Kind::Custom,
+     .read = readScripture},
+    {.name = "scripture-search",
+     .valueName = "WORDS",
+     .description = "With --bible: print the verses that have all of WORDS, one a line, and "
+                    "exit.",
+     .kind = Kind::Custom,
+     .read = readScriptureSearch},
+    {.name = "bible",
+     .valueName = "MODULE",
+     .description = "The Bible translation of --scripture or --scripture-search, by module "
+                    "name or abbreviation.",
+     .kind = Kind::Custom,
+     .read = readBible},
+    {.name = "add-to-library",
+     .valueName = nullptr,
+     .description = "With --scripture: add the passage to the current VPD as an item and "
+                    "print its ID.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::addScripture},
+    {.name = "add-to-schedule",
+     .valueName = "ID",
+     .description = "With --add-to-library: also add the item at the end of schedule ID.",
+     .kind = Kind::Id,
+     .flag = &CommandLine::hasAddToSchedule,
+     .number = &CommandLine::addToSchedule,
+     .what = "schedule"},
+    {.name = "verses-per-screen",
+     .valueName = "N",
+     .description = "With --add-to-library: N verses a screen (default: as many as fit).",
+     .kind = Kind::Custom,
+     .read = readVersesPerScreen},
 };
 
 // The order the options are read and checked in after --import (read
@@ -310,7 +394,14 @@ const char *const kReadOrder[] = {"skip-existing",
                                   "size",
                                   "export-player",
                                   "import-player",
-                                  "connect"};
+                                  "connect",
+                                  "bibles",
+                                  "scripture",
+                                  "scripture-search",
+                                  "bible",
+                                  "add-to-library",
+                                  "add-to-schedule",
+                                  "verses-per-screen"};
 
 const OptionSpec &option(const char *name)
 {
@@ -429,7 +520,40 @@ const JobSpec kJobs[] = {
      "--alt-heading and --import-player do not go with --print-pdf."},
     {[](const CommandLine &c) { return c.lists(); }, Use::Refused, Use::Refused, false, false, true,
      kListingJobsRefuse},
+    {[](const CommandLine &c) { return c.listBibles; }, Use::Refused, Use::Refused, false, false,
+     true, nullptr},
+    {[](const CommandLine &c) { return !c.scripture.isEmpty(); }, Use::Refused, Use::Refused,
+     false, false, true, nullptr},
+    {[](const CommandLine &c) { return !c.scriptureSearch.isEmpty(); }, Use::Refused,
+     Use::Refused, false, false, true, nullptr},
 };
+
+// The Bible jobs' own options, and what they refuse.
+bool checkScripture(const CommandLine &out, QString &error)
+{
+    const auto fail = [&](const char *message) {
+        error = QLatin1String(message);
+        return false;
+    };
+    if (!out.bible.isEmpty() && out.scripture.isEmpty() && out.scriptureSearch.isEmpty()) {
+        return fail("--bible goes with --scripture or --scripture-search.");
+    }
+    if ((!out.scripture.isEmpty() || !out.scriptureSearch.isEmpty()) && out.bible.isEmpty()) {
+        return fail("This job needs --bible MODULE (see --bibles).");
+    }
+    if (out.addScripture && out.scripture.isEmpty()) {
+        return fail("--add-to-library goes with --scripture.");
+    }
+    if ((out.hasAddToSchedule || out.versesPerScreen > 0) && !out.addScripture) {
+        return fail("--add-to-schedule and --verses-per-screen go with --add-to-library.");
+    }
+    if (out.scriptureJob() &&
+        (out.hasSchedule || out.altHeading || out.importsPlayer() || out.hasItem)) {
+        return fail("--schedule, --item, --alt-heading and --import-player do not go with "
+                    "--bibles, --scripture or --scripture-search.");
+    }
+    return true;
+}
 
 // The window, without a batch job.
 const JobSpec kNoJob{nullptr, Use::Refused, Use::Refused, false, false, false, nullptr};
@@ -553,8 +677,15 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
     if (jobs > 1) {
         error = QStringLiteral("Give one batch job at a time: --debug-show-go, --render, "
                                "--export-player, --search, --statistics, --import, "
-                               "--export-chordpro/--export-openlyrics, --print-pdf or --list.");
+                               "--export-chordpro/--export-openlyrics, --print-pdf, --list, "
+                               "--bibles, --scripture or --scripture-search.");
         return false;
+    }
+    if (!checkScripture(out, error)) {
+        return false;
+    }
+    if (out.scriptureJob()) {
+        return true;
     }
     return checkJob(*job, out, error);
 }

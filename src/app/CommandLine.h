@@ -42,6 +42,14 @@ struct CommandLine
     bool printFlats = false;         // --flats: else the item's own choice
     bool printBlackAndWhite = false; // --bw
     bool letterPaper = false;        // --page-size Letter; A4 otherwise
+    bool listBibles = false;         // --bibles: the installed Bible translations
+    QString scripture;               // --scripture REF: prints the passage
+    QString scriptureSearch;         // --scripture-search WORDS: prints the verses found
+    QString bible;                   // --bible MODULE: the translation of both
+    bool addScripture = false;       // --add-to-library: the passage as an item
+    bool hasAddToSchedule = false;
+    int addToSchedule = 0;   // --add-to-schedule ID: and at that schedule's end
+    int versesPerScreen = 0; // --verses-per-screen N: else as many as fit
 
     bool render() const { return !renderFolder.isEmpty(); }
     bool exportsPlayer() const { return !exportPlayer.isEmpty(); }
@@ -51,12 +59,16 @@ struct CommandLine
     bool exportsSong() const { return !exportChordPro.isEmpty() || !exportOpenLyrics.isEmpty(); }
     bool printsPdf() const { return !printPdf.isEmpty(); }
     bool lists() const { return list.has_value(); }
+    bool scriptureJob() const
+    {
+        return listBibles || !scripture.isEmpty() || !scriptureSearch.isEmpty();
+    }
     // The jobs that list or draw a schedule's screens.
     bool isScheduleJob() const { return debugShowGo || render() || exportsPlayer(); }
     bool isBatch() const
     {
         return isScheduleJob() || hasSearch || showsStatistics() || importsSongs() ||
-               exportsSong() || printsPdf() || lists();
+               exportsSong() || printsPdf() || lists() || scriptureJob();
     }
 };
 

@@ -45,6 +45,8 @@ const std::vector<CommandInfo> &commandTable()
         {Cmd::VpdManager, "&Tools", "V&PD Manager", "", "Add, edit, delete VPDs", {}},
         {Cmd::CopyItem, "&Tools", "&Copy", "", "Copy item", {}},
         {Cmd::Search, "&Tools", "S&earch", "", "Phrase search", {}},
+        {Cmd::Scripture, "&Tools", "Sc&ripture...",
+         "Put a Bible passage from an installed translation on the screens", "Scripture", {}},
         {Cmd::Configuration, "&Tools", "C&onfiguration", "", "Configuration", {}},
         {Cmd::AltH2, "&Tools", "&Alt H2", "", "Use alternative H2 (if present)", {}},
         {Cmd::Upgrade, "&Tools", "&Upgrade", "Upgrade to the latest version", "Upgrade", {}},
@@ -104,6 +106,6 @@ std::vector<int> toolbarLayout()
             Cmd::Go,          Cmd::Stop,         0,          Cmd::ShowPrevious, Cmd::ShowNext,
             Cmd::ShowBlank,   Cmd::TransposeDown, Cmd::TransposeUp, 0,
             Cmd::Database,    Cmd::Schedule,     Cmd::CopyItem,
-            Cmd::Search,      Cmd::SearchMore,   Cmd::VpdSelecter, Cmd::DisplayFile, 0,
+            Cmd::Search,      Cmd::Scripture,    Cmd::SearchMore,   Cmd::VpdSelecter, Cmd::DisplayFile, 0,
             Cmd::Refresh,     Cmd::About};
 }

@@ -2,6 +2,7 @@
 
 #include "app/ConfigCommandsUi.h"
 #include "app/ScheduleCommandsUi.h"
+#include "app/ScriptureCommandsUi.h"
 #include "app/SearchCommandsUi.h"
 
 #include "commands/CommandIds.h"
@@ -55,6 +56,7 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
     target.on(Cmd::ImportPlayer, [=] { OnImportPlayer(*doc, parent); });
     buildScheduleCommands(target, c);
     buildSearchCommands(target, c);
+    buildScriptureCommands(target, c);
     buildConfigCommands(target, c);
     // The document keeps nothing in files: Save As writes an empty one.
     target.on(Cmd::SaveAs, [=] {

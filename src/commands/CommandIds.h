@@ -54,6 +54,7 @@ enum : int {
     TransposeDown = 32814,
     TransposeUp = 32815,
     ViewConsole = 32816,
+    Scripture = 32817, // Bible passages from the installed translations
     About = 57664,
 };
 }

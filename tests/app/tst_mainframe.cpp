@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(f.frame.action(Cmd::Go)->toolTip(), QString("Start show"));
         QCOMPARE(f.frame.action(Cmd::Screen)->statusTip(),
                  QString("Select part of screen to display on"));
-        QCOMPARE(f.frame.toolBar()->actions().size(), 29);
+        QCOMPARE(f.frame.toolBar()->actions().size(), 30);
     }
 
     void enablingRules_data()
@@ -88,7 +88,8 @@ private slots:
         QTest::newRow("at start")
             << "start" << QList<int>{Cmd::SelectSchedule, Cmd::Screen,      Cmd::New,
                                      Cmd::ImportPlayer,   Cmd::Keyboard,    Cmd::Refresh,
-                                     Cmd::AltH2,          Cmd::DisplayFile, Cmd::DebugShowGo}
+                                     Cmd::AltH2,          Cmd::DisplayFile, Cmd::DebugShowGo,
+                                     Cmd::Scripture}
             << QList<int>{Cmd::Go,   Cmd::Stop, Cmd::ExportPlayer,
                           Cmd::Save, Cmd::Copy, Cmd::SearchMore} +
                    never;
@@ -99,7 +100,8 @@ private slots:
             << "player" << QList<int>{Cmd::Go} << QList<int>{Cmd::ExportPlayer, Cmd::Stop} + never;
         QTest::newRow("show running")
             << "running" << QList<int>{Cmd::Stop}
-            << QList<int>{Cmd::Go, Cmd::SelectSchedule, Cmd::Screen, Cmd::ExportPlayer, Cmd::New} +
+            << QList<int>{Cmd::Go,  Cmd::SelectSchedule, Cmd::Screen, Cmd::ExportPlayer,
+                          Cmd::New, Cmd::Scripture} +
                    never;
         QTest::newRow("show running with preview")
             << "preview" << QList<int>{Cmd::Stop, Cmd::Go, Cmd::ExportPlayer}

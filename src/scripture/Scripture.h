@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// Bible passages from the installed SWORD text modules. Only this folder's
+// .cpp files see SWORD; everything else speaks Qt types through here.
+namespace Scripture {
+
+// A passage longer than this is refused: nobody projects a whole book, and
+// the screens would take minutes to step through.
+inline constexpr int kMaxVerses = 500;
+// Longer references and search texts are refused before SWORD sees them:
+// its parser overruns its buffers on a few thousand characters.
+inline constexpr int kMaxReference = 200;
+
+struct Bible
+{
+    QString name;         // the module's name, "engKJV2006eb"
+    QString abbreviation; // from its configuration, "KJV"; the name when it has none
+    QString language;     // "en"
+    QString description;  // "King James Version"
+    QString copyright;    // the short copyright or licence line
+};
+
+struct Verse
+{
+    QString book; // as the module's language names it
+    int chapter = 0;
+    int verse = 0;
+    QString text; // the words only, runs of white space made one space
+
+    QString reference() const; // "John 3:16"
+};
+
+struct Passage
+{
+    QString error; // why there is no passage; empty when there is one
+    Bible bible;
+    QString reference; // as the module writes it: "John 3:16-18, 20"
+    std::vector<Verse> verses;
+    QStringList missing; // verses the module lacks, "John 3:16"
+
+    bool ok() const { return error.isEmpty(); }
+    QString heading() const; // "John 3:16-18 (KJV)"
+};
+
+enum class SearchKind
+{
+    Words,  // every word, anywhere in the verse
+    Phrase, // the words as they stand
+};
+
+struct SearchResult
+{
+    QString error;
+    Bible bible;
+    std::vector<Verse> verses;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The installed text modules, by description.
+QList<Bible> installedBibles();
+
+// The module named by its name or abbreviation (case does not matter); false
+// with a message that lists the installed ones when there is none.
+bool findBible(const QString &nameOrAbbreviation, Bible &bible, QString &error);
+
+// The passage a reference names ("John 3:16-18", "Ps 23", "Romans 8:28,
+// 31-39"), its book in the module's language or in English. Refuses what the
+// library would quietly turn into another passage: a chapter or verse beyond
+// the book, a range that runs backwards.
+Passage lookUp(const QString &bible, const QString &reference);
+
+// SWORD's own search. With the translation's search index (below) it
+// takes milliseconds and matches whole words; without it SWORD reads every
+// verse, which takes seconds, and matches words inside longer ones too.
+SearchResult search(const QString &bible, const QString &words, SearchKind kind);
+
+// The search index of a translation (SWORD's Lucene index), kept in the
+// user's cache folder, since the module folder is the system's.
+bool hasSearchIndex(const QString &bible);
+// Makes it; progress(percent) is called as it goes. False, with the
+// reason, when it could not be made. Takes a minute or so for a Bible.
+bool buildSearchIndex(const QString &bible, QString &error,
+                      const std::function<void(int)> &progress = {});
+
+// Adds a folder that holds mods.d/ and modules/ to those searched (a
+// church's own modules; the tests' damaged ones).
+void addModuleFolder(const QString &folder);
+
+} // namespace Scripture
