@@ -1,5 +1,6 @@
 // Scripture: a passage looked up and cut into screens, a word search over a
 // whole translation, and the Scripture dialog opening.
+#include "BenchMain.h"
 #include "BenchLibrary.h"
 
 #include "app/ScriptureMeasure.h"
@@ -125,17 +126,15 @@ BENCHMARK(BM_SearchWholeBibleWithoutIndex)->Unit(benchmark::kMillisecond)->Itera
 
 } // namespace
 
-int main(int argc, char **argv)
+BenchSetup benchSetup()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    // A cache folder of its own, where the search index stays between runs.
-    QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
-    QApplication::setApplicationName(QStringLiteral("VesperonBench"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {.app = BenchSetup::App::Widgets,
+            .keepPlatform = true,
+            .before =
+                [] {
+                    // A cache folder of its own, where the search index stays
+                    // between runs.
+                    QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
+                    QApplication::setApplicationName(QStringLiteral("VesperonBench"));
+                }};
 }

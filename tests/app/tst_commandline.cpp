@@ -54,7 +54,14 @@ private slots:
             << QStringList{"--item", "1", "--search", "x", "--list", "items"}
             << "Give one batch job at a time: --debug-show-go, --render, --export-player, "
                "--search, --statistics, --import, --export-chordpro/--export-openlyrics, "
-               "--print-pdf or --list.";
+               "--print-pdf, --list, --bibles, --scripture or --scripture-search.";
+        QTest::newRow("a Bible without its job before what a job refuses")
+            << QStringList{"--bible", "KJV", "--schedule", "1", "--bibles"}
+            << "--bible goes with --scripture or --scripture-search.";
+        QTest::newRow("a passage refuses a schedule")
+            << QStringList{"--scripture", "John 3:16", "--bible", "KJV", "--schedule", "1"}
+            << "--schedule, --item, --alt-heading and --import-player do not go with --bibles, "
+               "--scripture or --scripture-search.";
         QTest::newRow("item without its job before a VPD without a job")
             << QStringList{"--vpd", "2", "--item", "1"}
             << "--item goes with --export-chordpro, --export-openlyrics or --print-pdf.";
