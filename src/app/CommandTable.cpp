@@ -4,6 +4,7 @@
 
 const std::vector<CommandInfo> &commandTable()
 {
+    // clang-format off
     static const std::vector<CommandInfo> table = {
         {Cmd::New, "&File", "&New\tCtrl+N", "Create a new document", "New", {"Ctrl+N"}},
         {Cmd::Open, "&File", "&Open...\tCtrl+O", "Open an existing document", "Open", {"Ctrl+O"}},
@@ -76,6 +77,7 @@ const std::vector<CommandInfo> &commandTable()
         {Cmd::TransposeUp, nullptr, "Transpose up",
          "Transpose the song on the display up a semitone (Right)", "Transpose up", {}},
     };
+    // clang-format on
     return table;
 }
 

@@ -26,6 +26,7 @@ struct PaletteColour
     int red, green, blue;
 };
 
+// clang-format off
 // Row n of this list is colour number n + 1.
 const PaletteColour kPalette[] = {
     {"White", 255, 255, 255},       // 1
@@ -158,6 +159,7 @@ struct ScheduleUse
 const ScheduleUse kSchedule[] = {
     {0, 999}, {8, 999}, {2, 999}, {3, 999}, {4, 2}, {5, 999}, {6, 999}, {7, -1}, {1, 999}, {9, 0},
 };
+// clang-format on
 
 QString crlf(const char *text)
 {
