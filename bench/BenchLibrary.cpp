@@ -27,8 +27,9 @@ QString BenchLibrary::create(const QString &folder, int itemCount, int entryCoun
 
     QString verse;
     for (int line = 0; line < 10; ++line) {
-        verse += QStringLiteral("|{G}Praise God from {D}whom all {Em}blessings {C}flow, line %1|\r\n")
-                     .arg(line);
+        verse +=
+            QStringLiteral("|{G}Praise God from {D}whom all {Em}blessings {C}flow, line %1|\r\n")
+                .arg(line);
     }
     const QString sheet = verse + QStringLiteral("&\r\n") + verse + QStringLiteral("&\r\n") + verse;
     QSqlQuery q(db.db());

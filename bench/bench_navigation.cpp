@@ -3,10 +3,10 @@
 #include "BenchMain.h"
 #include "TestLibrary.h"
 
+#include "DocumentTestAccess.h"
 #include "document/VesperonDoc.h"
 #include "show/ShowKeys.h"
 #include "show/ShowNavigator.h"
-#include "DocumentTestAccess.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,7 +53,10 @@ void BM_KeyToComposedScreen(benchmark::State &state)
         benchmark::DoNotOptimize(host.buffer.constBits());
     }
 }
-BENCHMARK(BM_KeyToComposedScreen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyToComposedScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -24,7 +24,10 @@ void BM_LoadScheduleIntoContentList(benchmark::State &state)
     }
     state.counters["entries"] = double(dlg.contentEntries().size());
 }
-BENCHMARK(BM_LoadScheduleIntoContentList)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadScheduleIntoContentList)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 void BM_SaveSchedule(benchmark::State &state)
 {
@@ -36,7 +39,10 @@ void BM_SaveSchedule(benchmark::State &state)
     }
     state.counters["entries"] = double(entries.size());
 }
-BENCHMARK(BM_SaveSchedule)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveSchedule)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 } // namespace
 
 BenchSetup benchSetup()

@@ -4,8 +4,8 @@
 #include "BenchLibrary.h"
 #include "BenchMain.h"
 
-#include "document/VesperonDoc.h"
 #include "DocumentTestAccess.h"
+#include "document/VesperonDoc.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,10 @@ void BM_BuildScreenList(benchmark::State &state)
     }
     state.counters["screens"] = double(doc.screens().items.size());
 }
-BENCHMARK(BM_BuildScreenList)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BuildScreenList)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 void BM_CreateDocument(benchmark::State &state)
 {
@@ -32,7 +35,10 @@ void BM_CreateDocument(benchmark::State &state)
         benchmark::DoNotOptimize(doc.selection().currentVPD);
     }
 }
-BENCHMARK(BM_CreateDocument)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateDocument)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 } // namespace
 
 BenchSetup benchSetup()

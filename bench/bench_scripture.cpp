@@ -1,7 +1,7 @@
 // Scripture: a passage looked up and cut into screens, a word search over a
 // whole translation, and the Scripture dialog opening.
-#include "BenchMain.h"
 #include "BenchLibrary.h"
+#include "BenchMain.h"
 
 #include "app/ScriptureMeasure.h"
 #include "app/ScripturePreview.h"
@@ -128,13 +128,10 @@ BENCHMARK(BM_SearchWholeBibleWithoutIndex)->Unit(benchmark::kMillisecond)->Itera
 
 BenchSetup benchSetup()
 {
-    return {.app = BenchSetup::App::Widgets,
-            .keepPlatform = true,
-            .before =
-                [] {
-                    // A cache folder of its own, where the search index stays
-                    // between runs.
-                    QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
-                    QApplication::setApplicationName(QStringLiteral("VesperonBench"));
-                }};
+    return {.app = BenchSetup::App::Widgets, .keepPlatform = true, .before = [] {
+                // A cache folder of its own, where the search index stays
+                // between runs.
+                QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
+                QApplication::setApplicationName(QStringLiteral("VesperonBench"));
+            }};
 }

@@ -68,7 +68,12 @@ void BM_KeyToDisplay(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_KeyToDisplay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyToDisplay)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PanesAfterKey(benchmark::State &state)
 {
@@ -85,7 +90,10 @@ void BM_PanesAfterKey(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PanesAfterKey)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PanesAfterKey)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -19,7 +19,8 @@ QStringList songFiles(const QString &folder, int count)
         const QString path = folder + QStringLiteral("/song%1.cho").arg(i, 4, 10, QLatin1Char('0'));
         QFile f(path);
         if (f.open(QIODevice::WriteOnly)) {
-            QByteArray song = QStringLiteral("{title: Song %1}\n{artist: Writer %1}\n{key: G}\n").arg(i).toUtf8();
+            QByteArray song =
+                QStringLiteral("{title: Song %1}\n{artist: Writer %1}\n{key: G}\n").arg(i).toUtf8();
             for (int verse = 0; verse < 4; ++verse) {
                 song += "[G]Verse line one of the [C]song\n[D]line two with [G]more words\n"
                         "[Em]line three goes [C]on\n[D]and line four [G]ends it\n\n";
@@ -48,7 +49,11 @@ void BM_Import1000ChordProSongs(benchmark::State &state)
         benchmark::DoNotOptimize(outcomes.size());
     }
 }
-BENCHMARK(BM_Import1000ChordProSongs)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1000ChordProSongs)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

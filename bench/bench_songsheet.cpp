@@ -5,11 +5,11 @@
 #include "BenchMain.h"
 #include "TestLibrary.h"
 
+#include "DocumentTestAccess.h"
 #include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
 #include "view/MainViewPrintout.h"
 #include "view/SongSheet.h"
-#include "DocumentTestAccess.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -5,9 +5,9 @@
 #include "BenchMain.h"
 #include "TestLibrary.h"
 
+#include "DocumentTestAccess.h"
 #include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
-#include "DocumentTestAccess.h"
 
 #include <QImage>
 #include <QPainter>

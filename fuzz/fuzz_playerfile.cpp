@@ -2,9 +2,9 @@
 // screen-list builder does: rewind, then take records until one begins with
 // "99", cutting texts with one cutter as the builder does. No library is needed for that,
 // which keeps each run fast.
+#include "document/ScreenList.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
-#include "document/ScreenList.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
+#include "document/VesperonDoc.h"
 #include "prompter/Prompter.h"
 #include "prompter/QtPrompterUi.h"
-#include "document/VesperonDoc.h"
 #include "store/DatabaseError.h"
 
 #include <QApplication>
@@ -44,8 +44,8 @@ int main(int argc, char **argv)
     QString error;
     bool helpOrVersion = false;
     if (!parseCommandLine(arguments, commandLine, error, &helpOrVersion)) {
-        std::fprintf(helpOrVersion ? stdout : stderr, "%s%s\n", helpOrVersion ? "" : "vesperon: ",
-                     error.trimmed().toLocal8Bit().constData());
+        std::fprintf(helpOrVersion ? stdout : stderr, "%s%s\n",
+                     helpOrVersion ? "" : "vesperon: ", error.trimmed().toLocal8Bit().constData());
         return helpOrVersion ? 0 : 2;
     }
 

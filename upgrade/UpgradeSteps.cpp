@@ -153,13 +153,15 @@ QString UpgradeMessages::backupReminder(const QString &connectText)
 {
     const ConnectText::Parts parts = ConnectText::split(connectText);
     if (parts.kind == ConnectText::Parts::Kind::Sqlite) {
-        return QStringLiteral("Upgrading the library %1: a copy of it is saved as %1.bak-<date>-<time> "
-                              "before anything is changed.")
+        return QStringLiteral(
+                   "Upgrading the library %1: a copy of it is saved as %1.bak-<date>-<time> "
+                   "before anything is changed.")
             .arg(parts.rest);
     }
     // ODBC connection strings may carry a password: those keys are left out.
-    static const QRegularExpression secret(QStringLiteral("(^|;)\\s*(PWD|Password)\\s*=(\\{[^}]*\\}|[^;]*);?"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression secret(
+        QStringLiteral("(^|;)\\s*(PWD|Password)\\s*=(\\{[^}]*\\}|[^;]*);?"),
+        QRegularExpression::CaseInsensitiveOption);
     QString shown = parts.kind == ConnectText::Parts::Kind::Odbc ? parts.rest : connectText;
     shown.replace(secret, QStringLiteral("\\1"));
     return QStringLiteral("make sure you've backed up the data source %1!").arg(shown);

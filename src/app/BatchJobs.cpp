@@ -3,19 +3,19 @@
 #include "app/CommandLine.h"
 #include "app/LibraryListing.h"
 #include "app/ScriptureJobs.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"
+#include "prompter/Prompter.h"
 #include "search/PhraseSearch.h"
 #include "search/SearchResultsText.h"
 #include "search/UsageStatistics.h"
 #include "show/RenderJob.h"
 #include "show/ScreenListDump.h"
 #include "songfiles/SongImport.h"
-#include "store/RegularFile.h"
 #include "store/DatabaseError.h"
 #include "store/ItemsSet.h"
+#include "store/RegularFile.h"
 #include "view/MainViewPrintout.h"
 
 #include <cerrno>
@@ -94,9 +94,9 @@ int exportSong(CVesperonDoc &doc, const CommandLine &cl)
     const bool chordPro = !cl.exportChordPro.isEmpty();
     const QString path = chordPro ? cl.exportChordPro : cl.exportOpenLyrics;
     QString why;
-    if (!RegularFile::replaceWith(path, chordPro ? SongFiles::writeChordPro(song)
-                                                 : SongFiles::writeOpenLyrics(song),
-                                  &why)) {
+    if (!RegularFile::replaceWith(
+            path, chordPro ? SongFiles::writeChordPro(song) : SongFiles::writeOpenLyrics(song),
+            &why)) {
         fail(QStringLiteral("Cannot write %1: %2").arg(path, why));
         return 1;
     }

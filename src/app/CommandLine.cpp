@@ -114,7 +114,7 @@ bool readSize(const QString &value, CommandLine &out, QString &error)
 }
 
 // A text that may not be empty once trimmed.
-template<QString CommandLine::*text>
+template <QString CommandLine::*text>
 bool readTrimmed(const QString &value, CommandLine &out, QString &error, const char *what)
 {
     out.*text = value.trimmed();
@@ -522,10 +522,10 @@ const JobSpec kJobs[] = {
      kListingJobsRefuse},
     {[](const CommandLine &c) { return c.listBibles; }, Use::Refused, Use::Refused, false, false,
      true, nullptr},
-    {[](const CommandLine &c) { return !c.scripture.isEmpty(); }, Use::Refused, Use::Refused,
+    {[](const CommandLine &c) { return !c.scripture.isEmpty(); }, Use::Refused, Use::Refused, false,
+     false, true, nullptr},
+    {[](const CommandLine &c) { return !c.scriptureSearch.isEmpty(); }, Use::Refused, Use::Refused,
      false, false, true, nullptr},
-    {[](const CommandLine &c) { return !c.scriptureSearch.isEmpty(); }, Use::Refused,
-     Use::Refused, false, false, true, nullptr},
 };
 
 // The Bible jobs' own options, and what they refuse.

@@ -24,19 +24,19 @@ struct CommandLine
     bool hasVpd = false;
     int vpd = 0; // --vpd ID: the current VPD of a batch job
     bool hasSearch = false;
-    QString searchPhrase;                // --search PHRASE: writes search.txt
-    bool onlyCurrentVpd = false;         // --only-current-vpd
-    bool searchSongs = false;            // --songs: the songs, not the temporary search table
-    bool rebuildTemp = false;            // --rebuild-temp
-    std::optional<Statistic> statistics; // --statistics KIND: prints the table
+    QString searchPhrase;                     // --search PHRASE: writes search.txt
+    bool onlyCurrentVpd = false;              // --only-current-vpd
+    bool searchSongs = false;                 // --songs: the songs, not the temporary search table
+    bool rebuildTemp = false;                 // --rebuild-temp
+    std::optional<Statistic> statistics;      // --statistics KIND: prints the table
     std::optional<LibraryListing::What> list; // --list WHAT: prints IDs and names
-    QStringList importPaths;             // --import FILE|DIR...: song files into the library
-    bool skipExisting = false;           // --skip-existing: titles the VPD has are skipped
+    QStringList importPaths;                  // --import FILE|DIR...: song files into the library
+    bool skipExisting = false;                // --skip-existing: titles the VPD has are skipped
     bool hasItem = false;
-    int item = 0;                        // --item ID
-    QString exportChordPro;              // --export-chordpro FILE: item ID as ChordPro
-    QString exportOpenLyrics;            // --export-openlyrics FILE: item ID as OpenLyrics
-    QString printPdf;                    // --print-pdf FILE: a song sheet or a schedule's list
+    int item = 0;             // --item ID
+    QString exportChordPro;   // --export-chordpro FILE: item ID as ChordPro
+    QString exportOpenLyrics; // --export-openlyrics FILE: item ID as OpenLyrics
+    QString printPdf;         // --print-pdf FILE: a song sheet or a schedule's list
     bool hasPrintTranspose = false;
     int printTranspose = 0;          // --transpose N (-12 to 12): else the item's own
     bool printFlats = false;         // --flats: else the item's own choice

@@ -1,9 +1,9 @@
 #include "app/ConfigCommandsUi.h"
 
+#include "commands/CommandIds.h"
 #include "configuration/ConfigurationDlg.h"
 #include "configuration/SelectVPDDlg.h"
 #include "configuration/VPDManagerDlg.h"
-#include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 
 void buildConfigCommands(CommandTarget &target, const DocumentCommandContext &context)

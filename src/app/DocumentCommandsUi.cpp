@@ -6,16 +6,16 @@
 #include "app/SearchCommandsUi.h"
 
 #include "commands/CommandIds.h"
-#include "widgets/FileDialogUi.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "library/CopyItemsDlg.h"
 #include "library/DatabaseDlg.h"
+#include "playerfile/PlayerFileCommandsUi.h"
+#include "prompter/Prompter.h"
+#include "schedules/SelectScheduleDlg.h"
 #include "show/ScreenListDump.h"
 #include "songfiles/ImportSongsDlg.h"
-#include "playerfile/PlayerFileCommandsUi.h"
-#include "schedules/SelectScheduleDlg.h"
 #include "view/TransposePrintDlg.h"
+#include "widgets/FileDialogUi.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,33 +26,42 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
     QWidget *parent = c.parent;
     const CommandTarget::Rule notRunning = notWhileShowRuns(c);
 
-    target.on(Cmd::SelectSchedule, [=] { RunSelectSchedule(*doc, parent); },
-              notRunning);
-    target.on(Cmd::Database,
-              [=] {
-                  ItemEditorHooks hooks;
-                  hooks.showGo = c.showGo;
-                  hooks.printable = [=] { RunTransposeForPrinting(*doc, parent); };
-                  hooks.exportItem = [doc](int itemId, QWidget *owner) {
-                      ExportItemAsSongFile(*doc, itemId, owner);
-                  };
-                  RunItemEditor(*doc, parent, hooks);
-              },
-              notRunning);
-    target.on(Cmd::ImportSongs, [=] { RunImportSongs(*doc, parent); }, notRunning);
-    target.on(Cmd::CopyItem, [=] { RunCopyItems(*doc, parent); }, notRunning);
-    target.on(Cmd::AltH2, [=] { doc->OnAltH2(); },
-              [=] { return CommandState{true, doc->show().useAltHeading2}; });
-    target.on(Cmd::DisplayFile,
-              [=] { doc->toggleDisplayFile(); },
-              [=] { return CommandState{true, doc->modes().displayFile}; });
+    target.on(
+        Cmd::SelectSchedule, [=] { RunSelectSchedule(*doc, parent); }, notRunning);
+    target.on(
+        Cmd::Database,
+        [=] {
+            ItemEditorHooks hooks;
+            hooks.showGo = c.showGo;
+            hooks.printable = [=] { RunTransposeForPrinting(*doc, parent); };
+            hooks.exportItem = [doc](int itemId, QWidget *owner) {
+                ExportItemAsSongFile(*doc, itemId, owner);
+            };
+            RunItemEditor(*doc, parent, hooks);
+        },
+        notRunning);
+    target.on(
+        Cmd::ImportSongs, [=] { RunImportSongs(*doc, parent); }, notRunning);
+    target.on(
+        Cmd::CopyItem, [=] { RunCopyItems(*doc, parent); }, notRunning);
+    target.on(
+        Cmd::AltH2, [=] { doc->OnAltH2(); },
+        [=] {
+            return CommandState{true, doc->show().useAltHeading2};
+        });
+    target.on(
+        Cmd::DisplayFile, [=] { doc->toggleDisplayFile(); },
+        [=] {
+            return CommandState{true, doc->modes().displayFile};
+        });
     target.on(Cmd::DebugShowGo, [=] { OnDebugShowGo(*doc); });
-    target.on(Cmd::ExportPlayer, [=] { OnExportPlayer(*doc, parent); },
-              [=] {
-                  return CommandState{doc->show().previewItem ||
-                                          (!c.showRunning() && doc->selection().currentScheduleID > 0),
-                                      {}};
-              });
+    target.on(
+        Cmd::ExportPlayer, [=] { OnExportPlayer(*doc, parent); },
+        [=] {
+            return CommandState{doc->show().previewItem ||
+                                    (!c.showRunning() && doc->selection().currentScheduleID > 0),
+                                {}};
+        });
     target.on(Cmd::ImportPlayer, [=] { OnImportPlayer(*doc, parent); });
     buildScheduleCommands(target, c);
     buildSearchCommands(target, c);

@@ -1,12 +1,12 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandIconsUi.h"
-#include "commands/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DocumentCommandsUi.h"
 #include "app/VesperonApp.h"
-#include "document/VesperonDoc.h"
+#include "commands/CommandIds.h"
 #include "document/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
 #include "store/AppSettings.h"
 #include "view/ShowPanesUi.h"
 #include "view/VesperonView.h"
@@ -16,10 +16,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
-#include <QKeyEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -54,8 +54,11 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
     context.addRecentFile = [this](const QString &path) { m_app->addRecentFile(path); };
     buildDocumentCommands(m_docCommands, context);
 
-    m_frameCommands.on(Cmd::ViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); },
-                       [this] { return CommandState{true, m_toolBar->isVisible()}; });
+    m_frameCommands.on(
+        Cmd::ViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); },
+        [this] {
+            return CommandState{true, m_toolBar->isVisible()};
+        });
     m_frameCommands.on(
         Cmd::ViewConsole,
         [this] {
@@ -65,9 +68,11 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
         [this] {
             return CommandState{true, m_consoleDock->isVisible()};
         });
-    m_frameCommands.on(Cmd::ViewStatusBar,
-                       [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
-                       [this] { return CommandState{true, statusBar()->isVisible()}; });
+    m_frameCommands.on(
+        Cmd::ViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+        [this] {
+            return CommandState{true, statusBar()->isVisible()};
+        });
     // One pane only: moving between panes does nothing.
     m_frameCommands.on(Cmd::NextPane, [] {});
     m_frameCommands.on(Cmd::PrevPane, [] {});
@@ -77,7 +82,8 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
     });
 
     m_app->attach(this, m_view);
-    m_router.setTargets({&m_view->commands(), &m_docCommands, &m_frameCommands, &m_app->commands()});
+    m_router.setTargets(
+        {&m_view->commands(), &m_docCommands, &m_frameCommands, &m_app->commands()});
 
     buildActions();
     buildMenus();

@@ -2,11 +2,11 @@
 
 #include "app/AboutDlg.h"
 #include "commands/CommandIds.h"
-#include "widgets/FileDialogUi.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "store/AppSettings.h"
 #include "view/VesperonView.h"
+#include "widgets/FileDialogUi.h"
 
 #include <QFileInfo>
 #include <QWidget>

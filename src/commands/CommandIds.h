@@ -2,7 +2,8 @@
 
 // Command numbers of the main window's menus, toolbar and accelerators.
 namespace Cmd {
-enum : int {
+enum : int
+{
     New = 57600,
     Open = 57601,
     Save = 57603,

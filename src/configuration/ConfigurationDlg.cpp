@@ -1,13 +1,13 @@
 #include "configuration/ConfigurationDlg.h"
 
-#include "widgets/ChoiceListsUi.h"
-#include "widgets/DialogControlsUi.h"
-#include "text/IntegerEntry.h"
-#include "widgets/IntegerEditUi.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "store/ConfigSet.h"
 #include "store/VPDSet.h"
+#include "text/IntegerEntry.h"
+#include "widgets/ChoiceListsUi.h"
+#include "widgets/DialogControlsUi.h"
+#include "widgets/IntegerEditUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "configuration/VPDChoice.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "store/VPDSet.h"
 
 #include <QCollator>

@@ -1,7 +1,7 @@
 #include "configuration/VPDManagement.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "store/SQLCountSet.h"
 #include "store/VPDSet.h"
 

@@ -99,9 +99,9 @@ QString TrimTrailingBlanks(const QString &text)
 QStringList ScheduleEntries(CVesperonDoc &doc, ScheduleOrder order)
 {
     CScheduleSet &schedules = doc.scheduleSet();
-    schedules.Query(QStringLiteral("VPD=%1").arg(doc.selection().currentVPD), order == ScheduleOrder::Alphabetic
-                                                                      ? QStringLiteral("Name")
-                                                                      : QStringLiteral("ID DESC"));
+    schedules.Query(QStringLiteral("VPD=%1").arg(doc.selection().currentVPD),
+                    order == ScheduleOrder::Alphabetic ? QStringLiteral("Name")
+                                                       : QStringLiteral("ID DESC"));
     QStringList entries;
     for (; !schedules.IsEOF(); schedules.MoveNext()) {
         entries << ScheduleEntry(schedules.m_Name, schedules.m_ID);

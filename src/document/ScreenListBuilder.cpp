@@ -84,9 +84,9 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
     if (IsCutLayout(type)) {
         if (!m_pieces.piecesLeft()) {
             m_pieces.start(item.m_Field1,
-                         type == LayoutCode(Layout::SingleScreenTitle)     ? item.m_Heading1
-                         : type == LayoutCode(Layout::ChordsTopRightTitle) ? item.m_Heading2
-                                                                           : QString());
+                           type == LayoutCode(Layout::SingleScreenTitle)     ? item.m_Heading1
+                           : type == LayoutCode(Layout::ChordsTopRightTitle) ? item.m_Heading2
+                                                                             : QString());
         }
         result = ScreenRecords::piece(type, m_pieces.pendingHeading(), m_pieces.take());
         transpose = entryTranspose;

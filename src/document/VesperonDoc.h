@@ -80,7 +80,7 @@ public:
     // what VPDName gives then.
     static const QString kUnknownName; // "**unknown**"
     static const QString kUnknownVPD;  // "*UNKNOWN*"
-    QString VPDClause() const; // " and VPD=%d"
+    QString VPDClause() const;         // " and VPD=%d"
     QString VPDName(int vpdId);
     QString ItemTitle(int itemId);
     QString ItemHeading2(int itemId);

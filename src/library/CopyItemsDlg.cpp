@@ -1,12 +1,12 @@
 #include "library/CopyItemsDlg.h"
 
 #include "document/ItemFilters.h"
-#include "widgets/DialogControlsUi.h"
-#include "widgets/ItemListUi.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "store/ItemsSet.h"
 #include "store/VPDSet.h"
+#include "widgets/DialogControlsUi.h"
+#include "widgets/ItemListUi.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

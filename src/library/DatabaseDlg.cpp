@@ -1,18 +1,18 @@
 #include "library/DatabaseDlg.h"
 
-#include "text/ChordText.h"
 #include "document/ItemFilters.h"
-#include "widgets/DialogControlsUi.h"
-#include "widgets/ItemListUi.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "library/ItemEditing.h"
 #include "library/ItemProperties.h"
 #include "library/ItemPropertiesUi.h"
+#include "prompter/Prompter.h"
 #include "store/ConfigSet.h"
 #include "store/ItemRows.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
+#include "text/ChordText.h"
+#include "widgets/DialogControlsUi.h"
+#include "widgets/ItemListUi.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -192,9 +192,9 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     layout->addLayout(buttons);
     layout->addLayout(bottom);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_heading1, m_field1, m_heading2, m_field2,
-                                                        m_fileName, m_save, m_properties, m_preview,
-                                                        m_printable, m_delete, m_showSeq, m_export}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             m_heading1, m_field1, m_heading2, m_field2, m_fileName, m_save, m_properties,
+             m_preview, m_printable, m_delete, m_showSeq, m_export}) {
         w->setEnabled(false);
     }
 
@@ -399,7 +399,7 @@ void CDatabaseDlg::setItemButtons(bool enabled)
     if (!enabled) {
         setSaveEnabled(false);
         for (QWidget *w : std::initializer_list<QWidget *>{m_heading1, m_field1, m_heading2,
-                                                            m_field2, m_fileName}) {
+                                                           m_field2, m_fileName}) {
             w->setEnabled(false);
         }
     }

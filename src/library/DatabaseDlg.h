@@ -121,8 +121,8 @@ private:
     CVesperonDoc &m_doc;
     ItemEditorHooks m_hooks;
     int m_filter = -1;
-    int m_loadedId = 0;            // the item last loaded into the edits; 0: none
-    QString m_loadedTitle;         // its title when loaded
+    int m_loadedId = 0;                 // the item last loaded into the edits; 0: none
+    QString m_loadedTitle;              // its title when loaded
     int m_flagValues[4] = {0, 0, 0, 0}; // what the flag boxes show after a refill
 
     QButtonGroup *m_filters;

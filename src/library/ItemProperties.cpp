@@ -1,7 +1,7 @@
 #include "library/ItemProperties.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "store/ItemCodes.h"
 #include "store/ItemsSet.h"
 #include "store/VPDSet.h"

@@ -1,10 +1,10 @@
 #include "library/ItemPropertiesUi.h"
 #include "library/ItemProperties.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "library/ItemTitleDlg.h"
 #include "library/PropertiesDlg.h"
+#include "prompter/Prompter.h"
 #include "store/ItemsSet.h"
 
 bool RunItemProperties(CVesperonDoc &doc, QWidget *parent)

@@ -1,12 +1,12 @@
 #include "library/PropertiesDlg.h"
 
-#include "widgets/ChoiceListsUi.h"
-#include "widgets/DialogControlsUi.h"
-#include "text/IntegerEntry.h"
-#include "widgets/IntegerEditUi.h"
 #include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
 #include "store/VPDSet.h"
+#include "text/IntegerEntry.h"
+#include "widgets/ChoiceListsUi.h"
+#include "widgets/DialogControlsUi.h"
+#include "widgets/IntegerEditUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "playerfile/PlayerFileCommandsUi.h"
 
-#include "widgets/FileDialogUi.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileFormat.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"
+#include "prompter/Prompter.h"
+#include "widgets/FileDialogUi.h"
 
 using namespace PlayerFileFormat;
 

@@ -1,8 +1,8 @@
 #include "playerfile/PlayerFileImport.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
+#include "prompter/Prompter.h"
 #include "store/RegularFile.h"
 
 #include <QDir>

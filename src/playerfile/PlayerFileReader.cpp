@@ -1,8 +1,8 @@
 #include "playerfile/PlayerFileReader.h"
 
-#include "text/Windows1252.h"
 #include "playerfile/PlayerFileFormat.h"
 #include "store/ItemCodes.h"
+#include "text/Windows1252.h"
 
 using namespace PlayerFileFormat;
 
@@ -212,8 +212,8 @@ SourcedScreenRecord CPlayerFileReader::nextScreenRecord(CVesperonDoc &doc, Piece
     if (IsCutLayout(type)) {
         if (!pieces.piecesLeft()) {
             pieces.start(m_text1, type == LayoutCode(Layout::SingleScreenTitle)     ? m_heading1
-                                      : type == LayoutCode(Layout::ChordsTopRightTitle) ? m_heading2
-                                                                                        : QString());
+                                  : type == LayoutCode(Layout::ChordsTopRightTitle) ? m_heading2
+                                                                                    : QString());
         }
         r.record = ScreenRecords::piece(type, pieces.pendingHeading(), pieces.take());
         return charged(r);

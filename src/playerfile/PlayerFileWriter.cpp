@@ -1,13 +1,13 @@
 #include "playerfile/PlayerFileWriter.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
-#include "text/Windows1252.h"
 #include "playerfile/PlayerFileFormat.h"
+#include "prompter/Prompter.h"
 #include "store/ItemCodes.h"
 #include "store/ItemsSet.h"
 #include "store/RegularFile.h"
 #include "store/ScheduleItemSet.h"
+#include "text/Windows1252.h"
 
 #include <QDir>
 

@@ -10,8 +10,18 @@ class QDialog;
 class Prompter
 {
 public:
-    enum class Icon { Information, Warning, Error };
-    enum class Answer { Yes, No, Cancel };
+    enum class Icon
+    {
+        Information,
+        Warning,
+        Error
+    };
+    enum class Answer
+    {
+        Yes,
+        No,
+        Cancel
+    };
 
     virtual ~Prompter() = default;
 

@@ -1,8 +1,8 @@
 #include "schedules/CopyScheduleDlg.h"
 
-#include "widgets/ClipboardTextUi.h"
 #include "prompter/Prompter.h"
 #include "schedules/ScheduleClipboard.h"
+#include "widgets/ClipboardTextUi.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #include "schedules/ScheduleClipboard.h"
 
+#include "document/ScheduleEntries.h"
 #include "document/VesperonDoc.h"
 #include "text/Windows1252.h"
-#include "document/ScheduleEntries.h"
 
 QString ScheduleClipboardText(CVesperonDoc &doc, const QStringList &entries, bool namesOnly)
 {

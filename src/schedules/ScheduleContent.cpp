@@ -89,9 +89,10 @@ std::vector<ScheduleRow> SchedulesOf(CVesperonDoc &doc, int vpdId)
 QStringList LibraryEntries(CVesperonDoc &doc, int filterNumber, int vpdId)
 {
     CItemsSet &items = doc.itemsSet();
-    const QString filter = filterNumber <= ItemFilters::kAll
-                               ? QStringLiteral("VPD=%1").arg(vpdId)
-                               : QStringLiteral("Subtype=%1 and VPD=%2").arg(filterNumber - 1).arg(vpdId);
+    const QString filter =
+        filterNumber <= ItemFilters::kAll
+            ? QStringLiteral("VPD=%1").arg(vpdId)
+            : QStringLiteral("Subtype=%1 and VPD=%2").arg(filterNumber - 1).arg(vpdId);
     items.Query(filter, ItemFilters::titleSort(doc.database()));
     doc.leaveSearchResults();
     QStringList entries;

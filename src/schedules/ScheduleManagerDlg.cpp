@@ -1,10 +1,7 @@
 #include "schedules/ScheduleManagerDlg.h"
 
-#include "text/IntegerEntry.h"
-#include "widgets/DialogControlsUi.h"
-#include "widgets/ItemListUi.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "schedules/CopyScheduleDlg.h"
 #include "schedules/EntryListUi.h"
 #include "schedules/ScheduleContent.h"
@@ -12,6 +9,9 @@
 #include "store/ItemCodes.h"
 #include "store/ScheduleItemSet.h"
 #include "store/VPDSet.h"
+#include "text/IntegerEntry.h"
+#include "widgets/DialogControlsUi.h"
+#include "widgets/ItemListUi.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

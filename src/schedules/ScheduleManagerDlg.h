@@ -97,9 +97,9 @@ private:
     bool scheduleGone(int row, const QString &newName, Prompter::Answer offerDefault);
 
     CVesperonDoc &m_doc;
-    int m_kind = -1;     // the library's kind filter; -1: none chosen
+    int m_kind = -1; // the library's kind filter; -1: none chosen
     int m_libraryVpd = 0;
-    int m_editRow = -1;  // the content entry the edit belongs to; -1: none
+    int m_editRow = -1; // the content entry the edit belongs to; -1: none
     // The schedule whose content the list started from (0: none) and that
     // content as last loaded or saved: leaving a list that differs asks.
     int m_shownSchedule = 0;

@@ -1,8 +1,8 @@
 #include "search/PhraseSearch.h"
 
 #include "document/ItemFilters.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "search/SearchableText.h"
 #include "store/Database.h"
 #include "store/ItemCodes.h"

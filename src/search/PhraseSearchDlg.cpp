@@ -1,7 +1,7 @@
 #include "search/PhraseSearchDlg.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "search/SearchResultsText.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
-#include "text/Windows1252.h"
+#include "prompter/Prompter.h"
 #include "search/ContextExcerpt.h"
 #include "search/PhraseSearch.h"
 #include "store/RegularFile.h"
 #include "store/VPDSet.h"
+#include "text/Windows1252.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "show/MarkedText.h"
 
-#include "text/ChordTransposer.h"
 #include "show/ShowSurface.h"
+#include "text/ChordTransposer.h"
 
 #include <QPainter>
 #include <vector>

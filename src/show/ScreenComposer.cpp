@@ -1,6 +1,5 @@
 #include "show/ScreenComposer.h"
 
-#include "text/ChordText.h"
 #include "document/VesperonDoc.h"
 #include "show/FontFitter.h"
 #include "show/MarkedText.h"
@@ -8,6 +7,7 @@
 #include "show/ShowSurface.h"
 #include "store/ConfigSet.h"
 #include "store/ItemCodes.h"
+#include "text/ChordText.h"
 
 #include <QPainter>
 #include <algorithm>

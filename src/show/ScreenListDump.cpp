@@ -1,10 +1,10 @@
 #include "show/ScreenListDump.h"
 
+#include "document/ScreenList.h"
 #include "document/VesperonDoc.h"
 #include "prompter/Prompter.h"
-#include "text/Windows1252.h"
-#include "document/ScreenList.h"
 #include "store/RegularFile.h"
+#include "text/Windows1252.h"
 
 #include <utility>
 
@@ -59,7 +59,8 @@ bool WriteDebugShowGo(CVesperonDoc &doc, const QString &path)
 {
     // A list of its own: the show's list, its transpositions and the place
     // of a running show stay as they are.
-    const QByteArray bytes = Windows1252::encodeTextMode(screenListDumpText(doc.BuildSourceScreens()));
+    const QByteArray bytes =
+        Windows1252::encodeTextMode(screenListDumpText(doc.BuildSourceScreens()));
     if (QString why; !RegularFile::replaceWith(path, bytes, &why)) {
         // Report the failure instead of claiming the dump was written.
         prompter().message(QStringLiteral("DebugShowGo.txt could not be written: %1").arg(why),

@@ -1,7 +1,7 @@
 #include "show/ScreenPositionDlg.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "show/FullScreenWnd.h"
 
 #include <QButtonGroup>

@@ -182,7 +182,8 @@ void CShowNavigator::OnKeyDown(int key)
     default:
         break;
     }
-    const bool back = key == ShowKey::Up || (key == ShowKey::PageUp && m_doc.configCopies().kensington);
+    const bool back =
+        key == ShowKey::Up || (key == ShowKey::PageUp && m_doc.configCopies().kensington);
     if (back && nextScreen > 1) {
         if (m_doc.configCopies().tabletMode) {
             actOnShowMenu(m_host.runShowMenu());

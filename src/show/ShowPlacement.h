@@ -43,8 +43,8 @@ inline constexpr QRect kShrunkShowWindow(10, 10, 20, 20);
 // and bottom lie just outside it.
 QRect RectFromEdges(int top, int left, int bottom, int right);
 
-// Place (maximized, top, left, bottom, right): the target to apply, with isShown inverted, or nothing when the window's
-// placement cannot be read; the arguments are stored either way.
+// Place (maximized, top, left, bottom, right): the target to apply, with isShown inverted, or
+// nothing when the window's placement cannot be read; the arguments are stored either way.
 std::optional<ShowWindowTarget> PlaceShowWindow(ShowWindowPlacement &placement,
                                                 bool placementReadable, bool maximized, int top,
                                                 int left, int bottom, int right);

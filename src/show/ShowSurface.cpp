@@ -137,4 +137,3 @@ void ShowSurface::drawText(int x, int y, const QString &text)
     m_painter.drawText(QPoint(x, y + m_font->metrics.ascent()), text);
     m_painter.setPen(pen);
 }
-

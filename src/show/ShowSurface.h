@@ -72,4 +72,3 @@ private:
     bool m_opaque = false;
     QColor m_backColour = Qt::white;
 };
-

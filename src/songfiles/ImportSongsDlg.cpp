@@ -1,11 +1,11 @@
 #include "songfiles/ImportSongsDlg.h"
 
-#include "widgets/FileDialogUi.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "songfiles/ImportReportDlg.h"
 #include "songfiles/SongImport.h"
 #include "store/RegularFile.h"
+#include "widgets/FileDialogUi.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

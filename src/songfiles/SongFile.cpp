@@ -1,7 +1,7 @@
 #include "songfiles/SongFile.h"
 
-#include "text/Windows1252.h"
 #include "songfiles/SongText.h"
+#include "text/Windows1252.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>

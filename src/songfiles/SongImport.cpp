@@ -1,6 +1,5 @@
 #include "songfiles/SongImport.h"
 
-#include "text/ChordTransposer.h"
 #include "document/VesperonDoc.h"
 #include "songfiles/SongKey.h"
 #include "store/ConfigSet.h"
@@ -9,6 +8,7 @@
 #include "store/ItemCodes.h"
 #include "store/ItemsSet.h"
 #include "store/RegularFile.h"
+#include "text/ChordTransposer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,6 @@
 #include "store/ColoursSet.h"
 
-CColoursSet::CColoursSet(CDatabase *db)
-    : CRecordSet(db, QStringLiteral("[Colours]"))
+CColoursSet::CColoursSet(CDatabase *db) : CRecordSet(db, QStringLiteral("[Colours]"))
 {
     bindLong("ID", &m_ID);
     bindText("Name", &m_Name);

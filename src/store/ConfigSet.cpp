@@ -1,7 +1,6 @@
 #include "store/ConfigSet.h"
 
-CConfigSet::CConfigSet(CDatabase *db)
-    : CRecordSet(db, QStringLiteral("[config]"))
+CConfigSet::CConfigSet(CDatabase *db) : CRecordSet(db, QStringLiteral("[config]"))
 {
     bindShort("Max Font", &m_Max_Font);
     bindShort("Normal Font", &m_Normal_Font);

@@ -54,20 +54,23 @@ void CDatabase::open(const QString &connectText)
 
     if (kind == QLatin1String("ODBC")) {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-            throw DatabaseError(QStringLiteral("The ODBC database driver (QODBC) is not installed."));
+            throw DatabaseError(
+                QStringLiteral("The ODBC database driver (QODBC) is not installed."));
         }
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
         m_db.setDatabaseName(odbcDatabaseName(rest));
     } else if (kind == QLatin1String("SQLITE")) {
         if (rest.isEmpty()) {
-            throw DatabaseError(QStringLiteral("No library file is named in \"%1\".").arg(connectText));
+            throw DatabaseError(
+                QStringLiteral("No library file is named in \"%1\".").arg(connectText));
         }
         // An explicit path must name an existing library: never create an
         // empty one by mistake (the embedded default is created elsewhere).
         // Only a regular file will do: a pipe would block the open.
         const QFileInfo file(rest);
         if (!file.exists()) {
-            throw DatabaseError(QStringLiteral("The library file \"%1\" does not exist.").arg(rest));
+            throw DatabaseError(
+                QStringLiteral("The library file \"%1\" does not exist.").arg(rest));
         }
         if (file.isDir()) {
             throw DatabaseError(
@@ -79,13 +82,15 @@ void CDatabase::open(const QString &connectText)
                                     .arg(rest));
         }
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-            throw DatabaseError(QStringLiteral("The SQLite database driver (QSQLITE) is not installed."));
+            throw DatabaseError(
+                QStringLiteral("The SQLite database driver (QSQLITE) is not installed."));
         }
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         m_db.setDatabaseName(rest);
     } else {
         throw DatabaseError(
-            QStringLiteral("Unknown connect text \"%1\": use \"ODBC;DSN=<name>\" or \"SQLITE;<file>\".")
+            QStringLiteral(
+                "Unknown connect text \"%1\": use \"ODBC;DSN=<name>\" or \"SQLITE;<file>\".")
                 .arg(connectText));
     }
     if (!m_db.open()) {

@@ -1,7 +1,6 @@
 #include "store/ItemsSet.h"
 
-CItemsSet::CItemsSet(CDatabase *db)
-    : CRecordSet(db, QStringLiteral("[items]"))
+CItemsSet::CItemsSet(CDatabase *db) : CRecordSet(db, QStringLiteral("[items]"))
 {
     bindText("Title", &m_Title);
     bindText("Heading1", &m_Heading1);

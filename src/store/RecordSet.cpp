@@ -10,8 +10,7 @@
 
 CRecordSet::CRecordSet(CDatabase *db, QString tableText)
     : m_db(db), m_tableText(std::move(tableText))
-{
-}
+{}
 
 CRecordSet::~CRecordSet() = default;
 
@@ -31,12 +30,30 @@ void CRecordSet::bind(const char *column, FieldType type, int *i, QString *t)
     m_bindings.push_back(b);
 }
 
-void CRecordSet::bindLong(const char *c, int *m) { bind(c, FieldType::Long, m, nullptr); }
-void CRecordSet::bindShort(const char *c, int *m) { bind(c, FieldType::Short, m, nullptr); }
-void CRecordSet::bindByte(const char *c, int *m) { bind(c, FieldType::Byte, m, nullptr); }
-void CRecordSet::bindBool(const char *c, int *m) { bind(c, FieldType::Bool, m, nullptr); }
-void CRecordSet::bindText(const char *c, QString *m) { bind(c, FieldType::Text, nullptr, m); }
-void CRecordSet::bindMemo(const char *c, QString *m) { bind(c, FieldType::Memo, nullptr, m); }
+void CRecordSet::bindLong(const char *c, int *m)
+{
+    bind(c, FieldType::Long, m, nullptr);
+}
+void CRecordSet::bindShort(const char *c, int *m)
+{
+    bind(c, FieldType::Short, m, nullptr);
+}
+void CRecordSet::bindByte(const char *c, int *m)
+{
+    bind(c, FieldType::Byte, m, nullptr);
+}
+void CRecordSet::bindBool(const char *c, int *m)
+{
+    bind(c, FieldType::Bool, m, nullptr);
+}
+void CRecordSet::bindText(const char *c, QString *m)
+{
+    bind(c, FieldType::Text, nullptr, m);
+}
+void CRecordSet::bindMemo(const char *c, QString *m)
+{
+    bind(c, FieldType::Memo, nullptr, m);
+}
 
 QString CRecordSet::quoted(const QString &column)
 {
@@ -285,9 +302,10 @@ void CRecordSet::Update()
             binds << values.at(int(i));
         }
         QSqlQuery q(m_db->db());
-        throwIfFailed(q.prepare(QStringLiteral("INSERT INTO ") + m_tableText + QStringLiteral(" (") +
-                                cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                marks.join(QStringLiteral(", ")) + QStringLiteral(")")),
+        throwIfFailed(q.prepare(QStringLiteral("INSERT INTO ") + m_tableText +
+                                QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
+                                QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
+                                QStringLiteral(")")),
                       q);
         for (const QVariant &v : binds) {
             q.addBindValue(v);
@@ -338,11 +356,13 @@ void CRecordSet::Delete()
     }
     const int key = keyIndex();
     if (key < 0) {
-        throw DatabaseError(QStringLiteral("Rows of %1 cannot be deleted one by one.").arg(m_tableText));
+        throw DatabaseError(
+            QStringLiteral("Rows of %1 cannot be deleted one by one.").arg(m_tableText));
     }
     QSqlQuery q(m_db->db());
-    throwIfFailed(q.prepare(QStringLiteral("DELETE FROM ") + m_tableText + QStringLiteral(" WHERE [ID]=?")),
-                  q);
+    throwIfFailed(
+        q.prepare(QStringLiteral("DELETE FROM ") + m_tableText + QStringLiteral(" WHERE [ID]=?")),
+        q);
     q.addBindValue(m_rows[size_t(m_pos)].at(key));
     throwIfFailed(q.exec(), q);
     m_rows.erase(m_rows.begin() + m_pos);

@@ -15,7 +15,15 @@ class CDatabase;
 class CRecordSet
 {
 public:
-    enum class FieldType { Long, Short, Byte, Bool, Text, Memo };
+    enum class FieldType
+    {
+        Long,
+        Short,
+        Byte,
+        Bool,
+        Text,
+        Memo
+    };
 
     CRecordSet(CDatabase *db, QString tableText);
     virtual ~CRecordSet();
@@ -73,7 +81,12 @@ private:
         int *intMember = nullptr;
         QString *textMember = nullptr;
     };
-    enum class Pending { None, AddNew, Edit };
+    enum class Pending
+    {
+        None,
+        AddNew,
+        Edit
+    };
 
     void bind(const char *column, FieldType type, int *i, QString *t);
     void run();

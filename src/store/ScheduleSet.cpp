@@ -1,7 +1,6 @@
 #include "store/ScheduleSet.h"
 
-CScheduleSet::CScheduleSet(CDatabase *db)
-    : CRecordSet(db, QStringLiteral("[Schedules]"))
+CScheduleSet::CScheduleSet(CDatabase *db) : CRecordSet(db, QStringLiteral("[Schedules]"))
 {
     bindText("Name", &m_Name);
     bindLong("ID", &m_ID);

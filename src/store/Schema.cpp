@@ -23,11 +23,13 @@ QStringList Schema::createStatements()
                        "DEFAULT '', [Red] byte DEFAULT 0, [Green] byte DEFAULT 0, [Blue] byte "
                        "DEFAULT 0)"),
         QStringLiteral(
-            "CREATE TABLE [config] ([Max Font] smallint DEFAULT 0, [Normal Font] smallint DEFAULT 0, "
+            "CREATE TABLE [config] ([Max Font] smallint DEFAULT 0, [Normal Font] smallint DEFAULT "
+            "0, "
             "[Background_Default] smallint DEFAULT 0, [Foreground_Default] smallint DEFAULT 0, "
             "[Bottom] smallint DEFAULT 0, [Full Screen] bit DEFAULT 0, [Left] smallint DEFAULT 0, "
             "[Right] smallint DEFAULT 0, [Top] smallint DEFAULT 0, [Foreground2_Default] smallint "
-            "DEFAULT 0, [Screen1_default] smallint DEFAULT 0, [Screen2_default] smallint DEFAULT 0, "
+            "DEFAULT 0, [Screen1_default] smallint DEFAULT 0, [Screen2_default] smallint DEFAULT "
+            "0, "
             "[Screen3_default] smallint DEFAULT 0, [Screen4_default] smallint DEFAULT 0, "
             "[Screen5_default] smallint DEFAULT 0, [VPD_Default] smallint DEFAULT 0, [Bar_colour] "
             "smallint DEFAULT 0, [Chord_colour] smallint DEFAULT 0, [Print Font] smallint DEFAULT "
@@ -45,17 +47,20 @@ QStringList Schema::createStatements()
             "DEFAULT '', [Transpose] smallint DEFAULT 0, [PreferFlats] bit DEFAULT 0, [FileName] "
             "char(100) DEFAULT '', [Flag1] bit DEFAULT 0, [Flag2] bit DEFAULT 0, [Flag3] bit "
             "DEFAULT 0, [Flag4] bit DEFAULT 0, [BPM] smallint DEFAULT 0)"),
-        QStringLiteral("CREATE TABLE [Schedules] ([Name] char(255) DEFAULT '', [ID] integer PRIMARY "
-                       "KEY AUTOINCREMENT, [VPD] smallint DEFAULT 0)"),
+        QStringLiteral(
+            "CREATE TABLE [Schedules] ([Name] char(255) DEFAULT '', [ID] integer PRIMARY "
+            "KEY AUTOINCREMENT, [VPD] smallint DEFAULT 0)"),
         QStringLiteral("CREATE TABLE [schedule items] ([Schedule_ID] integer DEFAULT 0, [Item ID] "
                        "integer DEFAULT 0, [ID] integer PRIMARY KEY AUTOINCREMENT, [Item_Order] "
                        "smallint DEFAULT 0, [Transpose] smallint DEFAULT 999)"),
         QStringLiteral("CREATE TABLE [VPD] ([Name] char(50) DEFAULT '', [ID] integer PRIMARY KEY "
                        "AUTOINCREMENT)"),
-        QStringLiteral("CREATE TABLE [tempsearch] ([ID] integer NOT NULL PRIMARY KEY, [VPD] smallint, "
-                       "[Field1] memo, [Title] char(100))"),
-        QStringLiteral("CREATE INDEX [schedule items by schedule] ON [schedule items] ([Schedule_ID], "
-                       "[Item_Order])"),
+        QStringLiteral(
+            "CREATE TABLE [tempsearch] ([ID] integer NOT NULL PRIMARY KEY, [VPD] smallint, "
+            "[Field1] memo, [Title] char(100))"),
+        QStringLiteral(
+            "CREATE INDEX [schedule items by schedule] ON [schedule items] ([Schedule_ID], "
+            "[Item_Order])"),
         QStringLiteral("CREATE INDEX [items by VPD] ON [items] ([VPD], [Subtype])"),
     };
 }

@@ -3,9 +3,9 @@
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/ItemsSet.h"
-#include "store/Schema.h"
 #include "store/ScheduleItemSet.h"
 #include "store/ScheduleSet.h"
+#include "store/Schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,8 +203,9 @@ void StarterLibrary::populate(CDatabase &db, const QString &pictureFolder)
 
     int id = 1;
     for (const PaletteColour &c : kPalette) {
-        exec(db, QStringLiteral("INSERT INTO [Colours] ([ID], [Name], [Red], [Green], [Blue]) "
-                                "VALUES (?, ?, ?, ?, ?)"),
+        exec(db,
+             QStringLiteral("INSERT INTO [Colours] ([ID], [Name], [Red], [Green], [Blue]) "
+                            "VALUES (?, ?, ?, ?, ?)"),
              {id++, QString::fromUtf8(c.name), c.red, c.green, c.blue});
     }
 
@@ -214,20 +215,49 @@ void StarterLibrary::populate(CDatabase &db, const QString &pictureFolder)
     vpdQuery.next();
     const int vpd = vpdQuery.value(0).toInt();
 
-    exec(db,
-         QStringLiteral(
-             "INSERT INTO [config] ([Max Font], [Normal Font], [Background_Default], "
-             "[Foreground_Default], [Bottom], [Full Screen], [Left], [Right], [Top], "
-             "[Foreground2_Default], [Screen1_default], [Screen2_default], [Screen3_default], "
-             "[Screen4_default], [Screen5_default], [VPD_Default], [Bar_colour], [Chord_colour], "
-             "[Print Font], [Version], [Bar_screen], [Chord_screen], [Foreground3], [Foreground4], "
-             "[Kensington], [Margin], [TabletMode], [BlankScreen], [Flag1], [Flag2], [Flag3], "
-             "[Flag4]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-             "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-         {600, 400, int(Navy), int(White), 768, 1, 0, 1024, 0, int(Yellow), 1, 4, 3, 7, 50, vpd,
-          int(Grey), int(Red), 120, QString::fromLatin1(Schema::kCurrentVersion), int(Silver),
-          int(Orange), int(LightCyan), int(LightGreen), 0, 50, 0, 0, QStringLiteral("Christmas"),
-          QStringLiteral("Easter"), QStringLiteral("Children"), QStringLiteral("Communion")});
+    exec(
+        db,
+        QStringLiteral(
+            "INSERT INTO [config] ([Max Font], [Normal Font], [Background_Default], "
+            "[Foreground_Default], [Bottom], [Full Screen], [Left], [Right], [Top], "
+            "[Foreground2_Default], [Screen1_default], [Screen2_default], [Screen3_default], "
+            "[Screen4_default], [Screen5_default], [VPD_Default], [Bar_colour], [Chord_colour], "
+            "[Print Font], [Version], [Bar_screen], [Chord_screen], [Foreground3], [Foreground4], "
+            "[Kensington], [Margin], [TabletMode], [BlankScreen], [Flag1], [Flag2], [Flag3], "
+            "[Flag4]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {600,
+         400,
+         int(Navy),
+         int(White),
+         768,
+         1,
+         0,
+         1024,
+         0,
+         int(Yellow),
+         1,
+         4,
+         3,
+         7,
+         50,
+         vpd,
+         int(Grey),
+         int(Red),
+         120,
+         QString::fromLatin1(Schema::kCurrentVersion),
+         int(Silver),
+         int(Orange),
+         int(LightCyan),
+         int(LightGreen),
+         0,
+         50,
+         0,
+         0,
+         QStringLiteral("Christmas"),
+         QStringLiteral("Easter"),
+         QStringLiteral("Children"),
+         QStringLiteral("Communion")});
 
     CItemsSet items(&db);
     items.Query(QStringLiteral("[ID]=0"), QString());
@@ -283,7 +313,8 @@ void StarterLibrary::createFile(const QString &path)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
-        throw DatabaseError(QStringLiteral("Cannot create the folder \"%1\".").arg(info.absolutePath()));
+        throw DatabaseError(
+            QStringLiteral("Cannot create the folder \"%1\".").arg(info.absolutePath()));
     }
     // Build under a temporary name, then rename: a failure leaves no half library.
     const QString temp = path + QStringLiteral(".new");
@@ -291,7 +322,8 @@ void StarterLibrary::createFile(const QString &path)
     {
         QFile touch(temp);
         if (!touch.open(QIODevice::WriteOnly)) {
-            throw DatabaseError(QStringLiteral("Cannot create \"%1\": %2").arg(temp, touch.errorString()));
+            throw DatabaseError(
+                QStringLiteral("Cannot create \"%1\": %2").arg(temp, touch.errorString()));
         }
     }
     try {

@@ -1,7 +1,6 @@
 #include "store/TempSearchSet.h"
 
-CTempSearchSet::CTempSearchSet(CDatabase *db)
-    : CRecordSet(db, QStringLiteral("[tempsearch]"))
+CTempSearchSet::CTempSearchSet(CDatabase *db) : CRecordSet(db, QStringLiteral("[tempsearch]"))
 {
     bindLong("ID", &m_ID);
     bindShort("VPD", &m_VPD);

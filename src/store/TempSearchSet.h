@@ -2,7 +2,8 @@
 
 #include "store/RecordSet.h"
 
-// Record set over [tempsearch]: chord sheets with their texts stripped for phrase search; ID is the item's.
+// Record set over [tempsearch]: chord sheets with their texts stripped for phrase search; ID is the
+// item's.
 class CTempSearchSet : public CRecordSet
 {
 public:

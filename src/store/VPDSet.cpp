@@ -1,7 +1,6 @@
 #include "store/VPDSet.h"
 
-CVPDSet::CVPDSet(CDatabase *db)
-    : CRecordSet(db, QStringLiteral("[VPD]"))
+CVPDSet::CVPDSet(CDatabase *db) : CRecordSet(db, QStringLiteral("[VPD]"))
 {
     bindText("Name", &m_Name);
     bindLong("ID", &m_ID);

@@ -1,7 +1,7 @@
 #include "view/ScheduleListPicture.h"
 
-#include "document/VesperonDoc.h"
 #include "document/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
 #include "show/ShowSurface.h"
 #include "store/ConfigSet.h"
 #include "store/ScheduleItemSet.h"
@@ -15,7 +15,7 @@ namespace {
 QString leftText(CVesperonDoc &doc, int itemId)
 {
     return doc.modes().displayFile ? TrimTrailingBlanks(doc.ItemFileName(itemId))
-                           : doc.ItemHeading2(itemId);
+                                   : doc.ItemHeading2(itemId);
 }
 
 ScheduleListLayout layOut(ShowSurface &surface, CVesperonDoc &doc)

@@ -28,8 +28,8 @@ SearchPage SearchResultsPage(const CVesperonDoc &doc, const QPaintDevice &device
 struct SearchResultsRead
 {
     SearchPage page;
-    QStringList texts;              // one per row of the page
-    QHash<int, QString> vpdNames;   // empty when the search kept to one VPD
+    QStringList texts;            // one per row of the page
+    QHash<int, QString> vpdNames; // empty when the search kept to one VPD
 };
 SearchResultsRead ReadSearchResults(CVesperonDoc &doc, const QPaintDevice &device);
 

@@ -143,8 +143,8 @@ ScreenHooks CShowPanes::pictureFromFile()
 void CShowPanes::showNext(const CVesperonDoc &doc, int index, const QRect &area,
                           const QSize &windowSize)
 {
-    m_next = renderScreen(doc, index, area, windowSize, paneSize(), DrawMode::Screen,
-                          pictureFromFile());
+    m_next =
+        renderScreen(doc, index, area, windowSize, paneSize(), DrawMode::Screen, pictureFromFile());
     setPane(m_nextPicture, m_next);
     m_nextCaption->setText(captionOf(doc.screens(), index));
 }
@@ -197,8 +197,8 @@ QString CShowPanes::captionOf(const ScreenList &screens, int index)
         return index >= screens.lastScreen ? QStringLiteral("Menu") : QStringLiteral("End of show");
     }
     const int song = screens.SongOfScreen(index);
-    const QString title = song >= 0 && song < screens.songTitles.size() ? screens.songTitles.at(song)
-                                                                       : QString();
+    const QString title =
+        song >= 0 && song < screens.songTitles.size() ? screens.songTitles.at(song) : QString();
     return QStringLiteral("%1 - screen %2 of %3")
         .arg(title)
         .arg(screens.ScreenNumberInSong(index))

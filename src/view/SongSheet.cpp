@@ -1,10 +1,10 @@
 #include "view/SongSheet.h"
 
 #include "document/VesperonDoc.h"
-#include "text/ChordTransposer.h"
 #include "show/ShowSurface.h"
 #include "store/ConfigSet.h"
 #include "store/ItemCodes.h"
+#include "text/ChordTransposer.h"
 
 #include <QPaintDevice>
 #include <QPainter>

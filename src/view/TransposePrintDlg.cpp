@@ -1,7 +1,7 @@
 #include "view/TransposePrintDlg.h"
 
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "show/ShowPlacement.h"
 #include "widgets/DialogControlsUi.h"
 
@@ -93,7 +93,8 @@ void RunTransposeForPrinting(CVesperonDoc &doc, QWidget *parent)
     // Black and white starts off each time; the values are written after
     // every run of the dialog.
     CTransposePrintDlg dlg(
-        TransposePrintValues{doc.print().printTranspose, doc.print().printPreferFlats, false}, parent);
+        TransposePrintValues{doc.print().printTranspose, doc.print().printPreferFlats, false},
+        parent);
     for (;;) {
         const bool previewed = prompter().exec(dlg) == QDialog::Accepted;
         const TransposePrintValues values = dlg.values();

@@ -1,9 +1,8 @@
 #include "view/VesperonView.h"
 
-#include "widgets/ClipboardTextUi.h"
 #include "commands/CommandIds.h"
-#include "prompter/Prompter.h"
 #include "document/VesperonDoc.h"
+#include "prompter/Prompter.h"
 #include "search/SearchResultsText.h"
 #include "search/UsageStatistics.h"
 #include "show/FullScreenWnd.h"
@@ -21,6 +20,7 @@
 #include "view/SearchResultsPicture.h"
 #include "view/ShowPanesUi.h"
 #include "view/ViewCanvasUi.h"
+#include "widgets/ClipboardTextUi.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -67,8 +67,8 @@ void CVesperonView::buildCommands()
         Cmd::Go, [this] { OnGo(); },
         [this] {
             const int id = m_doc->selection().currentScheduleID;
-            return CommandState{m_doc->show().previewItem || (!m_nav.showRunning && (id > 0 || id == -1)),
-                                {}};
+            return CommandState{
+                m_doc->show().previewItem || (!m_nav.showRunning && (id > 0 || id == -1)), {}};
         });
     m_commands.on(
         Cmd::Stop, [this] { OnStop(); },

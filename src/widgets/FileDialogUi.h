@@ -10,9 +10,9 @@ struct FileDialogRequest
 {
     QString title;
     bool save = false;
-    QString filter;    // e.g. "VX Player files (*.vxp)"; empty: all files
-    QString suffix;    // added to a saved name that has none
-    QString proposed;  // the name offered first
+    QString filter;   // e.g. "VX Player files (*.vxp)"; empty: all files
+    QString suffix;   // added to a saved name that has none
+    QString proposed; // the name offered first
 };
 
 // Asks for a file. When saving over an existing file, asks "... already

@@ -1,7 +1,7 @@
 #include "widgets/ItemListUi.h"
 
-#include "document/VesperonDoc.h"
 #include "document/ItemFilters.h"
+#include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
 
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #include "TestLibrary.h"
-#include "VesperonProcess.h"
 #include "TestRegistry.h"
+#include "VesperonProcess.h"
 
 #include "store/Database.h"
 
@@ -45,8 +45,8 @@ private slots:
         QTemporaryDir dir;
         const QString db = dir.filePath("plain.sqlite");
         buildFromSql(QString(VESPERON_FIXTURES_DIR) + "/plain-library.sql", db);
-        const VesperonRun r = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1", "--debug-show-go"},
-                                  dir.path());
+        const VesperonRun r = runVesperon(
+            {"--connect", "SQLITE;" + db, "--schedule", "1", "--debug-show-go"}, dir.path());
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(r.out.trimmed(), QString("DebugShowGo.txt written"));
         QFile dump(dir.filePath("DebugShowGo.txt"));
@@ -60,9 +60,9 @@ private slots:
         // 999 takes the item's own transposition (+1 -> 13).
         QVERIFY(bytes.contains("4 Transpose\r\n\r\nFlag 0 12\r\nFlag 1 13\r\nFlag 2 13\r\n"));
 
-        const VesperonRun alt = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1",
-                                     "--debug-show-go", "--alt-heading"},
-                                    dir.path());
+        const VesperonRun alt = runVesperon(
+            {"--connect", "SQLITE;" + db, "--schedule", "1", "--debug-show-go", "--alt-heading"},
+            dir.path());
         QCOMPARE(alt.exitCode, 0);
         QFile dump2(dir.filePath("DebugShowGo.txt"));
         QVERIFY(dump2.open(QIODevice::ReadOnly));
@@ -87,21 +87,20 @@ private slots:
         ini.write(QString("[VesperonTest]\nDriver=SQLite3\nDatabase=%1\n").arg(db).toUtf8());
         ini.close();
 
-        const VesperonRun direct = runVesperon({"--connect", "SQLITE;" + db, "--schedule", "1",
-                                        "--debug-show-go"},
-                                       dir.path());
+        const VesperonRun direct = runVesperon(
+            {"--connect", "SQLITE;" + db, "--schedule", "1", "--debug-show-go"}, dir.path());
         QCOMPARE(direct.exitCode, 0);
         QFile f(dir.filePath("DebugShowGo.txt"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray expected = f.readAll();
         f.close();
 
-        const VesperonRun odbc = runVesperon({"--connect", "ODBC;DSN=VesperonTest", "--schedule", "1",
-                                      "--debug-show-go"},
-                                     dir.path(),
-                                     // unixODBC's driver manager keeps what the unloaded
-                                     // driver allocated: not ours to report in sanitizer builds.
-                                     {"ODBCSYSINI=" + dir.path(), "ASAN_OPTIONS=detect_leaks=0"});
+        const VesperonRun odbc = runVesperon(
+            {"--connect", "ODBC;DSN=VesperonTest", "--schedule", "1", "--debug-show-go"},
+            dir.path(),
+            // unixODBC's driver manager keeps what the unloaded
+            // driver allocated: not ours to report in sanitizer builds.
+            {"ODBCSYSINI=" + dir.path(), "ASAN_OPTIONS=detect_leaks=0"});
         QVERIFY2(odbc.exitCode == 0, qPrintable(odbc.err));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), expected);
@@ -125,7 +124,8 @@ private slots:
         QTemporaryDir dir;
         const QString db = dir.filePath("plain.sqlite");
         buildFromSql(QString(VESPERON_FIXTURES_DIR) + "/plain-library.sql", db);
-        const VesperonRun r = runVesperon(QStringList{"--connect", "SQLITE;" + db} + args, dir.path());
+        const VesperonRun r =
+            runVesperon(QStringList{"--connect", "SQLITE;" + db} + args, dir.path());
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(r.out, out);
     }

@@ -92,11 +92,15 @@ struct Library
     {
         QStringList args{"--connect", lib.connectText(), "--schedule", QString::number(schedule)};
         if (name == "render") {
-            args << "--render" << "screens" << "--size" << "320x200";
+            args << "--render"
+                 << "screens"
+                 << "--size"
+                 << "320x200";
         } else if (name == "dump") {
             args << "--debug-show-go";
         } else {
-            args << "--export-player" << "out.vxp";
+            args << "--export-player"
+                 << "out.vxp";
         }
         return args;
     }
@@ -145,9 +149,10 @@ private slots:
 
         r = runVesperon(l.job("render", l.shortSchedule), dir.path());
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
-                 (QStringList{"cover.png", "screen-000.png", "screen-001.png", "screen-002.png",
-                              "screen-002.png.bak", "screen-010.png", "screen-7.png"}));
+        QCOMPARE(
+            QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+            (QStringList{"cover.png", "screen-000.png", "screen-001.png", "screen-002.png",
+                         "screen-002.png.bak", "screen-010.png", "screen-7.png"}));
         QVERIFY(QFileInfo(folder + "/screen-010.png").isDir());
     }
 
@@ -223,8 +228,7 @@ private slots:
                 continue;
             }
             // Only a screen written whole may have come in.
-            QVERIFY2(job == "render" && it.key().startsWith("screen-") &&
-                         it.key().endsWith(".png"),
+            QVERIFY2(job == "render" && it.key().startsWith("screen-") && it.key().endsWith(".png"),
                      qPrintable(it.key()));
             QImageReader png(folder + "/" + it.key());
             QVERIFY2(!png.read().isNull(), qPrintable(it.key()));

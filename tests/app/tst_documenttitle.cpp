@@ -2,11 +2,11 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "commands/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
-#include "document/VesperonDoc.h"
+#include "commands/CommandIds.h"
 #include "document/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
 #include "schedules/ScheduleSelection.h"
 
 #include <QAction>

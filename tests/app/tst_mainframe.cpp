@@ -3,9 +3,9 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "commands/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
+#include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "show/FullScreenWnd.h"
 #include "show/ScreenComposer.h"
@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSettings>
@@ -67,10 +67,11 @@ private slots:
         QCOMPARE(titles,
                  (QStringList{"&File", "&Edit", "&View", "&Show", "&Tools", "St&ats", "&Help"}));
         QMenu *file = f.frame.menuBar()->actions().at(0)->menu();
-        QCOMPARE(menuTexts(file),
-                 (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Export for player",
-                              "&Import player", "Import so&ngs...", "-", "&Print...", "Print Pre&view",
-                              "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+        QCOMPARE(
+            menuTexts(file),
+            (QStringList{"&New", "&Open...", "&Save", "Save &As...", "&Export for player",
+                         "&Import player", "Import so&ngs...", "-", "&Print...", "Print Pre&view",
+                         "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
         QCOMPARE(f.frame.action(Cmd::New)->shortcut(), QKeySequence("Ctrl+N"));
         QCOMPARE(f.frame.action(Cmd::Undo)->shortcuts().size(), 2);
         QCOMPARE(f.frame.action(Cmd::Go)->toolTip(), QString("Start show"));
@@ -86,10 +87,10 @@ private slots:
         QTest::addColumn<QList<int>>("disabled");
         const QList<int> never{Cmd::Undo, Cmd::Cut, Cmd::Paste, Cmd::Upgrade};
         QTest::newRow("at start")
-            << "start" << QList<int>{Cmd::SelectSchedule, Cmd::Screen,      Cmd::New,
-                                     Cmd::ImportPlayer,   Cmd::Keyboard,    Cmd::Refresh,
-                                     Cmd::AltH2,          Cmd::DisplayFile, Cmd::DebugShowGo,
-                                     Cmd::Scripture}
+            << "start"
+            << QList<int>{Cmd::SelectSchedule, Cmd::Screen,   Cmd::New,   Cmd::ImportPlayer,
+                          Cmd::Keyboard,       Cmd::Refresh,  Cmd::AltH2, Cmd::DisplayFile,
+                          Cmd::DebugShowGo,    Cmd::Scripture}
             << QList<int>{Cmd::Go,   Cmd::Stop, Cmd::ExportPlayer,
                           Cmd::Save, Cmd::Copy, Cmd::SearchMore} +
                    never;

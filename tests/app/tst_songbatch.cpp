@@ -10,9 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class TestSongBatch : public QObject
 {
@@ -22,7 +20,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("error");
-        QTest::newRow("skip without import") << QStringList{"--skip-existing"} << "goes with --import";
+        QTest::newRow("skip without import")
+            << QStringList{"--skip-existing"} << "goes with --import";
         QTest::newRow("export without item")
             << QStringList{"--export-chordpro", "a.cho"} << "needs --item ID";
         QTest::newRow("item without export") << QStringList{"--item", "3"} << "--item goes with";
@@ -48,8 +47,8 @@ private slots:
     {
         CommandLine cl;
         QString message;
-        QVERIFY(parseCommandLine({"vesperon", "--import", "a.cho", "b.xml", "folder", "--skip-existing"},
-                                 cl, message));
+        QVERIFY(parseCommandLine(
+            {"vesperon", "--import", "a.cho", "b.xml", "folder", "--skip-existing"}, cl, message));
         QCOMPARE(cl.importPaths, (QStringList{"a.cho", "b.xml", "folder"}));
         QVERIFY(cl.skipExisting && cl.isBatch());
     }
@@ -59,13 +58,15 @@ private slots:
     {
         TestLibrary lib;
         QTemporaryDir dir;
-        QVERIFY(WriteTestFile(dir.filePath("song.cho"),
-                      "{title: Batch Song}\n{artist: Someone}\n[G]Amazing [D]grace\n\n[C]Second\n"));
-        QVERIFY(WriteTestFile(dir.filePath("junk.cho"), QByteArray("\x00\x01\x02", 3).repeated(50)));
+        QVERIFY(WriteTestFile(
+            dir.filePath("song.cho"),
+            "{title: Batch Song}\n{artist: Someone}\n[G]Amazing [D]grace\n\n[C]Second\n"));
+        QVERIFY(
+            WriteTestFile(dir.filePath("junk.cho"), QByteArray("\x00\x01\x02", 3).repeated(50)));
         const QStringList connect{"--connect", lib.connectText()};
-        VesperonRun run = runVesperon(connect + QStringList{"--import", dir.filePath("song.cho"),
-                                                            dir.filePath("junk.cho")},
-                                      dir.path());
+        VesperonRun run = runVesperon(
+            connect + QStringList{"--import", dir.filePath("song.cho"), dir.filePath("junk.cho")},
+            dir.path());
         QCOMPARE(run.exitCode, 1); // one file was refused
         QVERIFY2(run.out.contains("song.cho: imported \"Batch Song\""), qPrintable(run.out));
         QVERIFY2(run.out.contains("junk.cho: skipped: "), qPrintable(run.out));
@@ -79,18 +80,21 @@ private slots:
 
         for (const QString &format : {QString("chordpro"), QString("openlyrics")}) {
             const QString out = dir.filePath("out." + format);
-            run = runVesperon(connect + QStringList{"--item", id, "--export-" + format, out}, dir.path());
+            run = runVesperon(connect + QStringList{"--item", id, "--export-" + format, out},
+                              dir.path());
             QVERIFY2(run.exitCode == 0, qPrintable(run.err));
             QVERIFY(ReadTestFile(out).contains("Amazing"));
         }
-        run = runVesperon(connect + QStringList{"--import", dir.filePath("out.chordpro")}, dir.path());
+        run = runVesperon(connect + QStringList{"--import", dir.filePath("out.chordpro")},
+                          dir.path());
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains("imported \"Batch Song (2)\""), qPrintable(run.out));
         QVERIFY(q.exec("SELECT Field1 FROM items WHERE Title='Batch Song (2)'") && q.next());
         QCOMPARE(q.value(0).toString().trimmed(), field1.trimmed());
 
-        run = runVesperon(connect + QStringList{"--item", "999", "--export-chordpro", dir.filePath("x.cho")},
-                          dir.path());
+        run = runVesperon(
+            connect + QStringList{"--item", "999", "--export-chordpro", dir.filePath("x.cho")},
+            dir.path());
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.err.contains("There is no item with ID 999."));
     }

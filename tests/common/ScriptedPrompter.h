@@ -18,8 +18,8 @@ public:
     Answer question(const QString &text, Answer defaultAnswer) override;
     int exec(QDialog &dialog) override;
 
-    QStringList messages;   // texts of message boxes, in order
-    QStringList questions;  // texts of questions, in order
+    QStringList messages;       // texts of message boxes, in order
+    QStringList questions;      // texts of questions, in order
     std::deque<Answer> answers; // empty: the default answer
     // Called with each dialog run; returns the dialog's result. Empty: Rejected.
     std::deque<std::function<int(QDialog &)>> dialogs;

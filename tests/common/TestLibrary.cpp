@@ -63,9 +63,10 @@ int TestLibrary::scalar(const QString &sql)
 
 void insertMinimalContent(CDatabase &db)
 {
-    db.execute(QStringLiteral("INSERT INTO Colours (ID, Name, Red, Green, Blue) VALUES "
-                        "(1,'White',255,255,255),(2,'Yellow',255,255,0),(3,'Silver',192,192,192),"
-                        "(4,'Black',0,0,0),(5,'Orange',255,170,0),(6,'Navy',0,0,128)"));
+    db.execute(
+        QStringLiteral("INSERT INTO Colours (ID, Name, Red, Green, Blue) VALUES "
+                       "(1,'White',255,255,255),(2,'Yellow',255,255,0),(3,'Silver',192,192,192),"
+                       "(4,'Black',0,0,0),(5,'Orange',255,170,0),(6,'Navy',0,0,128)"));
     db.execute(QStringLiteral("INSERT INTO VPD (ID, Name) VALUES (1, 'Main')"));
     db.execute(QStringLiteral(
         "INSERT INTO config ([Max Font], [Normal Font], Background_Default, Foreground_Default, "
@@ -87,9 +88,9 @@ int TestLibrary::addItem(const QString &title, int type, const QString &heading1
         "Foreground, Foreground2, VPD, Heading2_alt, Transpose, PreferFlats, FileName, Flag1, "
         "Flag2, Flag3, Flag4, BPM) VALUES (?, ?, ?, ?, ?, ?, ?, 6, 1, 2, 1, '', 0, 0, '', 0, 0, "
         "0, 0, 0)"));
-    for (const QVariant &v : {QVariant(title), QVariant(crlf(heading1)), QVariant(crlf(heading2)),
-                              QVariant(crlf(field1)), QVariant(crlf(field2)), QVariant(type),
-                              QVariant(subtype)}) {
+    for (const QVariant &v :
+         {QVariant(title), QVariant(crlf(heading1)), QVariant(crlf(heading2)),
+          QVariant(crlf(field1)), QVariant(crlf(field2)), QVariant(type), QVariant(subtype)}) {
         q.addBindValue(v);
     }
     if (!q.exec()) {

@@ -14,7 +14,12 @@ class TestLibrary
 {
 public:
     // empty: schema only. starter: the full starter library.
-    enum class Content { Empty, Minimal, Starter };
+    enum class Content
+    {
+        Empty,
+        Minimal,
+        Starter
+    };
     explicit TestLibrary(Content content = Content::Minimal);
     ~TestLibrary();
 
@@ -25,7 +30,8 @@ public:
 
     // Builders; text arguments use "\n" and are stored with CR LF. Return the new ID.
     int addItem(const QString &title, int type, const QString &heading1, const QString &field1,
-                int subtype = 1, const QString &heading2 = QString(), const QString &field2 = QString());
+                int subtype = 1, const QString &heading2 = QString(),
+                const QString &field2 = QString());
     int addSchedule(const QString &name, int vpd = 1);
     void addEntry(int scheduleId, int itemId, int order, int transpose = 999);
     // Runs one SQL statement (fixture set-up only).

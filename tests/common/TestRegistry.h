@@ -21,5 +21,5 @@ struct Registrar
 } // namespace testing_support
 
 #define VESPERON_TEST(Class)                                                                       \
-    static testing_support::Registrar registrar_##Class(                                          \
+    static testing_support::Registrar registrar_##Class(                                           \
         [] { return std::unique_ptr<QObject>(new Class); })

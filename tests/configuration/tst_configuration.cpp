@@ -3,9 +3,9 @@
 #include "TestRegistry.h"
 
 #include "app/ConfigCommandsUi.h"
+#include "commands/CommandIds.h"
 #include "configuration/ConfigurationDlg.h"
 #include "configuration/SelectVPDDlg.h"
-#include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "store/ConfigSet.h"
 #include "store/Database.h"
@@ -163,8 +163,8 @@ private slots:
     void okWithoutChangesKeepsTheRow_data()
     {
         QTest::addColumn<QString>("setUp");
-        QTest::addColumn<int>("list");     // a list to look at
-        QTest::addColumn<int>("index");    // what it shows
+        QTest::addColumn<int>("list");  // a list to look at
+        QTest::addColumn<int>("index"); // what it shows
         QTest::newRow("as made") << "" << int(Control::PictureLayoutCombo) << 7;
         QTest::newRow("colour number with no row")
             << "UPDATE config SET Foreground3=0, Chord_screen=9" << int(Control::Foreground3Combo)

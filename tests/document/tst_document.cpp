@@ -62,7 +62,8 @@ private slots:
         QCOMPARE(doc->configCopies().barScreenColour, 0u); // no such colour
         QCOMPARE(doc->selection().currentScheduleID, 0);
         QCOMPARE(doc->title(), QString("Untitled"));
-        QVERIFY(!doc->show().useAltHeading2 && !doc->modes().playerFileMode && !doc->show().previewItem);
+        QVERIFY(!doc->show().useAltHeading2 && !doc->modes().playerFileMode &&
+                !doc->show().previewItem);
         QVERIFY(doc->configSet().IsOpen());
         QVERIFY(doc->vpdSet().IsOpen());
         QVERIFY(!doc->itemsSet().IsOpen());
@@ -138,10 +139,10 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << false << "frobnicate";
         QTest::newRow("schedule not a number")
             << QStringList{"--schedule", "x1", "--debug-show-go"} << false << "not a number";
-        QTest::newRow("dump without schedule") << QStringList{"--debug-show-go"} << false
-                                               << "--schedule";
-        QTest::newRow("schedule without job") << QStringList{"--schedule", "1"} << false
-                                              << "batch job";
+        QTest::newRow("dump without schedule")
+            << QStringList{"--debug-show-go"} << false << "--schedule";
+        QTest::newRow("schedule without job")
+            << QStringList{"--schedule", "1"} << false << "batch job";
         QTest::newRow("stray argument") << QStringList{"file.vxp"} << false << "file.vxp";
     }
     void commandLine()

@@ -1,10 +1,10 @@
 #include "DocumentTestAccess.h"
-#include "TestLibrary.h"
 #include "ScriptedPrompter.h"
+#include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "document/VesperonDoc.h"
 #include "document/ScreenList.h"
+#include "document/VesperonDoc.h"
 #include "show/ScreenListDump.h"
 #include "store/ItemsSet.h"
 
@@ -74,19 +74,19 @@ private slots:
         QTest::addColumn<QString>("field1");
         QTest::addColumn<QStringList>("pieces");
         QTest::addColumn<std::vector<int>>("flags");
-        QTest::newRow("three pieces") << 3 << "A\n&\nB\n&\nC"
-                                      << QStringList{"A\r\n", "&\r\nB\r\n", "&\r\nC"}
-                                      << std::vector<int>{1, 3, 2};
-        QTest::newRow("no ampersand") << 7 << "A\nB" << QStringList{"A\r\nB"}
-                                      << std::vector<int>{0};
-        QTest::newRow("leading ampersand") << 4 << "&A\nB" << QStringList{"&A\r\nB"}
-                                           << std::vector<int>{0};
-        QTest::newRow("ampersand second") << 8 << "x&y" << QStringList{"x&y"}
-                                          << std::vector<int>{0};
-        QTest::newRow("ampersand third") << 3 << "xy&z" << QStringList{"xy", "&z"}
-                                         << std::vector<int>{1, 2};
-        QTest::newRow("layout 5 not cut") << 5 << "A\n&\nB" << QStringList{"A\r\n&\r\nB"}
-                                          << std::vector<int>{0};
+        QTest::newRow("three pieces")
+            << 3 << "A\n&\nB\n&\nC" << QStringList{"A\r\n", "&\r\nB\r\n", "&\r\nC"}
+            << std::vector<int>{1, 3, 2};
+        QTest::newRow("no ampersand")
+            << 7 << "A\nB" << QStringList{"A\r\nB"} << std::vector<int>{0};
+        QTest::newRow("leading ampersand")
+            << 4 << "&A\nB" << QStringList{"&A\r\nB"} << std::vector<int>{0};
+        QTest::newRow("ampersand second")
+            << 8 << "x&y" << QStringList{"x&y"} << std::vector<int>{0};
+        QTest::newRow("ampersand third")
+            << 3 << "xy&z" << QStringList{"xy", "&z"} << std::vector<int>{1, 2};
+        QTest::newRow("layout 5 not cut")
+            << 5 << "A\n&\nB" << QStringList{"A\r\n&\r\nB"} << std::vector<int>{0};
     }
     void cuttingAtAmpersand()
     {
@@ -138,7 +138,8 @@ private slots:
         const int b = lib.addItem("Same", 4, "", "y");
         const int c = lib.addItem("ThisIsANOldTitle", 1, "", "");
         lib.exec(QString("UPDATE items SET Transpose=5, PreferFlats=1, Foreground=2, Background=4 "
-                         "WHERE ID=%1").arg(a));
+                         "WHERE ID=%1")
+                     .arg(a));
         const int s = lib.addSchedule("S");
         lib.addEntry(s, a, 1, 999);
         lib.addEntry(s, b, 2, -1);

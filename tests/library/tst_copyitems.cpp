@@ -3,12 +3,12 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
+#include "document/ItemFilters.h"
 #include "document/VesperonDoc.h"
 #include "library/CopyItemsDlg.h"
-#include "document/ItemFilters.h"
+#include "store/Database.h"
 #include "widgets/DialogControlsUi.h"
 #include "widgets/ItemListUi.h"
-#include "store/Database.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -233,10 +233,8 @@ private slots:
             "Flag4, BPM");
         const QVariantList q =
             f.row(QStringLiteral("SELECT %1 FROM items WHERE ID=%2").arg(columns).arg(source));
-        const QVariantList r =
-            f.row(QStringLiteral("SELECT %1, Title, VPD FROM items WHERE ID=%2")
-                      .arg(columns)
-                      .arg(copy));
+        const QVariantList r = f.row(
+            QStringLiteral("SELECT %1, Title, VPD FROM items WHERE ID=%2").arg(columns).arg(copy));
         const int n = columns.count(QLatin1Char(',')) + 1;
         QCOMPARE(q.size(), n);
         QCOMPARE(r.size(), n + 2);

@@ -23,7 +23,15 @@
 
 namespace {
 
-enum Filter { All = 0, Titles, Songs, Liturgy, Chords, Pictures };
+enum Filter
+{
+    All = 0,
+    Titles,
+    Songs,
+    Liturgy,
+    Chords,
+    Pictures
+};
 using Control = CDatabaseDlg::Control;
 
 // One column of an item's row as the database holds it.
@@ -157,7 +165,8 @@ private slots:
         QFETCH(QString, used);
         QFETCH(bool, printable);
         TestLibrary lib;
-        const int id = lib.addItem("Item", layout, "head one", "field\none", 1, "head two", "field\ntwo");
+        const int id =
+            lib.addItem("Item", layout, "head one", "field\none", 1, "head two", "field\ntwo");
         auto doc = lib.openDocument();
         Editor e(*doc);
         e.dlg.OnFilter(Songs);
@@ -208,8 +217,9 @@ private slots:
     {
         TestLibrary lib;
         const int id = lib.addItem("Mixed", 6, "x", "y", 1);
-        lib.exec(QStringLiteral("UPDATE items SET Heading1='%1', Field1='a\nlone LF\r\nthen CR LF\rlone CR', "
-                                "Heading2='h\r\n2', Field2='', Flag1=-1, Flag3=1 WHERE ID=%2")
+        lib.exec(QStringLiteral(
+                     "UPDATE items SET Heading1='%1', Field1='a\nlone LF\r\nthen CR LF\rlone CR', "
+                     "Heading2='h\r\n2', Field2='', Flag1=-1, Flag3=1 WHERE ID=%2")
                      .arg(QString(80, 'L'))
                      .arg(id));
         auto doc = lib.openDocument();
@@ -255,8 +265,15 @@ private slots:
     {
         TestLibrary lib;
         QMap<int, QString> headingOf;
-        const QStringList titles = {"Be Still", "amazing love", QString::fromUtf8("Ébène"),
-                                    "be still", "Be Still", "zion", "Zion", "", "[x]"};
+        const QStringList titles = {"Be Still",
+                                    "amazing love",
+                                    QString::fromUtf8("Ébène"),
+                                    "be still",
+                                    "Be Still",
+                                    "zion",
+                                    "Zion",
+                                    "",
+                                    "[x]"};
         for (int i = 0; i < titles.size(); ++i) {
             const int id = lib.addItem(titles[i], 1, QStringLiteral("heading %1").arg(i), "");
             headingOf[id] = QStringLiteral("heading %1").arg(i);
@@ -315,10 +332,11 @@ private slots:
         }
         QVERIFY(e.button(Control::Save)->isEnabled());
         e.button(Control::Save)->click();
-        QCOMPARE(prompter.messages, how == "no" ? QStringList{}
-                                                : QStringList{"Sorry - I could not find the correct "
-                                                              "record to save into. Please re-load "
-                                                              "the items"});
+        QCOMPARE(prompter.messages, how == "no"
+                                        ? QStringList{}
+                                        : QStringList{"Sorry - I could not find the correct "
+                                                      "record to save into. Please re-load "
+                                                      "the items"});
         QCOMPARE(row(lib, a), rowA);
         QCOMPARE(row(lib, b), rowB);
         QVERIFY(e.button(Control::Save)->isEnabled());
@@ -329,7 +347,8 @@ private slots:
     {
         TestLibrary lib;
         const int id = lib.addItem("A", 4, "ha", "fa");
-        lib.exec("CREATE TRIGGER refuse BEFORE UPDATE ON items BEGIN SELECT RAISE(ABORT, 'disk on fire'); END");
+        lib.exec("CREATE TRIGGER refuse BEFORE UPDATE ON items BEGIN SELECT RAISE(ABORT, 'disk on "
+                 "fire'); END");
         auto doc = lib.openDocument();
         const QStringList before = row(lib, id);
         Editor e(*doc);
@@ -386,8 +405,9 @@ private slots:
         e.button(Control::New)->click();
         QCOMPARE(prompter.questions, QStringList{"Save current settings as new " + word + "?"});
         QSqlQuery q(lib.db().db());
-        QVERIFY(q.exec("SELECT Subtype, Type, Foreground, Foreground2, Background, VPD, BPM, "
-                       "Heading1, Field1, FileName, Transpose, Flag1 FROM items WHERE Title='Brand New'"));
+        QVERIFY(q.exec(
+            "SELECT Subtype, Type, Foreground, Foreground2, Background, VPD, BPM, "
+            "Heading1, Field1, FileName, Transpose, Flag1 FROM items WHERE Title='Brand New'"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), kind);
         QCOMPARE(q.value(1).toInt(), layout);
@@ -433,10 +453,14 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("deleted");
         QTest::addColumn<QString>("selectedAfter"); // empty: nothing left
-        QTest::newRow("first") << QStringList{"A", "B", "C"} << "A" << "B";
-        QTest::newRow("middle") << QStringList{"A", "B", "C"} << "B" << "C";
-        QTest::newRow("last") << QStringList{"A", "B", "C"} << "C" << "B";
-        QTest::newRow("only") << QStringList{"A"} << "A" << "";
+        QTest::newRow("first") << QStringList{"A", "B", "C"} << "A"
+                               << "B";
+        QTest::newRow("middle") << QStringList{"A", "B", "C"} << "B"
+                                << "C";
+        QTest::newRow("last") << QStringList{"A", "B", "C"} << "C"
+                              << "B";
+        QTest::newRow("only") << QStringList{"A"} << "A"
+                              << "";
     }
     void deleteReselects()
     {

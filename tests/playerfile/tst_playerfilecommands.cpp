@@ -6,9 +6,9 @@
 #include "VesperonProcess.h"
 
 #include "document/VesperonDoc.h"
-#include "text/Windows1252.h"
 #include "playerfile/PlayerFileCommandsUi.h"
 #include "playerfile/PlayerFileWriter.h"
+#include "text/Windows1252.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -182,9 +182,9 @@ private slots:
         QVERIFY(dump.startsWith("3 items\r\n"));
         QVERIFY(dump.contains("Title 0 Hymn\r\n"));
 
-        const VesperonRun rendered = runVesperon({"--connect", connect, "--import-player", "out.vxp",
-                                          "--render", "png", "--size", "64x48"},
-                                         dir);
+        const VesperonRun rendered = runVesperon({"--connect", connect, "--import-player",
+                                                  "out.vxp", "--render", "png", "--size", "64x48"},
+                                                 dir);
         QVERIFY2(rendered.exitCode == 0, qPrintable(rendered.err));
         QCOMPARE(QDir(dir + "/png").entryList(QDir::Files).size(), 3);
     }
@@ -237,8 +237,8 @@ private slots:
         const QString dir = lib.folder();
         QVERIFY(writeBytes(dir + "/out.vxp", "earlier"));
         const VesperonRun r = runVesperon({"--connect", lib.connectText(), "--schedule",
-                                   QString::number(schedule), "--export-player", "out.vxp"},
-                                  dir, {}, "trap '' XFSZ; ulimit -f 8");
+                                           QString::number(schedule), "--export-player", "out.vxp"},
+                                          dir, {}, "trap '' XFSZ; ulimit -f 8");
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("out.vxp"), qPrintable(r.err));
         QCOMPARE(readBytes(dir + "/out.vxp"), QByteArray("earlier"));

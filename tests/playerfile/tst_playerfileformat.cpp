@@ -4,9 +4,9 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
+#include "document/ScreenList.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileWriter.h"
-#include "document/ScreenList.h"
 
 #include <QTest>
 

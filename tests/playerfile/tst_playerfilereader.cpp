@@ -4,10 +4,10 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
+#include "document/ScreenList.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileReader.h"
 #include "playerfile/PlayerFileWriter.h"
-#include "document/ScreenList.h"
 
 #include <QRandomGenerator>
 #include <QTest>

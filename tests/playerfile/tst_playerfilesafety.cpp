@@ -1,15 +1,15 @@
 #include "DocumentTestAccess.h"
-#include "PlayerFileTestSupport.h"
 #include "NonRegularFiles.h"
+#include "PlayerFileTestSupport.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 #include "VesperonProcess.h"
 
+#include "document/ScreenList.h"
 #include "document/VesperonDoc.h"
 #include "playerfile/PlayerFileImport.h"
 #include "playerfile/PlayerFileWriter.h"
-#include "document/ScreenList.h"
 #include "store/RegularFile.h"
 
 #include <QDir>
@@ -17,7 +17,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-
 
 namespace {
 
@@ -53,11 +52,16 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("pipe") << "pipe" << "not a regular file";
-        QTest::newRow("link to a pipe") << "link to a pipe" << "not a regular file";
-        QTest::newRow("device") << "device" << "not a regular file";
-        QTest::newRow("folder") << "folder" << "folder";
-        QTest::newRow("link to nothing") << "link to nothing" << "link to nothing";
+        QTest::newRow("pipe") << "pipe"
+                              << "not a regular file";
+        QTest::newRow("link to a pipe") << "link to a pipe"
+                                        << "not a regular file";
+        QTest::newRow("device") << "device"
+                                << "not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "folder";
+        QTest::newRow("link to nothing") << "link to nothing"
+                                         << "link to nothing";
     }
     void exportRefusesWhatIsNotARegularFile()
     {
@@ -70,7 +74,9 @@ private slots:
             QSKIP("this machine cannot make the file of this case");
         }
         const QStringList before = entries(dir.path());
-        struct stat st{};
+        struct stat st
+        {
+        };
         QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
 
         ScriptedPrompter prompter;
@@ -79,7 +85,9 @@ private slots:
         QVERIFY2(prompter.messages[0].contains(path), qPrintable(prompter.messages[0]));
         QVERIFY2(prompter.messages[0].contains(reason), qPrintable(prompter.messages[0]));
 
-        struct stat after{};
+        struct stat after
+        {
+        };
         QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
         QCOMPARE(after.st_mode, st.st_mode);
         QCOMPARE(after.st_ino, st.st_ino);
@@ -110,10 +118,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("pipe") << "pipe" << "not a regular file";
-        QTest::newRow("link to a pipe") << "link to a pipe" << "not a regular file";
-        QTest::newRow("endless device") << "/dev/zero" << "not a regular file";
-        QTest::newRow("too large") << "large" << "too large";
+        QTest::newRow("pipe") << "pipe"
+                              << "not a regular file";
+        QTest::newRow("link to a pipe") << "link to a pipe"
+                                        << "not a regular file";
+        QTest::newRow("endless device") << "/dev/zero"
+                                        << "not a regular file";
+        QTest::newRow("too large") << "large"
+                                   << "too large";
     }
     void importRefusesWhatIsNotARegularFile()
     {
@@ -160,8 +172,9 @@ private slots:
         QVERIFY(MakeNonRegularFile("pipe", dir.filePath("pipe.vxp")));
         const QStringList args =
             job == "--export-player"
-                ? QStringList{"--connect", l.lib.connectText(), "--schedule",
-                              QString::number(l.schedule), job, "pipe.vxp"}
+                ? QStringList{"--connect",  l.lib.connectText(),
+                              "--schedule", QString::number(l.schedule),
+                              job,          "pipe.vxp"}
                 : QStringList{"--connect", l.lib.connectText(), job, "pipe.vxp", "--debug-show-go"};
         const VesperonRun r = runVesperon(args, dir.path());
         QVERIFY2(r.exitCode == 1, qPrintable(QString::number(r.exitCode) + " " + r.err));
@@ -187,8 +200,8 @@ private slots:
         const int first = lib.addItem("First", 1, "One", "Verse one\n" + forged + "Verse two", 1,
                                       "Tune", "Chorus\n\bVXP - END OF FILE\nmore");
         const int cut = lib.addItem("Cut", 3, "Cut", "a1\n&\n\bFIELD2\n\bVXP\n&\na3");
-        const int headings = lib.addItem("\bHeadings", 2, "\bHEADING2", "\bFIELD2", 1, "\bFIELD1",
-                                         "x\n\bFIELD2\ny");
+        const int headings =
+            lib.addItem("\bHeadings", 2, "\bHEADING2", "\bFIELD2", 1, "\bFIELD1", "x\n\bFIELD2\ny");
         const int last = lib.addItem("Last", 1, "Last", "the end");
         lib.addEntry(schedule, first, 1);
         lib.addEntry(schedule, cut, 2);
@@ -218,7 +231,8 @@ private slots:
         QCOMPARE(fromFile.songCount, 4);
         QCOMPARE(fromFile.items.size(), fromDb.items.size());
         for (int i = 0; i < fromDb.items.size() - 2; ++i) {
-            QCOMPARE(fromFile.items[i], asFromFile(fromDb.items[i], !(fromDb.scheduleflags[i] & 1)));
+            QCOMPARE(fromFile.items[i],
+                     asFromFile(fromDb.items[i], !(fromDb.scheduleflags[i] & 1)));
         }
         QCOMPARE(fromFile.scheduleitemnames, fromDb.scheduleitemnames);
         QCOMPARE(prompter.messages, QStringList{});

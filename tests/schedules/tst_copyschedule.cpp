@@ -2,13 +2,13 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "widgets/ClipboardTextUi.h"
-#include "text/Windows1252.h"
+#include "document/ScheduleEntries.h"
 #include "document/VesperonDoc.h"
 #include "schedules/CopyScheduleDlg.h"
 #include "schedules/ScheduleClipboard.h"
-#include "document/ScheduleEntries.h"
 #include "schedules/ScheduleNameDlg.h"
+#include "text/Windows1252.h"
+#include "widgets/ClipboardTextUi.h"
 
 #include <QCheckBox>
 #include <QClipboard>

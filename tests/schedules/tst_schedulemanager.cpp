@@ -23,7 +23,15 @@
 
 namespace {
 
-enum Filter { All = 0, Titles, Songs, Liturgy, Chords, Pictures };
+enum Filter
+{
+    All = 0,
+    Titles,
+    Songs,
+    Liturgy,
+    Chords,
+    Pictures
+};
 
 // "title:itemId:transpose" per row of a schedule, in Item_Order.
 QStringList stored(TestLibrary &lib, int schedule)
@@ -79,7 +87,9 @@ struct Manager
     {
         QStringList c;
         for (const QString &e : dlg.contentEntries()) {
-            c << QStringLiteral("%1:%2").arg(ItemIdOfContentEntry(e)).arg(ScheduleContent::TransposeOf(e));
+            c << QStringLiteral("%1:%2")
+                     .arg(ItemIdOfContentEntry(e))
+                     .arg(ScheduleContent::TransposeOf(e));
         }
         return c;
     }
@@ -118,7 +128,10 @@ struct Fixture
         lib.addEntry(morning, a, 9, 999);
         doc = lib.openDocument();
     }
-    QString entry(int item, int transpose) { return QStringLiteral("%1:%2").arg(item).arg(transpose); }
+    QString entry(int item, int transpose)
+    {
+        return QStringLiteral("%1:%2").arg(item).arg(transpose);
+    }
 
     TestLibrary lib;
     int a = 0, b = 0, t = 0, y = 0, morning = 0;
@@ -152,9 +165,10 @@ private slots:
     void selectingLoadsTheContent()
     {
         Fixture f;
-        f.lib.exec(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order, "
-                                  "Transpose) VALUES (%1, 777, 12, -3)")
-                       .arg(f.morning));
+        f.lib.exec(
+            QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order, "
+                           "Transpose) VALUES (%1, 777, 12, -3)")
+                .arg(f.morning));
         Manager m(*f.doc);
         m.selectSchedule("Morning");
         QCOMPARE(m.entries(), (QStringList{f.entry(f.b, 2), f.entry(f.a, 999), "777:-3"}));
@@ -185,13 +199,13 @@ private slots:
         m.dlg.OnMoveDown();
         m.content()->setCurrentRow(0);
         m.dlg.OnMoveUp(); // the first cannot move up
-        QCOMPARE(m.entries(),
-                 (QStringList{f.entry(f.a, 999), f.entry(f.b, 2), f.entry(f.t, 0), f.entry(f.y, 0)}));
+        QCOMPARE(m.entries(), (QStringList{f.entry(f.a, 999), f.entry(f.b, 2), f.entry(f.t, 0),
+                                           f.entry(f.y, 0)}));
         ScriptedPrompter prompter;
         m.dlg.OnSave();
         QCOMPARE(prompter.questions, QStringList{"Save current settings as Morning?"});
-        QCOMPARE(stored(f.lib, f.morning),
-                 (QStringList{f.entry(f.a, 999), f.entry(f.b, 2), f.entry(f.t, 0), f.entry(f.y, 0)}));
+        QCOMPARE(stored(f.lib, f.morning), (QStringList{f.entry(f.a, 999), f.entry(f.b, 2),
+                                                        f.entry(f.t, 0), f.entry(f.y, 0)}));
         QCOMPARE(orders(f.lib, f.morning), (QList<int>{0, 1, 2, 3}));
         // The list stays, and a second Save writes the same again.
         QCOMPARE(m.content()->count(), 4);
@@ -256,21 +270,20 @@ private slots:
         // A refused value stops the Save only when it is still in the edit.
         const bool saved = message.isEmpty() || !saveAtOnce;
         QCOMPARE(prompter.questions.size(), saved ? 1 : 0);
-        QCOMPARE(::stored(f.lib, f.morning).first(),
-                 f.entry(f.b, saved ? stored : 2));
+        QCOMPARE(::stored(f.lib, f.morning).first(), f.entry(f.b, saved ? stored : 2));
     }
 
     // A write that fails leaves the schedule exactly as it was and says why.
     void failingSaveKeepsTheOldContent_data()
     {
         QTest::addColumn<QString>("trigger");
-        QTest::newRow("insert refused")
-            << "CREATE TRIGGER t BEFORE INSERT ON [schedule items] BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+        QTest::newRow("insert refused") << "CREATE TRIGGER t BEFORE INSERT ON [schedule items] "
+                                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END";
         QTest::newRow("third insert refused")
             << "CREATE TRIGGER t BEFORE INSERT ON [schedule items] WHEN NEW.Item_Order = 2 "
                "BEGIN SELECT RAISE(ABORT, 'disk full'); END";
-        QTest::newRow("delete refused")
-            << "CREATE TRIGGER t BEFORE DELETE ON [schedule items] BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+        QTest::newRow("delete refused") << "CREATE TRIGGER t BEFORE DELETE ON [schedule items] "
+                                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END";
     }
     void failingSaveKeepsTheOldContent()
     {
@@ -339,7 +352,8 @@ private slots:
     void newIsAllOrNothing()
     {
         Fixture f;
-        f.lib.exec("CREATE TRIGGER t BEFORE INSERT ON [schedule items] BEGIN SELECT RAISE(ABORT, 'locked'); END");
+        f.lib.exec("CREATE TRIGGER t BEFORE INSERT ON [schedule items] BEGIN SELECT RAISE(ABORT, "
+                   "'locked'); END");
         Manager m(*f.doc);
         m.dlg.OnKind(Songs);
         m.add("A");
@@ -393,10 +407,14 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("deleted");
         QTest::addColumn<QString>("selectedAfter");
-        QTest::newRow("first") << QStringList{"A1", "B1", "C1"} << "A1" << "B1";
-        QTest::newRow("middle") << QStringList{"A1", "B1", "C1"} << "B1" << "C1";
-        QTest::newRow("last") << QStringList{"A1", "B1", "C1"} << "C1" << "B1";
-        QTest::newRow("only") << QStringList{"A1"} << "A1" << "";
+        QTest::newRow("first") << QStringList{"A1", "B1", "C1"} << "A1"
+                               << "B1";
+        QTest::newRow("middle") << QStringList{"A1", "B1", "C1"} << "B1"
+                                << "C1";
+        QTest::newRow("last") << QStringList{"A1", "B1", "C1"} << "C1"
+                              << "B1";
+        QTest::newRow("only") << QStringList{"A1"} << "A1"
+                              << "";
     }
     void renameAndDelete()
     {
@@ -429,7 +447,8 @@ private slots:
             return;
         }
         QCOMPARE(m.schedules()->currentItem()->text(), selectedAfter);
-        QCOMPARE(m.entries(), QStringList{QStringLiteral("%1:%2").arg(item).arg(names.indexOf(selectedAfter))});
+        QCOMPARE(m.entries(),
+                 QStringList{QStringLiteral("%1:%2").arg(item).arg(names.indexOf(selectedAfter))});
 
         prompter.dialogs.push_back([](QDialog &d) {
             d.findChild<QLineEdit *>()->setText("Renamed 'one'");
@@ -451,19 +470,20 @@ private slots:
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<bool>("deleted");
         QTest::newRow("plain") << "" << true;
-        QTest::newRow("schedule row refused")
-            << "CREATE TRIGGER t BEFORE DELETE ON Schedules BEGIN SELECT RAISE(ABORT, 'disk full'); END"
-            << false;
+        QTest::newRow("schedule row refused") << "CREATE TRIGGER t BEFORE DELETE ON Schedules "
+                                                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+                                              << false;
     }
     void deleteIsAllOrNothing()
     {
         QFETCH(QString, trigger);
         QFETCH(bool, deleted);
         Fixture f;
-        f.lib.exec(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order, "
-                                  "Transpose) VALUES (%1, %2, 0, 999)")
-                       .arg(f.morning + 100)
-                       .arg(f.a)); // an orphan from before
+        f.lib.exec(
+            QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order, "
+                           "Transpose) VALUES (%1, %2, 0, 999)")
+                .arg(f.morning + 100)
+                .arg(f.a)); // an orphan from before
         if (!trigger.isEmpty()) {
             f.lib.exec(trigger);
         }
@@ -489,10 +509,13 @@ private slots:
         QTest::addColumn<bool>("clickAway");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("expected"); // "B" or "A" with its transposition, in order
-        QTest::newRow("up, another entry and back") << 1 << true << true << "5" << QStringList{"A:5", "B:2"};
+        QTest::newRow("up, another entry and back")
+            << 1 << true << true << "5" << QStringList{"A:5", "B:2"};
         QTest::newRow("down, Save") << 0 << false << false << "7" << QStringList{"A:999", "B:7"};
-        QTest::newRow("down, another entry") << 0 << false << true << "-3" << QStringList{"A:999", "B:-3"};
-        QTest::newRow("up, nothing typed") << 1 << true << false << "" << QStringList{"A:999", "B:2"};
+        QTest::newRow("down, another entry")
+            << 0 << false << true << "-3" << QStringList{"A:999", "B:-3"};
+        QTest::newRow("up, nothing typed")
+            << 1 << true << false << "" << QStringList{"A:999", "B:2"};
     }
     void transpositionAfterMove()
     {
@@ -561,17 +584,28 @@ private slots:
         QTest::addColumn<bool>("left");
         QTest::addColumn<int>("storedCount"); // Morning's entries afterwards
         using A = Prompter::Answer;
-        QTest::newRow("Done, Yes") << "done" << "remove" << int(A::Yes) << true << 1;
-        QTest::newRow("Done, No") << "done" << "remove" << int(A::No) << true << 2;
-        QTest::newRow("Done, Cancel") << "done" << "remove" << int(A::Cancel) << false << 2;
-        QTest::newRow("close, Yes") << "close" << "remove" << int(A::Yes) << true << 1;
-        QTest::newRow("close, Cancel") << "close" << "remove" << int(A::Cancel) << false << 2;
-        QTest::newRow("other, Yes") << "other" << "remove" << int(A::Yes) << true << 1;
-        QTest::newRow("other, No") << "other" << "remove" << int(A::No) << true << 2;
-        QTest::newRow("other, Cancel") << "other" << "remove" << int(A::Cancel) << false << 2;
-        QTest::newRow("typed only, Done, Yes") << "done" << "typed" << int(A::Yes) << true << 2;
-        QTest::newRow("nothing changed") << "done" << "none" << -1 << true << 2;
-        QTest::newRow("nothing changed, other") << "other" << "none" << -1 << true << 2;
+        QTest::newRow("Done, Yes") << "done"
+                                   << "remove" << int(A::Yes) << true << 1;
+        QTest::newRow("Done, No") << "done"
+                                  << "remove" << int(A::No) << true << 2;
+        QTest::newRow("Done, Cancel") << "done"
+                                      << "remove" << int(A::Cancel) << false << 2;
+        QTest::newRow("close, Yes") << "close"
+                                    << "remove" << int(A::Yes) << true << 1;
+        QTest::newRow("close, Cancel") << "close"
+                                       << "remove" << int(A::Cancel) << false << 2;
+        QTest::newRow("other, Yes") << "other"
+                                    << "remove" << int(A::Yes) << true << 1;
+        QTest::newRow("other, No") << "other"
+                                   << "remove" << int(A::No) << true << 2;
+        QTest::newRow("other, Cancel") << "other"
+                                       << "remove" << int(A::Cancel) << false << 2;
+        QTest::newRow("typed only, Done, Yes") << "done"
+                                               << "typed" << int(A::Yes) << true << 2;
+        QTest::newRow("nothing changed") << "done"
+                                         << "none" << -1 << true << 2;
+        QTest::newRow("nothing changed, other") << "other"
+                                                << "none" << -1 << true << 2;
     }
     void unsavedChangesAsk()
     {
@@ -613,7 +647,8 @@ private slots:
         }
         if (leave == "other") {
             QCOMPARE(finished.count(), 0);
-            QCOMPARE(m.schedules()->currentItem()->text(), left ? QString("Evening") : QString("Morning"));
+            QCOMPARE(m.schedules()->currentItem()->text(),
+                     left ? QString("Evening") : QString("Morning"));
             QCOMPARE(m.entries(), left ? QStringList{f.entry(f.t, 999)} : built);
         } else {
             QCOMPARE(finished.count(), left ? 1 : 0);
@@ -700,12 +735,14 @@ private slots:
         if (saveAnew) {
             name(QString());
         }
-        action == "save" ? m.dlg.OnSave() : action == "rename" ? m.dlg.OnRename() : m.dlg.OnDelete();
+        action == "save"     ? m.dlg.OnSave()
+        : action == "rename" ? m.dlg.OnRename()
+                             : m.dlg.OnDelete();
 
         QCOMPARE(prompter.messages, QStringList{"The schedule \"Morning\" no longer exists: it was "
                                                 "deleted elsewhere."});
         QCOMPARE(prompter.questions.last(), QString("Save the list as a new schedule?"));
-        QCOMPARE(m.entries(), built); // nothing typed is lost
+        QCOMPARE(m.entries(), built);                   // nothing typed is lost
         QCOMPARE(stored(f.lib, f.morning), leftBehind); // nothing written under the old number
         if (!saveAnew) {
             QCOMPARE(f.lib.scalar("SELECT COUNT(*) FROM Schedules"), 0);
@@ -742,8 +779,9 @@ private slots:
     {
         TestLibrary lib;
         QList<int> ids;
-        for (const QString &t : {QString("be still"), QString("Amazing"), QString::fromUtf8("Ébène"),
-                                 QString("Be Still"), QString("amazing")}) {
+        for (const QString &t :
+             {QString("be still"), QString("Amazing"), QString::fromUtf8("Ébène"),
+              QString("Be Still"), QString("amazing")}) {
             ids << lib.addItem(t, 4, t, "x");
         }
         auto doc = lib.openDocument();

@@ -3,9 +3,9 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
+#include "document/ScheduleEntries.h"
 #include "document/VesperonDoc.h"
 #include "schedules/EntryListUi.h"
-#include "document/ScheduleEntries.h"
 #include "schedules/ScheduleSelection.h"
 #include "schedules/SelectScheduleDlg.h"
 #include "store/ScheduleItemSet.h"
@@ -268,8 +268,8 @@ private slots:
                                                           : QList<int>{a, c};
         QCOMPARE(entryItems(*doc), expectedItems);
         QVERIFY(!doc->pieces().piecesLeft());
-        QVERIFY(!doc->modes().playerFileMode && !doc->modes().searchResults() && !doc->modes().printableItem() &&
-                !doc->modes().statistics());
+        QVERIFY(!doc->modes().playerFileMode && !doc->modes().searchResults() &&
+                !doc->modes().printableItem() && !doc->modes().statistics());
     }
 
     void emptyVpdLeavesNoSchedule()

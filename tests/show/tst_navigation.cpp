@@ -2,8 +2,8 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "document/VesperonDoc.h"
 #include "document/ScreenList.h"
+#include "document/VesperonDoc.h"
 #include "show/ShowKeys.h"
 #include "show/ShowNavigator.h"
 #include "store/ItemsSet.h"
@@ -33,7 +33,8 @@ public:
         if (mode != DrawMode::Blackout && type == 100 && hooks.menuScreen) {
             hooks.menuScreen();
         }
-        if (mode != DrawMode::Blackout && type == 99 && doc->show().previewItem && hooks.previewEnded) {
+        if (mode != DrawMode::Blackout && type == 99 && doc->show().previewItem &&
+            hooks.previewEnded) {
             hooks.previewEnded();
         }
     }

@@ -12,9 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class TestRender : public QObject
 {
@@ -34,11 +32,11 @@ private slots:
                          2);
         QTemporaryDir out;
         const QString folder = out.filePath(QStringLiteral("screens/sunday"));
-        const VesperonRun run = runVesperon({QStringLiteral("--connect"), library.connectText(),
-                                             QStringLiteral("--schedule"), QString::number(schedule),
-                                             QStringLiteral("--render"), folder,
-                                             QStringLiteral("--size"), QStringLiteral("640x360")},
-                                            out.path());
+        const VesperonRun run = runVesperon(
+            {QStringLiteral("--connect"), library.connectText(), QStringLiteral("--schedule"),
+             QString::number(schedule), QStringLiteral("--render"), folder,
+             QStringLiteral("--size"), QStringLiteral("640x360")},
+            out.path());
         QCOMPARE(run.exitCode, 0);
 
         auto doc = library.openDocument();

@@ -18,21 +18,39 @@ private slots:
         QTest::addColumn<QString>("distinct");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("statement");
-        QTest::newRow("rows") << "[items]" << "[VPD]=7" << "" << ""
+        QTest::newRow("rows") << "[items]"
+                              << "[VPD]=7"
+                              << ""
+                              << ""
                               << "SELECT COUNT(*) AS TOTAL FROM [items] WHERE [VPD]=7";
-        QTest::newRow("distinct one") << "[items]" << "" << "VPD" << ""
+        QTest::newRow("distinct one") << "[items]"
+                                      << ""
+                                      << "VPD"
+                                      << ""
                                       << "SELECT COUNT(DISTINCT VPD) AS TOTAL FROM [items]";
         QTest::newRow("distinct several")
-            << "[items]" << "" << "VPD, Type" << ""
+            << "[items]"
+            << ""
+            << "VPD, Type"
+            << ""
             << "SELECT COUNT(*) AS TOTAL FROM (SELECT DISTINCT VPD, Type FROM [items]) table1";
         QTest::newRow("distinct several with where")
-            << "[items]" << "Subtype=3" << "VPD, Type" << ""
+            << "[items]"
+            << "Subtype=3"
+            << "VPD, Type"
+            << ""
             << "SELECT COUNT(*) AS TOTAL FROM (SELECT DISTINCT VPD, Type FROM [items] WHERE "
                "Subtype=3) table1";
-        QTest::newRow("expression") << "[items]" << "" << "" << "MAX(ID)"
+        QTest::newRow("expression") << "[items]"
+                                    << ""
+                                    << ""
+                                    << "MAX(ID)"
                                     << "SELECT MAX(ID) AS TOTAL FROM [items]";
         QTest::newRow("expression with several distinct")
-            << "[items]" << "" << "VPD, Type" << "SUM(1)"
+            << "[items]"
+            << ""
+            << "VPD, Type"
+            << "SUM(1)"
             << "SELECT SUM(1) AS TOTAL FROM (SELECT DISTINCT VPD, Type FROM [items]) table1";
     }
     void sqlCountStatements()
@@ -98,15 +116,17 @@ private slots:
         CCountOccurrenceSet set(&lib.db());
         set.m_ListColumn = "[Item ID]";
         set.m_CountExpression = "COUNT(*)";
-        set.m_From = "Schedules INNER JOIN [schedule items] ON Schedules.ID = [schedule items].Schedule_ID";
+        set.m_From =
+            "Schedules INNER JOIN [schedule items] ON Schedules.ID = [schedule items].Schedule_ID";
         set.m_GroupBy = "[schedule items].[Item ID], Schedules.VPD";
         set.m_Having = "Schedules.VPD=1";
         set.m_Direction = "DESC";
-        QCOMPARE(set.statement(),
-                 QString("SELECT [Item ID] AS LISTNUM, COUNT(*) AS TOTAL FROM Schedules INNER JOIN "
-                         "[schedule items] ON Schedules.ID = [schedule items].Schedule_ID GROUP BY "
-                         "[schedule items].[Item ID], Schedules.VPD HAVING Schedules.VPD=1 ORDER BY "
-                         "COUNT(*) DESC"));
+        QCOMPARE(
+            set.statement(),
+            QString("SELECT [Item ID] AS LISTNUM, COUNT(*) AS TOTAL FROM Schedules INNER JOIN "
+                    "[schedule items] ON Schedules.ID = [schedule items].Schedule_ID GROUP BY "
+                    "[schedule items].[Item ID], Schedules.VPD HAVING Schedules.VPD=1 ORDER BY "
+                    "COUNT(*) DESC"));
         set.Open();
         QCOMPARE(set.m_LISTNUM, a);
         QCOMPARE(set.m_TOTAL, 2);

@@ -24,10 +24,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("text file") << "text" << "damaged";
-        QTest::newRow("malformed schema") << "schema" << "damaged";
-        QTest::newRow("folder") << "folder" << "is a folder";
-        QTest::newRow("pipe") << "pipe" << "not a regular file";
+        QTest::newRow("text file") << "text"
+                                   << "damaged";
+        QTest::newRow("malformed schema") << "schema"
+                                          << "damaged";
+        QTest::newRow("folder") << "folder"
+                                << "is a folder";
+        QTest::newRow("pipe") << "pipe"
+                              << "not a regular file";
     }
     void damagedOrWrongFilesAreNamedForWhatTheyAre()
     {

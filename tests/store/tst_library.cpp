@@ -7,9 +7,9 @@
 #include "store/DatabaseError.h"
 #include "store/ItemsSet.h"
 #include "store/LibraryConnection.h"
-#include "store/Schema.h"
 #include "store/ScheduleItemSet.h"
 #include "store/ScheduleSet.h"
+#include "store/Schema.h"
 #include "store/VPDSet.h"
 
 #include <QDir>
@@ -46,10 +46,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing file") << "SQLITE;/nonexistent/dir/lib.sqlite" << "does not exist";
-        QTest::newRow("no path") << "SQLITE;" << "No library file";
-        QTest::newRow("unknown kind") << "MDB;x.mdb" << "Unknown connect text";
-        QTest::newRow("odbc without dsn") << "ODBC;DSN=NoSuchSourceAnywhere" << "";
+        QTest::newRow("missing file") << "SQLITE;/nonexistent/dir/lib.sqlite"
+                                      << "does not exist";
+        QTest::newRow("no path") << "SQLITE;"
+                                 << "No library file";
+        QTest::newRow("unknown kind") << "MDB;x.mdb"
+                                      << "Unknown connect text";
+        QTest::newRow("odbc without dsn") << "ODBC;DSN=NoSuchSourceAnywhere"
+                                          << "";
     }
     void badConnectTextsAreClearErrors()
     {

@@ -22,16 +22,15 @@ private slots:
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("columns");
-        QTest::newRow("Colours") << "Colours"
-                                 << QStringList{"ID", "Name", "Red", "Green", "Blue"};
+        QTest::newRow("Colours") << "Colours" << QStringList{"ID", "Name", "Red", "Green", "Blue"};
         QTest::newRow("items") << "items"
-                               << QStringList{"Title",       "Heading1",     "Heading2",
-                                              "Field1",      "Field2",       "ID",
-                                              "Type",        "Subtype",      "Background",
-                                              "Foreground",  "Foreground2",  "VPD",
+                               << QStringList{"Title",        "Heading1",    "Heading2",
+                                              "Field1",       "Field2",      "ID",
+                                              "Type",         "Subtype",     "Background",
+                                              "Foreground",   "Foreground2", "VPD",
                                               "Heading2_alt", "Transpose",   "PreferFlats",
-                                              "FileName",    "Flag1",        "Flag2",
-                                              "Flag3",       "Flag4",        "BPM"};
+                                              "FileName",     "Flag1",       "Flag2",
+                                              "Flag3",        "Flag4",       "BPM"};
         QTest::newRow("Schedules") << "Schedules" << QStringList{"Name", "ID", "VPD"};
         QTest::newRow("schedule items")
             << "schedule items"
@@ -45,12 +44,18 @@ private slots:
         QFETCH(QStringList, columns);
         TestLibrary lib(TestLibrary::Content::Empty);
         std::unique_ptr<CRecordSet> set;
-        if (table == "Colours") set = std::make_unique<CColoursSet>(&lib.db());
-        if (table == "items") set = std::make_unique<CItemsSet>(&lib.db());
-        if (table == "Schedules") set = std::make_unique<CScheduleSet>(&lib.db());
-        if (table == "schedule items") set = std::make_unique<CScheduleItemSet>(&lib.db());
-        if (table == "VPD") set = std::make_unique<CVPDSet>(&lib.db());
-        if (table == "tempsearch") set = std::make_unique<CTempSearchSet>(&lib.db());
+        if (table == "Colours")
+            set = std::make_unique<CColoursSet>(&lib.db());
+        if (table == "items")
+            set = std::make_unique<CItemsSet>(&lib.db());
+        if (table == "Schedules")
+            set = std::make_unique<CScheduleSet>(&lib.db());
+        if (table == "schedule items")
+            set = std::make_unique<CScheduleItemSet>(&lib.db());
+        if (table == "VPD")
+            set = std::make_unique<CVPDSet>(&lib.db());
+        if (table == "tempsearch")
+            set = std::make_unique<CTempSearchSet>(&lib.db());
         QCOMPARE(set->boundColumns(), columns);
         // An empty table leaves the set at end at once.
         set->Open();

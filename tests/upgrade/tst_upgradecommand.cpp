@@ -313,11 +313,11 @@ private slots:
             return false;
         };
         QCOMPARE(command.Run(), UpgradeOutcome::BackupFailed);
-        QCOMPARE(prompter.messages, (QStringList{UpgradeMessages::backupReminder(
-                                                     QStringLiteral("SQLITE;") + path),
-                                                 UpgradeMessages::backupFailed(
-                                                     path + QStringLiteral(".bak-20240310-093005"),
-                                                     QStringLiteral("No space left on device"))}));
+        QCOMPARE(prompter.messages,
+                 (QStringList{
+                     UpgradeMessages::backupReminder(QStringLiteral("SQLITE;") + path),
+                     UpgradeMessages::backupFailed(path + QStringLiteral(".bak-20240310-093005"),
+                                                   QStringLiteral("No space left on device"))}));
         CPeek peek(path);
         QCOMPARE(UpgradeFixtures::allRows(peek.name()), before);
     }
@@ -422,12 +422,12 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("library file") << "SQLITE;/srv/church/Vesperon.sqlite"
                                       << "/srv/church/Vesperon.sqlite.bak-";
-        QTest::newRow("data source") << "ODBC;DSN=Church" << "the data source DSN=Church!";
-        QTest::newRow("password left out")
-            << "ODBC;DSN=Church;UID=av;PWD=s3cret;Trusted=no"
-            << "the data source DSN=Church;UID=av;Trusted=no!";
-        QTest::newRow("braced password left out")
-            << "ODBC;DSN=Church;Password={a;b}" << "the data source DSN=Church;!";
+        QTest::newRow("data source") << "ODBC;DSN=Church"
+                                     << "the data source DSN=Church!";
+        QTest::newRow("password left out") << "ODBC;DSN=Church;UID=av;PWD=s3cret;Trusted=no"
+                                           << "the data source DSN=Church;UID=av;Trusted=no!";
+        QTest::newRow("braced password left out") << "ODBC;DSN=Church;Password={a;b}"
+                                                  << "the data source DSN=Church;!";
     }
 
     void backupReminderNamesTheLibrary()

@@ -2,12 +2,12 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "document/VesperonDoc.h"
 #include "document/ScheduleEntries.h"
+#include "document/VesperonDoc.h"
 #include "schedules/ScheduleSelection.h"
-#include "view/VesperonView.h"
 #include "store/Database.h"
 #include "view/MainViewPicture.h"
+#include "view/VesperonView.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -80,7 +80,8 @@ private slots:
         QFETCH(bool, statistics);
         QFETCH(int, lines);
         Schedule s(entries);
-        DocumentTestAccess::modes(*s.doc).mainView = statistics ? MainViewMode::Statistics : MainViewMode::List;
+        DocumentTestAccess::modes(*s.doc).mainView =
+            statistics ? MainViewMode::Statistics : MainViewMode::List;
         QImage probe(1, 1, QImage::Format_RGB32);
         QPainter painter(&probe);
         const QSize size = MainViewPictureSize(painter, *s.doc);

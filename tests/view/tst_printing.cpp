@@ -1,6 +1,6 @@
 #include "DocumentTestAccess.h"
-#include "ScriptedPrompter.h"
 #include "NonRegularFiles.h"
+#include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
@@ -125,8 +125,7 @@ private slots:
                            QStringLiteral("Please enter an integer.")};
         QTest::newRow("continue refused, then corrected")
             << QList<Press>{{"99", true, true, false}, {"4", true, true, false}} << 4 << true
-            << true
-            << QStringList{QStringLiteral("Please enter an integer between -12 and 12.")};
+            << true << QStringList{QStringLiteral("Please enter an integer between -12 and 12.")};
     }
     void transposeForPrinting()
     {
@@ -206,7 +205,8 @@ private slots:
         Printable sheet(7, longScreens(screens));
         const int schedule = sheet.library.addSchedule(QStringLiteral("Sunday"));
         sheet.library.addEntry(schedule, sheet.itemId, 1);
-        DocumentTestAccess::modes(*sheet.doc).mainView = printable ? MainViewMode::PrintableItem : MainViewMode::List;
+        DocumentTestAccess::modes(*sheet.doc).mainView =
+            printable ? MainViewMode::PrintableItem : MainViewMode::List;
         DocumentTestAccess::selection(*sheet.doc).currentScheduleID = schedule;
         MainViewPrintout printout(*sheet.doc);
         QCOMPARE(printout.pageCount(), pages);

@@ -165,7 +165,8 @@ private slots:
         auto doc = lib.openDocument();
         DocumentTestAccess::selection(*doc).currentScheduleID = schedule > 0 ? id : schedule;
         DocumentTestAccess::show(*doc).previewItem = previewItem;
-        DocumentTestAccess::modes(*doc).mainView = otherMode ? MainViewMode::Statistics : MainViewMode::List;
+        DocumentTestAccess::modes(*doc).mainView =
+            otherMode ? MainViewMode::Statistics : MainViewMode::List;
         QCOMPARE(!MainViewWelcomeLine(*doc).isEmpty(), welcome);
         const QImage image = drawPicture(*doc);
         if (otherMode) {
@@ -186,7 +187,8 @@ private slots:
         lib.exec(QString("UPDATE config SET Margin=%1, [Print Font]=120").arg(kMargin));
         const int schedule = lib.addSchedule("Sunday");
         for (int i = 0; i < 3; ++i) {
-            lib.addEntry(schedule, lib.addItem(QString("Song %1").arg(i + 1), 1, "h1", "text"), i + 1);
+            lib.addEntry(schedule, lib.addItem(QString("Song %1").arg(i + 1), 1, "h1", "text"),
+                         i + 1);
         }
         auto doc = lib.openDocument();
         DocumentTestAccess::selection(*doc).currentScheduleID = schedule;

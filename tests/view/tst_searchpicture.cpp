@@ -3,7 +3,6 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "widgets/ClipboardTextUi.h"
 #include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
 #include "search/PhraseSearch.h"
@@ -12,6 +11,7 @@
 #include "view/MainViewPicture.h"
 #include "view/SearchResultsPicture.h"
 #include "view/VesperonView.h"
+#include "widgets/ClipboardTextUi.h"
 
 #include <QClipboard>
 #include <QFont>

@@ -49,9 +49,12 @@ private slots:
         QCOMPARE(CShowPanes::captionOf(screens, screens.lastScreen - 1), QString("End of show"));
         QCOMPARE(CShowPanes::captionOf(screens, screens.lastScreen), QString("Menu"));
         // Songs counted from 0 as the schedule's entries; none for end and menu.
-        const QList<int> songs{screens.SongOfScreen(0), screens.SongOfScreen(1), screens.SongOfScreen(3),
+        const QList<int> songs{screens.SongOfScreen(0),
+                               screens.SongOfScreen(1),
+                               screens.SongOfScreen(3),
                                screens.SongOfScreen(screens.lastScreen - 1),
-                               screens.SongOfScreen(screens.lastScreen), screens.SongOfScreen(-1)};
+                               screens.SongOfScreen(screens.lastScreen),
+                               screens.SongOfScreen(-1)};
         QCOMPARE(songs, (QList<int>{0, 1, 1, -1, -1, -1}));
     }
 
@@ -61,7 +64,9 @@ private slots:
     {
         TestLibrary lib;
         const int s = lib.addSchedule("Sunday");
-        lib.addEntry(s, lib.addItem("Grace", 5, "Amazing Grace", "Amazing {G}grace\nhow sweet", 1, "Newton"), 1);
+        lib.addEntry(
+            s, lib.addItem("Grace", 5, "Amazing Grace", "Amazing {G}grace\nhow sweet", 1, "Newton"),
+            1);
         auto doc = lib.openDocument();
         doc->SelectSchedule(s, "Sunday");
         doc->BuildScreenList();
@@ -75,8 +80,10 @@ private slots:
         }
         const QImage pane = CShowPanes::renderScreen(*doc, 0, area, window, QSize(480, 270));
         QCOMPARE(pane.size(), QSize(480, 270));
-        const QImage scaled = full.scaled(480, 270, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QVERIFY2(meanDifference(pane, scaled) < 12, qPrintable(QString::number(meanDifference(pane, scaled))));
+        const QImage scaled =
+            full.scaled(480, 270, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(meanDifference(pane, scaled) < 12,
+                 qPrintable(QString::number(meanDifference(pane, scaled))));
         // Not just the background: the words are there.
         QVERIFY(meanDifference(pane, QImage(pane.size(), QImage::Format_RGB32)) > 1);
     }
@@ -101,9 +108,11 @@ private slots:
         QVERIFY(words != background); // the words are gone
         panes.showLive(*doc, 0, DrawMode::Blackout, area, window, true);
         QVERIFY(background != panes.liveImage());
-        QCOMPARE(panes.liveImage().pixelColor(177, 135), QColor(200, 0, 0)); // the badge, beside its word
+        QCOMPARE(panes.liveImage().pixelColor(177, 135),
+                 QColor(200, 0, 0)); // the badge, beside its word
         QCOMPARE(panes.liveImage().pixelColor(5, 5), background.pixelColor(5, 5));
-        QCOMPARE(panes.findChild<QLabel *>("liveCaption")->text(), QString("Grace - screen 1 of 3"));
+        QCOMPARE(panes.findChild<QLabel *>("liveCaption")->text(),
+                 QString("Grace - screen 1 of 3"));
     }
 };
 

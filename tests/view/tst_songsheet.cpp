@@ -397,7 +397,8 @@ private slots:
         Sheet sheet, reference;
         const QString text = screensOf({15, 15, 15});
         CVesperonDoc &doc = sheet.open(7, text);
-        DocumentTestAccess::selection(doc).currentScheduleID = 1; // the sheet takes the list's place
+        DocumentTestAccess::selection(doc).currentScheduleID =
+            1; // the sheet takes the list's place
         QImage view = blankPage();
         QSize size;
         {
