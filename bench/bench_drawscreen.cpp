@@ -3,6 +3,7 @@
 // (layout 5), at Normal Font 400 (the benchmark library's configuration).
 #include "BenchLibrary.h"
 #include "BenchMain.h"
+#include "DocumentTestAccess.h"
 
 #include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
@@ -40,7 +41,7 @@ QString song()
 
 void useScreen(const QString &record)
 {
-    ScreenList &s = g_doc->screens();
+    ScreenList &s = DocumentTestAccess::screens(*g_doc);
     s.clear();
     s.items << record << ScreenRecords::endScreen() << ScreenRecords::menuScreen();
     s.lastScreen = 2;

@@ -45,7 +45,7 @@ void BM_DrawChordSheet10000Lines(benchmark::State &state)
     int variant = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        doc->screens().items[0] = ScreenRecords::whole(
+        DocumentTestAccess::screens(*doc).items[0] = ScreenRecords::whole(
             7, QString(), QString(), hugeChordSheet(int(state.range(0)), ++variant), QString());
         state.ResumeTiming();
         QPainter painter(&image);

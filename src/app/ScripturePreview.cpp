@@ -89,19 +89,11 @@ QImage DrawScripturePreview(CVesperonDoc &doc, const QString &heading, const QSt
     if (index < 0 || index >= screens.size()) {
         return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    // Drawing reads the document's list; lend it the preview's for the
-    // moment of drawing and put the show's back at once, whatever happens.
-    ScreenList preview = previewList(doc, heading, screens);
-    struct Lend
-    {
-        CVesperonDoc &doc;
-        ScreenList &list;
-        ~Lend() { std::swap(doc.screens(), list); }
-    } lend{doc, preview};
-    std::swap(doc.screens(), preview);
+    // Drawn from a list of its own: the show's list stays as it is.
+    const ScreenList preview = previewList(doc, heading, screens);
     {
         QPainter painter(&image);
-        DrawScreen(painter, doc, QRect(QPoint(0, 0), screen), index, DrawMode::Screen);
+        DrawScreen(painter, doc, preview, QRect(QPoint(0, 0), screen), index, DrawMode::Screen);
     }
     return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

@@ -113,7 +113,9 @@ public:
     // The screens of the current source, built apart in the same way.
     ScreenList BuildSourceScreens();
     QString ScreenRecordFromItem(int &transpose, QString &title);
-    ScreenList &screens() { return m_screens; }
+    // Transposes the song of screen 'screen' by delta semitones in the
+    // show's list (the Left and Right keys).
+    void transposeSong(int screen, int delta) { m_screens.TransposeSong(screen, delta); }
     const ScreenList &screens() const { return m_screens; }
 
     // Command 32788: the alternative second heading for the next build.

@@ -51,16 +51,15 @@ struct ChordLineExtent
 class Composer
 {
 public:
-    Composer(QPainter &painter, const CVesperonDoc &doc, const QRect &area, int nextScreen,
-             const MarkupPalette &palette)
-        : m_doc(doc), m_surface(painter, palette), m_screen(nextScreen), L(area.left()),
-          T(area.top()), R(area.left() + area.width()), B(area.top() + area.height()), W(R - L),
-          H(B - T)
+    Composer(QPainter &painter, const CVesperonDoc &doc, const ScreenList &list, const QRect &area,
+             int nextScreen, const MarkupPalette &palette)
+        : m_doc(doc), m_list(list), m_surface(painter, palette), m_screen(nextScreen),
+          L(area.left()), T(area.top()), R(area.left() + area.width()),
+          B(area.top() + area.height()), W(R - L), H(B - T)
     {
         const CConfigSet &config = doc.configSet();
         m_limits.heading = config.m_Max_Font;
         m_limits.body = config.m_Normal_Font;
-        const ScreenList &list = doc.screens();
         m_foreground = ScreenList::toQColor(list.ForegroundColour(nextScreen));
         m_transpose = list.TransposeAt(nextScreen);
         m_flats = list.PreferFlatsAt(nextScreen);
@@ -158,7 +157,7 @@ public:
 
     void layout7(const ScreenRecords::Fields &f, int layoutCode)
     {
-        const ScreenList &list = m_doc.screens();
+        const ScreenList &list = m_list;
         if (layoutCode == 8 && list.ScreenNumberInSong(m_screen) == 1) {
             const int left = (R * 5) / 8 + 5;
             const QSize s = fit(f.sH2, true, boxSize(left, T, R, B / 4));
@@ -254,7 +253,7 @@ private:
     // a line still too long is shortened with an ellipsis.
     Preview fitPreview(int room)
     {
-        const ScreenList &list = m_doc.screens();
+        const ScreenList &list = m_list;
         const ScreenRecords::Fields next = ScreenRecords::split(list.ScreenAt(m_screen + 1));
         const QString sH2 = PreviewText(next.sH2);
         Preview p;
@@ -347,7 +346,7 @@ private:
 
     void arrows()
     {
-        const int flags = m_doc.screens().ScreenFlags(m_screen);
+        const int flags = m_list.ScreenFlags(m_screen);
         if ((flags & (ScreenFlag::MoreFollow | ScreenFlag::NotFirst)) == 0) {
             return;
         }
@@ -374,6 +373,7 @@ private:
     }
 
     const CVesperonDoc &m_doc;
+    const ScreenList &m_list;
     ShowSurface m_surface;
     int m_screen;
     const int L, T, R, B, W, H;
@@ -384,9 +384,8 @@ private:
     Preview m_preview;
 };
 
-MarkupPalette paletteFor(const CVesperonDoc &doc, int screen)
+MarkupPalette paletteFor(const CVesperonDoc &doc, const ScreenList &list, int screen)
 {
-    const ScreenList &list = doc.screens();
     MarkupPalette palette;
     palette.foreground1 = ScreenList::toQColor(list.ForegroundColour(screen));
     palette.foreground2 = ScreenList::toQColor(list.Foreground2Colour(screen));
@@ -474,6 +473,12 @@ void PrepareScreen(CVesperonDoc &doc, int nextScreen, DrawMode mode)
 void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, int nextScreen,
                 DrawMode mode, const ScreenHooks &hooks)
 {
+    DrawScreen(painter, doc, doc.screens(), area, nextScreen, mode, hooks);
+}
+
+void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const ScreenList &list,
+                const QRect &area, int nextScreen, DrawMode mode, const ScreenHooks &hooks)
+{
     painter.save();
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -481,12 +486,12 @@ void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, i
 
     ScreenRecords::Fields fields;
     if (mode != DrawMode::Blackout) {
-        fields = ScreenRecords::split(doc.screens().ScreenAt(nextScreen));
+        fields = ScreenRecords::split(list.ScreenAt(nextScreen));
     }
     const int code = mode == DrawMode::Blackout ? 0 : fields.nType;
-    painter.fillRect(area, ScreenList::toQColor(doc.screens().BackgroundColour(nextScreen)));
+    painter.fillRect(area, ScreenList::toQColor(list.BackgroundColour(nextScreen)));
 
-    Composer composer(painter, doc, area, nextScreen, paletteFor(doc, nextScreen));
+    Composer composer(painter, doc, list, area, nextScreen, paletteFor(doc, list, nextScreen));
     composer.beginText();
     switch (code) {
     case 0:

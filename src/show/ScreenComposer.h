@@ -6,6 +6,7 @@
 #include <functional>
 
 class CVesperonDoc;
+struct ScreenList;
 class QPainter;
 
 // What drawing a screen asks of the show around it.
@@ -38,6 +39,10 @@ enum class DrawMode
 // the error text stand, and the pixel at (0, 0) that marks a drawn screen.
 void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const QRect &area, int nextScreen,
                 DrawMode mode, const ScreenHooks &hooks = {});
+// The same from a screen list of the caller's (a preview's) instead of the
+// document's; the colours and fonts still come from the document.
+void DrawScreen(QPainter &painter, const CVesperonDoc &doc, const ScreenList &list,
+                const QRect &area, int nextScreen, DrawMode mode, const ScreenHooks &hooks = {});
 
 // What drawing screen nextScreen needs in the document (a picture screen's
 // picture, loaded into its slot). Drawing changes nothing, so the code that

@@ -176,7 +176,7 @@ void CShowNavigator::OnKeyDown(int key)
     case ShowKey::Left:
     case ShowKey::Right:
         --nextScreen;
-        m_doc.screens().TransposeSong(nextScreen, key == ShowKey::Left ? -1 : +1);
+        m_doc.transposeSong(nextScreen, key == ShowKey::Left ? -1 : +1);
         draw();
         return;
     default:

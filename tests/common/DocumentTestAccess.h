@@ -14,4 +14,5 @@ struct DocumentTestAccess
     static StatisticsTable &stats(CVesperonDoc &doc) { return doc.m_stats; }
     static LoadedPicture &picture(CVesperonDoc &doc) { return doc.m_picture; }
     static PieceCutter &pieces(CVesperonDoc &doc) { return doc.m_pieces; }
+    static ScreenList &screens(CVesperonDoc &doc) { return doc.m_screens; }
 };

@@ -129,7 +129,7 @@ private slots:
         Show show;
         show.add(1, QStringLiteral("placeholder"), QString());
         CVesperonDoc &doc = show.open();
-        doc.screens().items[0] = record;
+        DocumentTestAccess::screens(doc).items[0] = record;
         const QImage image = show.draw(0);
         QVERIFY(isColour(image, 0, 0, kMarker));
         QVERIFY(isColour(image, 400, 599, kNavy));
@@ -373,7 +373,7 @@ private slots:
         Show show;
         show.add(1, QStringLiteral("placeholder"), QString());
         CVesperonDoc &doc = show.open();
-        doc.screens().items[0] = QStringLiteral("42\bWelcome\b\b\b");
+        DocumentTestAccess::screens(doc).items[0] = QStringLiteral("42\bWelcome\b\b\b");
         const QImage image = show.draw(0, DrawMode::Screen, {}, QRect(0, 100, 800, 500));
         const auto text = boxOf(image, kBlack, QRect(0, 0, 400, 40));
         QVERIFY2(text && text->width() > 50, "Error - Invalid screen type at the corner");

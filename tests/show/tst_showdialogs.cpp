@@ -1,3 +1,4 @@
+#include "DocumentTestAccess.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
@@ -155,7 +156,8 @@ private slots:
         TestLibrary lib;
         auto doc = lib.openDocument();
         // Not sorted: the titles stay in show order.
-        doc->screens().songTitles = QStringList{"Welcome", "Amazing Grace", "Blessing"};
+        DocumentTestAccess::screens(*doc).songTitles =
+            QStringList{"Welcome", "Amazing Grace", "Blessing"};
         CGotoItemDlg dlg(*doc, 0);
         QCOMPARE(dlg.windowTitle(), QString("Goto Item"));
         auto *list = dlg.findChild<QListWidget *>("items");
@@ -199,7 +201,8 @@ private slots:
         QFETCH(int, expected);
         TestLibrary lib;
         auto doc = lib.openDocument();
-        doc->screens().songTitles = QStringList{"Welcome", "Amazing Grace", "Blessing"};
+        DocumentTestAccess::screens(*doc).songTitles =
+            QStringList{"Welcome", "Amazing Grace", "Blessing"};
         CGotoItemDlg dlg(*doc, current);
         auto *list = dlg.findChild<QListWidget *>("items");
         dlg.show();
