@@ -6,6 +6,7 @@
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/ItemCodes.h"
+#include "store/ItemRows.h"
 #include "store/ItemsSet.h"
 
 #include <QSet>
@@ -27,26 +28,6 @@ QSqlQuery run(CVesperonDoc &doc, const QString &sql, const QVariantList &values)
     }
     throwIfFailed(q.exec(), q);
     return q;
-}
-
-// As song import names a second song of a title: "Title (2)", "Title (3)".
-QString freeTitle(CVesperonDoc &doc, const QString &title)
-{
-    QSqlQuery q = run(doc, QStringLiteral("SELECT [Title] FROM [items] WHERE [VPD]=?"),
-                      {doc.selection().currentVPD});
-    QSet<QString> titles;
-    while (q.next()) {
-        titles.insert(q.value(0).toString());
-    }
-    if (!titles.contains(title)) {
-        return title;
-    }
-    for (int n = 2;; ++n) {
-        const QString numbered = QStringLiteral("%1 (%2)").arg(title).arg(n);
-        if (!titles.contains(numbered)) {
-            return numbered;
-        }
-    }
 }
 
 int insertItem(CVesperonDoc &doc, const Passage &passage, const QStringList &screens,
@@ -127,7 +108,9 @@ AddResult addToLibrary(CVesperonDoc &doc, const Passage &passage, const QStringL
         }
         db.beginTransaction();
         try {
-            r.title = freeTitle(doc, passage.heading().left(kMaxTitle));
+            r.title = ItemRows::numberedTitle(
+                ItemRows::titlesInVpd(doc.database(), doc.selection().currentVPD),
+                passage.heading().left(kMaxTitle));
             r.itemId = insertItem(doc, passage, screens, r.title);
             if (scheduleId != 0) {
                 appendToSchedule(doc, scheduleId, r.itemId);

@@ -6,6 +6,7 @@
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/ItemCodes.h"
+#include "store/ItemRows.h"
 #include "store/ItemsSet.h"
 #include "store/RegularFile.h"
 #include "text/ChordTransposer.h"
@@ -38,19 +39,6 @@ void run(CDatabase &db, const QString &sql)
     throwIfFailed(q.exec(sql), q);
 }
 
-QSet<QString> titlesOfVpd(CVesperonDoc &doc)
-{
-    QSqlQuery q(doc.database().db());
-    throwIfFailed(q.prepare(QStringLiteral("SELECT [Title] FROM [items] WHERE [VPD]=?")), q);
-    q.addBindValue(doc.selection().currentVPD);
-    throwIfFailed(q.exec(), q);
-    QSet<QString> titles;
-    while (q.next()) {
-        titles.insert(q.value(0).toString());
-    }
-    return titles;
-}
-
 // Reads a song file, refusing what is no regular file or too large.
 bool readSongFile(const QString &path, QByteArray &bytes, QString &why)
 {
@@ -70,7 +58,8 @@ class Importer
 {
 public:
     Importer(CVesperonDoc &doc, const Options &options)
-        : m_doc(doc), m_options(options), m_titles(titlesOfVpd(doc)),
+        : m_doc(doc), m_options(options),
+          m_titles(ItemRows::titlesInVpd(doc.database(), doc.selection().currentVPD)),
           m_savepoints(doc.database().isSqlite())
     {}
 
@@ -107,18 +96,10 @@ private:
     // The title the new item gets; empty when it is to be skipped.
     QString titleFor(const QString &title)
     {
-        if (!m_titles.contains(title)) {
-            return title;
-        }
-        if (m_options.skipExisting) {
+        if (m_options.skipExisting && m_titles.contains(title)) {
             return QString();
         }
-        for (int n = 2;; ++n) {
-            const QString numbered = QStringLiteral("%1 (%2)").arg(title).arg(n);
-            if (!m_titles.contains(numbered)) {
-                return numbered;
-            }
-        }
+        return ItemRows::numberedTitle(m_titles, title);
     }
 
     void insert(const SongFile &song, const QString &title, const QString &fileName)

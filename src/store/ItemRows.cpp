@@ -21,6 +21,32 @@ QSqlQuery prepared(CDatabase &db, const QString &sql, int itemId)
 
 } // namespace
 
+QSet<QString> titlesInVpd(CDatabase &db, int vpdId)
+{
+    QSqlQuery q(db.db());
+    throwIfFailed(q.prepare(QStringLiteral("SELECT [Title] FROM [items] WHERE [VPD]=?")), q);
+    q.addBindValue(vpdId);
+    throwIfFailed(q.exec(), q);
+    QSet<QString> titles;
+    while (q.next()) {
+        titles.insert(q.value(0).toString());
+    }
+    return titles;
+}
+
+QString numberedTitle(const QSet<QString> &taken, const QString &title)
+{
+    if (!taken.contains(title)) {
+        return title;
+    }
+    for (int n = 2;; ++n) {
+        const QString numbered = QStringLiteral("%1 (%2)").arg(title).arg(n);
+        if (!taken.contains(numbered)) {
+            return numbered;
+        }
+    }
+}
+
 bool exists(CDatabase &db, int itemId)
 {
     QSqlQuery q = prepared(db, QStringLiteral("SELECT COUNT(*) FROM [items] WHERE [ID]=?"), itemId);

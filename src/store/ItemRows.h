@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,13 @@ Use schedulesUsing(CDatabase &db, int itemId, int maxNames);
 // that item in one transaction, so no schedule is left naming an item that
 // is gone. Throws DatabaseError with nothing deleted.
 void deleteWithEntries(CDatabase &db, CItemsSet &items);
+
+// The titles of a VPD's items. Throws DatabaseError.
+QSet<QString> titlesInVpd(CDatabase &db, int vpdId);
+
+// title when no item in taken has it, else the first of "title (2)",
+// "title (3)", ... that is free: how a second item of a title is named when
+// one is added from outside the editor (song import, Scripture).
+QString numberedTitle(const QSet<QString> &taken, const QString &title);
 
 } // namespace ItemRows
