@@ -24,12 +24,8 @@ struct Rgb
 // Read apart, so that the document's colours record set stays where it is.
 Rgb colourOf(CVesperonDoc &doc, int number, Rgb fallback)
 {
-    QSqlQuery q(doc.database().db());
-    throwIfFailed(q.prepare(QStringLiteral("SELECT [Red], [Green], [Blue] FROM [Colours] WHERE "
-                                           "[ID]=?")),
-                  q);
-    q.addBindValue(number);
-    throwIfFailed(q.exec(), q);
+    QSqlQuery q = doc.database().query(
+        QStringLiteral("SELECT [Red], [Green], [Blue] FROM [Colours] WHERE [ID]=?"), {number});
     if (!q.next()) {
         return fallback;
     }

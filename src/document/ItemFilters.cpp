@@ -69,8 +69,7 @@ int newItemKind(int number)
 QString titleSort(const CDatabase &db)
 {
     // Case does not part titles that a reader sees as neighbours.
-    return db.isSqlite() ? QStringLiteral("Title COLLATE NOCASE, Title, ID")
-                         : QStringLiteral("Title, ID");
+    return SqlDialect::caseInsensitiveOrder(db.kind(), QStringLiteral("Title"));
 }
 
 bool moveToListedItem(CItemsSet &items, int position, int itemId)

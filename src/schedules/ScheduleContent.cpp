@@ -17,8 +17,7 @@ namespace {
 
 QString nameSort(const CDatabase &db)
 {
-    return db.isSqlite() ? QStringLiteral("Name COLLATE NOCASE, Name, ID")
-                         : QStringLiteral("Name, ID");
+    return SqlDialect::caseInsensitiveOrder(db.kind(), QStringLiteral("Name"));
 }
 
 // Runs body in one transaction: committed when it returns, rolled back when
@@ -40,21 +39,14 @@ template <class F> auto inTransaction(CDatabase &db, F &&body)
 // library may have deleted it while this one still lists it.
 bool scheduleExists(CVesperonDoc &doc, int scheduleId)
 {
-    QSqlQuery q(doc.database().db());
-    throwIfFailed(q.prepare(QStringLiteral("SELECT COUNT(*) FROM [Schedules] WHERE [ID]=?")), q);
-    q.addBindValue(scheduleId);
-    throwIfFailed(q.exec(), q);
+    QSqlQuery q = doc.database().query(
+        QStringLiteral("SELECT COUNT(*) FROM [Schedules] WHERE [ID]=?"), {scheduleId});
     return q.next() && q.value(0).toInt() > 0;
 }
 
 void execute(CVesperonDoc &doc, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q(doc.database().db());
-    throwIfFailed(q.prepare(sql), q);
-    for (const QVariant &v : values) {
-        q.addBindValue(v);
-    }
-    throwIfFailed(q.exec(), q);
+    doc.database().query(sql, values);
 }
 
 void writeEntries(CVesperonDoc &doc, int scheduleId, const QStringList &entries)

@@ -21,13 +21,7 @@ constexpr int kMaxTitle = 255;
 
 QSqlQuery run(CVesperonDoc &doc, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q(doc.database().db());
-    throwIfFailed(q.prepare(sql), q);
-    for (const QVariant &v : values) {
-        q.addBindValue(v);
-    }
-    throwIfFailed(q.exec(), q);
-    return q;
+    return doc.database().query(sql, values);
 }
 
 int insertItem(CVesperonDoc &doc, const Passage &passage, const QStringList &screens,

@@ -41,9 +41,7 @@ constexpr int kProgressEvery = 50;
 
 QString lengthOf(CDatabase &db, const QString &column)
 {
-    // The ODBC escape lets each driver spell it (LEN, LENGTH, CHAR_LENGTH).
-    return db.isSqlite() ? QStringLiteral("LENGTH(%1)").arg(column)
-                         : QStringLiteral("{fn LENGTH(%1)}").arg(column);
+    return SqlDialect::textLength(db.kind(), column);
 }
 
 // What the temporary table would be built from now, in one aggregate query:
@@ -52,15 +50,11 @@ QString lengthOf(CDatabase &db, const QString &column)
 // temporary search database" builds the table anew for that.
 QString chordSheetsFingerprint(CDatabase &db)
 {
-    QSqlQuery q(db.db());
-    q.setForwardOnly(true);
-    throwIfFailed(q.prepare(QStringLiteral("SELECT COUNT(*), SUM([ID]), SUM([VPD]), SUM(") +
-                            lengthOf(db, QStringLiteral("[Field1]")) + QStringLiteral("), SUM(") +
-                            lengthOf(db, QStringLiteral("[Title]")) +
-                            QStringLiteral(") FROM [items] WHERE [Subtype]=?")),
-                  q);
-    q.addBindValue(ItemKind::ChordSheet);
-    throwIfFailed(q.exec(), q);
+    QSqlQuery q = db.query(QStringLiteral("SELECT COUNT(*), SUM([ID]), SUM([VPD]), SUM(") +
+                               lengthOf(db, QStringLiteral("[Field1]")) +
+                               QStringLiteral("), SUM(") + lengthOf(db, QStringLiteral("[Title]")) +
+                               QStringLiteral(") FROM [items] WHERE [Subtype]=?"),
+                           {ItemKind::ChordSheet});
     QStringList parts{kFingerprintVersion};
     if (q.next()) {
         for (int i = 0; i < 5; ++i) {
@@ -105,13 +99,9 @@ void RebuildTempSearch(CDatabase &db, const RebuildProgress &progress)
         // at a time on a connection.
         std::vector<Sheet> sheets;
         {
-            QSqlQuery q(db.db());
-            q.setForwardOnly(true);
-            throwIfFailed(q.prepare(QStringLiteral("SELECT [ID], [VPD], [Title], [Field1] FROM "
-                                                   "[items] WHERE [Subtype]=?")),
-                          q);
-            q.addBindValue(ItemKind::ChordSheet);
-            throwIfFailed(q.exec(), q);
+            QSqlQuery q = db.query(QStringLiteral("SELECT [ID], [VPD], [Title], [Field1] FROM "
+                                                  "[items] WHERE [Subtype]=?"),
+                                   {ItemKind::ChordSheet});
             while (q.next()) {
                 sheets.push_back(Sheet{q.value(0), q.value(1), q.value(2),
                                        SearchableText(q.value(3).toString())});
@@ -119,8 +109,9 @@ void RebuildTempSearch(CDatabase &db, const RebuildProgress &progress)
             throwIfFailed(q.lastError().type() == QSqlError::NoError, q);
         }
         QSqlQuery insert(db.db());
-        throwIfFailed(insert.prepare(QStringLiteral("INSERT INTO [tempsearch] ([ID], [VPD], "
-                                                    "[Field1], [Title]) VALUES (?, ?, ?, ?)")),
+        throwIfFailed(insert.prepare(db.sql(QStringLiteral("INSERT INTO [tempsearch] ([ID], [VPD], "
+                                                           "[Field1], [Title]) VALUES (?, ?, ?, "
+                                                           "?)"))),
                       insert);
         const int total = int(sheets.size());
         if (progress) {
@@ -152,11 +143,8 @@ void RebuildTempSearch(CDatabase &db, const RebuildProgress &progress)
 
 bool TempSearchIsCurrent(CDatabase &db)
 {
-    QSqlQuery q(db.db());
-    q.setForwardOnly(true);
-    throwIfFailed(q.prepare(QStringLiteral("SELECT [Title] FROM [tempsearch] WHERE [ID]=?")), q);
-    q.addBindValue(kFingerprintRow);
-    throwIfFailed(q.exec(), q);
+    QSqlQuery q = db.query(QStringLiteral("SELECT [Title] FROM [tempsearch] WHERE [ID]=?"),
+                           {kFingerprintRow});
     const QString builtFrom = q.next() ? q.value(0).toString().trimmed() : QString();
     throwIfFailed(q.lastError().type() == QSqlError::NoError, q);
     q.finish();
@@ -183,7 +171,7 @@ std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, boo
     // The table's texts are stored as searched; a song's markup can split the
     // phrase anywhere, so its text is searched here once stripped.
     if (useTempTable) {
-        conditions << QStringLiteral("[Field1] LIKE ? ESCAPE '!'");
+        conditions << SqlDialect::likeIgnoringCase(db.kind(), QStringLiteral("[Field1]"));
         values << SearchLikePattern(phrase);
     }
     const QString sql = QStringLiteral("SELECT [ID], [VPD], [Title]") +
@@ -192,13 +180,7 @@ std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, boo
                         QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
                         QStringLiteral(" ORDER BY ") + ItemFilters::titleSort(db);
 
-    QSqlQuery q(db.db());
-    q.setForwardOnly(true);
-    throwIfFailed(q.prepare(sql), q);
-    for (const QVariant &v : values) {
-        q.addBindValue(v);
-    }
-    throwIfFailed(q.exec(), q);
+    QSqlQuery q = db.query(sql, values);
     std::vector<SearchHit> hits;
     while (q.next()) {
         if (!useTempTable &&
@@ -257,12 +239,9 @@ QStringList SearchHitTexts(CVesperonDoc &doc, int first, int end)
         for (int i = from; i < std::min(end, from + kIdsPerQuery); ++i) {
             ids << QString::number(hits[size_t(i)].ID);
         }
-        QSqlQuery q(doc.database().db());
-        q.setForwardOnly(true);
-        throwIfFailed(q.exec(QStringLiteral("SELECT [ID], [Field1] FROM ") + table +
-                             QStringLiteral(" WHERE [ID] IN (") + ids.join(QLatin1Char(',')) +
-                             QLatin1Char(')')),
-                      q);
+        QSqlQuery q = doc.database().query(QStringLiteral("SELECT [ID], [Field1] FROM ") + table +
+                                           QStringLiteral(" WHERE [ID] IN (") +
+                                           ids.join(QLatin1Char(',')) + QLatin1Char(')'));
         while (q.next()) {
             texts.insert(q.value(0).toInt(), SearchableText(q.value(1).toString()));
         }

@@ -51,17 +51,13 @@ struct Rows
 Rows mostRecentlyUsed(CVesperonDoc &doc)
 {
     Rows rows;
-    QSqlQuery q(doc.database().db());
-    q.setForwardOnly(true);
-    throwIfFailed(
-        q.prepare(QStringLiteral(
+    QSqlQuery q = doc.database().query(
+        QStringLiteral(
             "SELECT Schedules.[Name], [schedule items].[Item ID] FROM Schedules INNER JOIN "
             "[schedule items] ON Schedules.ID = [schedule items].Schedule_ID WHERE "
             "Schedules.VPD=? ORDER BY Schedules.ID DESC, [schedule items].Item_Order, "
-            "[schedule items].ID")),
-        q);
-    q.addBindValue(doc.selection().currentVPD);
-    throwIfFailed(q.exec(), q);
+            "[schedule items].ID"),
+        {doc.selection().currentVPD});
     while (rows.size() < kMaxRows && q.next()) {
         const int itemId = q.value(1).toInt();
         const auto at = std::find(rows.ids.begin(), rows.ids.end(), itemId);

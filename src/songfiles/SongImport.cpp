@@ -35,8 +35,7 @@ QString crlf(const QString &text)
 
 void run(CDatabase &db, const QString &sql)
 {
-    QSqlQuery q(db.db());
-    throwIfFailed(q.exec(sql), q);
+    db.execute(sql);
 }
 
 // Reads a song file, refusing what is no regular file or too large.
@@ -60,7 +59,7 @@ public:
     Importer(CVesperonDoc &doc, const Options &options)
         : m_doc(doc), m_options(options),
           m_titles(ItemRows::titlesInVpd(doc.database(), doc.selection().currentVPD)),
-          m_savepoints(doc.database().isSqlite())
+          m_savepoints(!SqlDialect::beginWriting(doc.database().kind()).isEmpty())
     {}
 
     Outcome importOne(const QString &path)
@@ -246,7 +245,9 @@ std::vector<Outcome> importFiles(CVesperonDoc &doc, const QStringList &files,
                 // The write lock before the first file: a library another
                 // program holds fails the import here once, rather than each
                 // file after its own wait for the lock.
-                run(db, QStringLiteral("BEGIN IMMEDIATE"));
+                for (const QString &sql : SqlDialect::beginWriting(db.kind())) {
+                    run(db, sql);
+                }
                 open = true;
             }
             outcomes.push_back(importer.importInBatch(files[i]));

@@ -1,11 +1,14 @@
 #include "store/Database.h"
 
 #include "store/DatabaseError.h"
+#include "store/PostgresConnect.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <libpq-fe.h>
 
 namespace {
 QString errorText(const QSqlError &e)
@@ -44,67 +47,232 @@ CDatabase::~CDatabase()
     close();
 }
 
-void CDatabase::open(const QString &connectText)
+void CDatabase::open(const QString &connectText, Access access)
 {
     close();
     m_connectText = connectText;
+    m_access = access;
+    m_server.clear();
+    m_channels.clear();
     const int semi = connectText.indexOf(';');
     const QString kind = semi < 0 ? QString() : connectText.left(semi).trimmed().toUpper();
     const QString rest = semi < 0 ? QString() : connectText.mid(semi + 1);
 
     if (kind == QLatin1String("ODBC")) {
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-            throw DatabaseError(
-                QStringLiteral("The ODBC database driver (QODBC) is not installed."));
-        }
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
-        m_db.setDatabaseName(odbcDatabaseName(rest));
+        openOdbc(rest);
     } else if (kind == QLatin1String("SQLITE")) {
-        if (rest.isEmpty()) {
-            throw DatabaseError(
-                QStringLiteral("No library file is named in \"%1\".").arg(connectText));
-        }
-        // An explicit path must name an existing library: never create an
-        // empty one by mistake (the embedded default is created elsewhere).
-        // Only a regular file will do: a pipe would block the open.
-        const QFileInfo file(rest);
-        if (!file.exists()) {
-            throw DatabaseError(
-                QStringLiteral("The library file \"%1\" does not exist.").arg(rest));
-        }
-        if (file.isDir()) {
-            throw DatabaseError(
-                QStringLiteral("\"%1\" is a folder, not a library file.").arg(rest));
-        }
-        if (!file.isFile()) {
-            throw DatabaseError(QStringLiteral("\"%1\" is not a regular file (a device, a pipe "
-                                               "or a socket), not a library file.")
-                                    .arg(rest));
-        }
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-            throw DatabaseError(
-                QStringLiteral("The SQLite database driver (QSQLITE) is not installed."));
-        }
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(rest);
+        openSqlite(rest);
+    } else if (kind == QLatin1String("PSQL")) {
+        openPostgres(rest);
     } else {
+        throw DatabaseError(QStringLiteral("Unknown connect text \"%1\": use \"ODBC;DSN=<name>\", "
+                                           "\"SQLITE;<file>\" or \"PSQL;host=<server>;port=<port>;"
+                                           "dbname=<database>;user=<name>\".")
+                                .arg(connectText));
+    }
+}
+
+void CDatabase::openOdbc(const QString &connection)
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
+        throw DatabaseError(QStringLiteral("The ODBC database driver (QODBC) is not installed."));
+    }
+    m_kind = SqlKind::Odbc;
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+    m_db.setDatabaseName(odbcDatabaseName(connection));
+    if (isReadOnly()) {
+        m_db.setConnectOptions(QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
+    }
+    openConnection();
+}
+
+void CDatabase::openSqlite(const QString &path)
+{
+    if (path.isEmpty()) {
         throw DatabaseError(
-            QStringLiteral(
-                "Unknown connect text \"%1\": use \"ODBC;DSN=<name>\" or \"SQLITE;<file>\".")
-                .arg(connectText));
+            QStringLiteral("No library file is named in \"%1\".").arg(m_connectText));
     }
-    if (!m_db.open()) {
-        const QString reason = errorText(m_db.lastError());
-        close();
-        throw DatabaseError(reason);
+    // An explicit path must name an existing library: never create an
+    // empty one by mistake (the embedded default is created elsewhere).
+    // Only a regular file will do: a pipe would block the open.
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        throw DatabaseError(QStringLiteral("The library file \"%1\" does not exist.").arg(path));
     }
-    if (isSqlite()) {
-        checkSqliteReadable(rest);
-        // A library of some thousand songs stays in memory once read, so a
-        // search does not read it from the file again (64 MiB at most).
-        QSqlQuery cache(m_db);
-        cache.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    if (file.isDir()) {
+        throw DatabaseError(QStringLiteral("\"%1\" is a folder, not a library file.").arg(path));
     }
+    if (!file.isFile()) {
+        throw DatabaseError(QStringLiteral("\"%1\" is not a regular file (a device, a pipe "
+                                           "or a socket), not a library file.")
+                                .arg(path));
+    }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        throw DatabaseError(
+            QStringLiteral("The SQLite database driver (QSQLITE) is not installed."));
+    }
+    m_kind = SqlKind::Sqlite;
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    m_db.setDatabaseName(path);
+    if (isReadOnly()) {
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    }
+    openConnection();
+    checkSqliteReadable(path);
+    // A library of some thousand songs stays in memory once read, so a
+    // search does not read it from the file again (64 MiB at most).
+    QSqlQuery cache(m_db);
+    cache.exec(QStringLiteral("PRAGMA cache_size=-65536"));
+}
+
+void CDatabase::openPostgres(const QString &settings)
+{
+    const PostgresConnect c = PostgresConnect::parse(settings);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        throw DatabaseError(QStringLiteral("The PostgreSQL database driver (QPSQL) is not "
+                                           "installed (Debian package libqt6sql6-psql)."));
+    }
+    m_kind = SqlKind::Postgres;
+    m_server = c.serverName();
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    m_db.setHostName(c.host);
+    m_db.setPort(c.port);
+    m_db.setDatabaseName(c.dbname);
+    m_db.setUserName(c.user);
+    m_db.setConnectOptions(c.driverOptions());
+    openConnection();
+}
+
+void CDatabase::openConnection()
+{
+    if (m_db.open()) {
+        if (isPostgres()) {
+            setUpServerSession();
+        }
+        return;
+    }
+    const QString reason = errorText(m_db.lastError());
+    close();
+    if (m_kind == SqlKind::Postgres) {
+        throwServerError(reason);
+    }
+    throw DatabaseError(reason);
+}
+
+void CDatabase::throwServerError(const QString &reason)
+{
+    // libpq says which step failed; the operator needs the server and a
+    // plain cause first, libpq's own words after it.
+    QString text = reason;
+    text.remove(QStringLiteral("Unable to connect")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text = text.simplified();
+    QString cause;
+    if (text.contains(QLatin1String("password authentication failed")) ||
+        text.contains(QLatin1String("no password supplied"))) {
+        cause = QStringLiteral("the server refused the user name or password (a password "
+                               "comes from ~/.pgpass, PGPASSWORD or PGSERVICE)");
+    } else if (text.contains(QLatin1String("could not translate host name"))) {
+        cause = QStringLiteral("no server of that name is known");
+    } else if (text.contains(QLatin1String("timeout expired"))) {
+        cause = QStringLiteral("the server did not answer in time");
+    } else if (text.contains(QLatin1String("Connection refused")) ||
+               text.contains(QLatin1String("No such file or directory"))) {
+        cause = QStringLiteral("no database server is running there");
+    } else if (text.contains(QLatin1String("does not exist"))) {
+        cause = QStringLiteral("the server has no such database or user");
+    } else if (text.contains(QLatin1String("server closed the connection")) ||
+               text.contains(QLatin1String("no connection to the server"))) {
+        cause = QStringLiteral("the connection to the server was lost");
+    } else {
+        cause = QStringLiteral("the server could not be reached");
+    }
+    throw DatabaseError(QStringLiteral("The library server %1 cannot be used: %2. (%3)")
+                            .arg(m_server, cause, text));
+}
+
+QString CDatabase::displayName() const
+{
+    switch (m_kind) {
+    case SqlKind::Postgres:
+        return QStringLiteral("%1 on %2").arg(m_db.databaseName(), m_server);
+    case SqlKind::Sqlite:
+    case SqlKind::Odbc:
+        break;
+    }
+    const int semi = m_connectText.indexOf(';');
+    return semi < 0 ? m_connectText : m_connectText.mid(semi + 1);
+}
+
+bool CDatabase::connectionLost() const
+{
+    if (!isPostgres() || !m_db.isValid()) {
+        return false;
+    }
+    const QVariant handle = m_db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) {
+        return false;
+    }
+    auto *conn = *static_cast<PGconn *const *>(handle.data());
+    return conn == nullptr || PQstatus(conn) == CONNECTION_BAD;
+}
+
+QSqlDatabase &CDatabase::db()
+{
+    if (connectionLost()) {
+        // The server went away (restarted, network gone): one new attempt
+        // per use, so that the next command works once it is back.
+        m_db.close();
+        openConnectionAgain();
+    }
+    return m_db;
+}
+
+void CDatabase::openConnectionAgain()
+{
+    if (m_db.open()) {
+        setUpServerSession();
+        return;
+    }
+    throwServerError(errorText(m_db.lastError()));
+}
+
+void CDatabase::setUpServerSession()
+{
+    // The show reads texts exactly as stored, whatever the server's own
+    // settings; a read-only session refuses every write itself.
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"));
+    // The server's notices ("... does not exist, skipping") are not the
+    // operator's business; errors still come with each failed statement.
+    q.exec(QStringLiteral("SET client_min_messages TO warning"));
+    if (isReadOnly()) {
+        q.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+    }
+    for (const QString &channel : std::as_const(m_channels)) {
+        m_db.driver()->subscribeToNotification(channel);
+    }
+}
+
+void CDatabase::subscribe(const QString &channel)
+{
+    if (!m_channels.contains(channel)) {
+        m_channels << channel;
+    }
+    if (isPostgres() && m_db.isOpen()) {
+        m_db.driver()->subscribeToNotification(channel);
+    }
+}
+
+QSqlQuery CDatabase::query(const QString &statement, const QVariantList &values)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    throwIfFailed(q.prepare(sql(statement)), q);
+    for (const QVariant &v : values) {
+        q.addBindValue(v);
+    }
+    throwIfFailed(q.exec(), q);
+    return q;
 }
 
 void CDatabase::checkSqliteReadable(const QString &path)
@@ -146,20 +314,15 @@ bool CDatabase::isOpen() const
     return m_db.isValid() && m_db.isOpen();
 }
 
-bool CDatabase::isSqlite() const
+void CDatabase::execute(const QString &statement)
 {
-    return m_db.isValid() && m_db.driverName() == QLatin1String("QSQLITE");
-}
-
-void CDatabase::execute(const QString &sql)
-{
-    QSqlQuery q(m_db);
-    throwIfFailed(q.exec(sql), q);
+    QSqlQuery q(db());
+    throwIfFailed(q.exec(sql(statement)), q);
 }
 
 void CDatabase::beginTransaction()
 {
-    if (!m_db.transaction()) {
+    if (!db().transaction()) {
         throw DatabaseError(errorText(m_db.lastError()));
     }
 }

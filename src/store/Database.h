@@ -1,43 +1,86 @@
 #pragma once
 
+#include "store/SqlDialect.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 class QSqlQuery;
 
 // The one connection that the document shares with all of its record sets.
 // Connect texts: "ODBC;<odbc connection string>" (for example
-// "ODBC;DSN=Vesperon") or "SQLITE;<path of an existing library file>".
+// "ODBC;DSN=Vesperon"), "SQLITE;<path of an existing library file>" or
+// "PSQL;host=H;port=P;dbname=D;user=U[;sslmode=M][;connect_timeout=S]" for a
+// library shared on a PostgreSQL server. A server's password is never part of
+// the text: libpq finds it in PGPASSWORD, ~/.pgpass or a PGSERVICE entry.
 class CDatabase
 {
 public:
+    enum class Access
+    {
+        ReadWrite,
+        ReadOnly
+    };
+
     CDatabase();
     ~CDatabase();
     CDatabase(const CDatabase &) = delete;
     CDatabase &operator=(const CDatabase &) = delete;
 
-    // Opens the data source; throws DatabaseError with the driver's reason.
-    void open(const QString &connectText);
+    // Opens the data source; throws DatabaseError with the driver's reason
+    // (for a server: its name and why it could not be reached).
+    void open(const QString &connectText, Access access = Access::ReadWrite);
     void close();
     bool isOpen() const;
     QString connectText() const { return m_connectText; }
-    bool isSqlite() const;
+    SqlKind kind() const { return m_kind; }
+    bool isSqlite() const { return m_kind == SqlKind::Sqlite; }
+    bool isPostgres() const { return m_kind == SqlKind::Postgres; }
+    bool isReadOnly() const { return m_access == Access::ReadOnly; }
+    // How messages name the library: its file, data source or server.
+    QString displayName() const;
 
-    QSqlDatabase &db() { return m_db; }
+    // The connection. A server connection that was lost is opened again here
+    // first; throws DatabaseError when the server still cannot be reached.
+    QSqlDatabase &db();
+
+    // A statement in the program's form as this database reads it.
+    QString sql(const QString &statement) const { return SqlDialect::statement(m_kind, statement); }
 
     // Runs one statement with no result rows; throws DatabaseError.
-    void execute(const QString &sql);
+    void execute(const QString &statement);
+    // Prepares statement, binds values in order and runs it; the query stands
+    // before its first row. Throws DatabaseError.
+    QSqlQuery query(const QString &statement, const QVariantList &values = {});
 
     void beginTransaction();
     void commit();
     void rollback();
 
+    // Server notifications on channel reach the driver's notification signal;
+    // kept across a reconnection. Nothing happens on a database without them.
+    void subscribe(const QString &channel);
+
 private:
+    void openSqlite(const QString &path);
+    void openOdbc(const QString &connection);
+    void openPostgres(const QString &settings);
+    void openConnection();
+    void openConnectionAgain();
+    void setUpServerSession();
     // Throws DatabaseError, saying so when the SQLite file at path is damaged.
     void checkSqliteReadable(const QString &path);
+    bool connectionLost() const;
+    [[noreturn]] void throwServerError(const QString &reason);
 
     QString m_name;
     QString m_connectText;
+    SqlKind m_kind = SqlKind::Sqlite;
+    Access m_access = Access::ReadWrite;
+    QString m_server; // "host:port" of a PostgreSQL library
+    QStringList m_channels;
     QSqlDatabase m_db;
 };
 

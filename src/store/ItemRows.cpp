@@ -12,21 +12,14 @@ namespace {
 
 QSqlQuery prepared(CDatabase &db, const QString &sql, int itemId)
 {
-    QSqlQuery q(db.db());
-    throwIfFailed(q.prepare(sql), q);
-    q.addBindValue(itemId);
-    throwIfFailed(q.exec(), q);
-    return q;
+    return db.query(sql, {itemId});
 }
 
 } // namespace
 
 QSet<QString> titlesInVpd(CDatabase &db, int vpdId)
 {
-    QSqlQuery q(db.db());
-    throwIfFailed(q.prepare(QStringLiteral("SELECT [Title] FROM [items] WHERE [VPD]=?")), q);
-    q.addBindValue(vpdId);
-    throwIfFailed(q.exec(), q);
+    QSqlQuery q = db.query(QStringLiteral("SELECT [Title] FROM [items] WHERE [VPD]=?"), {vpdId});
     QSet<QString> titles;
     while (q.next()) {
         titles.insert(q.value(0).toString());

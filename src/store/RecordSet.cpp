@@ -101,7 +101,7 @@ void CRecordSet::run()
     m_afterDelete = false;
     QSqlQuery q(m_db->db());
     q.setForwardOnly(true);
-    throwIfFailed(q.exec(selectStatement()), q);
+    throwIfFailed(q.exec(m_db->sql(selectStatement())), q);
     std::vector<QVariantList> rows;
     const int n = int(m_bindings.size());
     while (q.next()) {
@@ -301,16 +301,10 @@ void CRecordSet::Update()
             marks << QStringLiteral("?");
             binds << values.at(int(i));
         }
-        QSqlQuery q(m_db->db());
-        throwIfFailed(q.prepare(QStringLiteral("INSERT INTO ") + m_tableText +
-                                QStringLiteral(" (") + cols.join(QStringLiteral(", ")) +
-                                QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) +
-                                QStringLiteral(")")),
-                      q);
-        for (const QVariant &v : binds) {
-            q.addBindValue(v);
-        }
-        throwIfFailed(q.exec(), q);
+        m_db->query(QStringLiteral("INSERT INTO ") + m_tableText + QStringLiteral(" (") +
+                        cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                        marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                    binds);
         // Like a fresh dynaset: back on the row that was current before.
         loadCurrent();
         return;
@@ -331,20 +325,16 @@ void CRecordSet::Update()
     if (sets.isEmpty()) {
         return;
     }
-    QString sql = QStringLiteral("UPDATE ") + m_tableText + QStringLiteral(" SET ") +
-                  sets.join(QStringLiteral(", "));
-    const int key = keyIndex();
+    // Written only while the row still holds what was read: another PC's
+    // save in between is reported, never overwritten.
     QVariantList &row = m_rows[size_t(m_pos)];
-    if (key >= 0) {
-        sql += QStringLiteral(" WHERE [ID]=?");
-        binds << row.at(key);
+    const QStringList conditions = unchangedConditions(row, binds);
+    const QString sql = QStringLiteral("UPDATE ") + m_tableText + QStringLiteral(" SET ") +
+                        sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                        conditions.join(QStringLiteral(" AND "));
+    if (m_db->query(sql, binds).numRowsAffected() == 0) {
+        throwChangedMeanwhile(row);
     }
-    QSqlQuery q(m_db->db());
-    throwIfFailed(q.prepare(sql), q);
-    for (const QVariant &v : binds) {
-        q.addBindValue(v);
-    }
-    throwIfFailed(q.exec(), q);
     row = values;
     m_nulls.assign(m_bindings.size(), false);
 }
@@ -359,12 +349,61 @@ void CRecordSet::Delete()
         throw DatabaseError(
             QStringLiteral("Rows of %1 cannot be deleted one by one.").arg(m_tableText));
     }
-    QSqlQuery q(m_db->db());
-    throwIfFailed(
-        q.prepare(QStringLiteral("DELETE FROM ") + m_tableText + QStringLiteral(" WHERE [ID]=?")),
-        q);
-    q.addBindValue(m_rows[size_t(m_pos)].at(key));
-    throwIfFailed(q.exec(), q);
+    m_db->query(QStringLiteral("DELETE FROM ") + m_tableText + QStringLiteral(" WHERE [ID]=?"),
+                {m_rows[size_t(m_pos)].at(key)});
     m_rows.erase(m_rows.begin() + m_pos);
     m_afterDelete = true;
+}
+
+QStringList CRecordSet::unchangedConditions(const QVariantList &row, QVariantList &binds) const
+{
+    QStringList conditions;
+    const int key = keyIndex();
+    if (key >= 0) {
+        conditions << QStringLiteral("[ID]=?");
+        binds << row.at(key);
+    }
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        if (int(i) == key) {
+            continue;
+        }
+        const QVariant &read = row.at(int(i));
+        if (read.isNull()) {
+            conditions << quoted(m_bindings[i].column) + QStringLiteral(" IS NULL");
+        } else {
+            conditions << quoted(m_bindings[i].column) + QStringLiteral("=?");
+            binds << read;
+        }
+    }
+    return conditions;
+}
+
+void CRecordSet::throwChangedMeanwhile(const QVariantList &row) const
+{
+    const int key = keyIndex();
+    QStringList cols;
+    for (const Binding &b : m_bindings) {
+        cols << quoted(b.column);
+    }
+    QString sql = QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM ") + m_tableText;
+    QVariantList values;
+    if (key >= 0) {
+        sql += QStringLiteral(" WHERE [ID]=?");
+        values << row.at(key);
+    }
+    QSqlQuery q = m_db->query(sql, values);
+    const QVariant id = key >= 0 ? row.at(key) : QVariant();
+    if (!q.next()) {
+        throw ChangedMeanwhile(tableName(), id, {}, true);
+    }
+    QStringList changed;
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        const QVariant now = q.value(int(i));
+        const QVariant &read = row.at(int(i));
+        if (now.isNull() != read.isNull() || now.toString() != read.toString()) {
+            changed << m_bindings[i].column;
+        }
+    }
+    throw ChangedMeanwhile(tableName(), id, changed, false);
 }

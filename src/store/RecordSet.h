@@ -95,6 +95,9 @@ private:
     QVariantList fieldValues() const;
     QVariant fieldValue(const Binding &b) const;
     int keyIndex() const;
+    // "[ID]=? AND [col]=? ..." holding for the row as read; appends the values.
+    QStringList unchangedConditions(const QVariantList &row, QVariantList &binds) const;
+    [[noreturn]] void throwChangedMeanwhile(const QVariantList &row) const;
     static QString quoted(const QString &column);
 
     CDatabase *m_db;

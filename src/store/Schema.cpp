@@ -10,7 +10,9 @@
 #include "store/TempSearchSet.h"
 #include "store/VPDSet.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -68,8 +70,50 @@ QStringList Schema::createStatements()
 void Schema::create(CDatabase &db)
 {
     for (const QString &sql : createStatements()) {
-        db.execute(sql);
+        db.execute(SqlDialect::definition(db.kind(), sql));
     }
+    if (db.isPostgres()) {
+        for (const QString &sql : serverStatements(db)) {
+            db.execute(sql);
+        }
+    }
+}
+
+QStringList Schema::serverStatements(CDatabase &db)
+{
+    // Every change to a table the lists show tells the other PCs, once per
+    // statement, after the commit (LISTEN/NOTIFY).
+    QStringList sql{
+        QStringLiteral(
+            "CREATE OR REPLACE FUNCTION vesperon_changed() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$BEGIN PERFORM pg_notify('%1', TG_TABLE_NAME); RETURN NULL; END$$")
+            .arg(QLatin1String(kChangeChannel))};
+    for (const char *table : {"Colours", "config", "items", "Schedules", "schedule items", "VPD"}) {
+        const QString name = QString::fromLatin1(table).toLower();
+        QString trigger = name;
+        trigger.replace(QLatin1Char(' '), QLatin1Char('_'));
+        sql << QStringLiteral("CREATE TRIGGER \"%1_changed\" AFTER INSERT OR UPDATE OR DELETE OR "
+                              "TRUNCATE ON \"%2\" FOR EACH STATEMENT EXECUTE FUNCTION "
+                              "vesperon_changed()")
+                   .arg(trigger, name);
+    }
+    // Phrase search looks for a phrase anywhere in the chord sheets' words:
+    // a trigram index finds it without reading every text, where the server
+    // has the extension (it comes with PostgreSQL; the owner may add it).
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm'), "
+                       "EXISTS (SELECT 1 FROM pg_available_extensions WHERE name = 'pg_trgm') AND "
+                       "has_database_privilege(current_database(), 'CREATE')"));
+    const bool installed = q.next() && q.value(0).toBool();
+    const bool installable = q.value(1).toBool();
+    if (installed || installable) {
+        if (!installed) {
+            sql << QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm");
+        }
+        sql << QStringLiteral("CREATE INDEX tempsearch_words ON tempsearch USING gin (field1 "
+                              "gin_trgm_ops)");
+    }
+    return sql;
 }
 
 QStringList Schema::missingParts(CDatabase &db)
@@ -115,6 +159,15 @@ QStringList Schema::missingParts(CDatabase &db)
 void Schema::verify(CDatabase &db)
 {
     const QStringList missing = missingParts(db);
+    const auto missingTables = std::count_if(missing.begin(), missing.end(), [](const QString &m) {
+        return !m.contains(QLatin1String("]: column"));
+    });
+    if (missingTables == kTableCount) {
+        throw DatabaseError(QStringLiteral("%1 is not a Vesperon library: it has none of the "
+                                           "library's tables. An empty database becomes one with "
+                                           "--create-library.")
+                                .arg(db.displayName()));
+    }
     if (!missing.isEmpty()) {
         throw DatabaseError(QStringLiteral("The library lacks parts that Vesperon needs:\n") +
                             missing.join('\n') +

@@ -10,11 +10,22 @@ namespace Schema {
 // The schema version this program's tables correspond to.
 inline constexpr const char *kCurrentVersion = "6.0";
 
-// CREATE TABLE statements of the seven tables at the current version.
+// The seven tables.
+inline constexpr int kTableCount = 7;
+
+// The channel a PostgreSQL library announces its changes on, with the
+// changed table's name (lower case) as the message.
+inline constexpr const char *kChangeChannel = "vesperon_library";
+
+// CREATE TABLE statements of the seven tables at the current version, in the
+// library's own types (see SqlDialect::definition).
 QStringList createStatements();
 
-// Creates the seven tables on an empty database.
+// Creates the seven tables on an empty database; on a server also what tells
+// the other PCs about changes and the phrase search's index.
 void create(CDatabase &db);
+// What a server library has beyond the tables.
+QStringList serverStatements(CDatabase &db);
 
 // Names every table or column the program binds that the library lacks, as
 // "table [config]: column Margin" lines; empty when nothing is missing.

@@ -170,12 +170,7 @@ QString crlf(const char *text)
 
 void exec(CDatabase &db, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q(db.db());
-    throwIfFailed(q.prepare(sql), q);
-    for (const QVariant &v : values) {
-        q.addBindValue(v);
-    }
-    throwIfFailed(q.exec(), q);
+    db.query(sql, values);
 }
 
 QString writePicture(const QString &folder)
@@ -210,8 +205,7 @@ void StarterLibrary::populate(CDatabase &db, const QString &pictureFolder)
     }
 
     exec(db, QStringLiteral("INSERT INTO [VPD] ([Name]) VALUES (?)"), {QStringLiteral("Main")});
-    QSqlQuery vpdQuery(db.db());
-    throwIfFailed(vpdQuery.exec(QStringLiteral("SELECT MIN([ID]) FROM [VPD]")), vpdQuery);
+    QSqlQuery vpdQuery = db.query(QStringLiteral("SELECT MIN([ID]) FROM [VPD]"));
     vpdQuery.next();
     const int vpd = vpdQuery.value(0).toInt();
 

@@ -5,6 +5,7 @@
 #include "store/Schema.h"
 #include "store/StarterLibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -19,15 +20,54 @@ QString crlf(const QString &text)
     return s;
 }
 
+bool TestLibrary::onServer()
+{
+    return qEnvironmentVariable("VESPERON_TEST_LIBRARY") == QLatin1String("psql");
+}
+
+QString TestLibrary::serverAdminConnectText()
+{
+    const QString state = qEnvironmentVariable("VESPERON_TEST_PG");
+    QFile file(QDir(state).filePath(QStringLiteral("connect")));
+    if (state.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("no test server: run tests/pg/cluster start STATE and set "
+                                 "VESPERON_TEST_PG=STATE (ctest does both)");
+    }
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+QString TestLibrary::serverDatabaseText(const QString &dbname)
+{
+    QString text = serverAdminConnectText();
+    text.replace(QStringLiteral("dbname=postgres"), QStringLiteral("dbname=") + dbname);
+    return text;
+}
+
+void TestLibrary::serverAdmin(const QString &sql)
+{
+    CDatabase admin;
+    admin.open(serverAdminConnectText());
+    admin.execute(sql);
+}
+
 TestLibrary::TestLibrary(Content content)
 {
     if (!m_dir.isValid()) {
         throw std::runtime_error("no temporary folder");
     }
     m_path = m_dir.filePath(QStringLiteral("library.sqlite"));
-    QFile f(m_path);
-    f.open(QIODevice::WriteOnly);
-    f.close();
+    if (onServer()) {
+        static int counter = 0;
+        m_serverDatabase =
+            QStringLiteral("vt_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+        serverAdmin(
+            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_serverDatabase));
+        serverAdmin(QStringLiteral("CREATE DATABASE %1").arg(m_serverDatabase));
+    } else {
+        QFile f(m_path);
+        f.open(QIODevice::WriteOnly);
+        f.close();
+    }
     m_db = std::make_unique<CDatabase>();
     m_db->open(connectText());
     // One commit for the whole library: a commit per statement waits for the
@@ -47,7 +87,23 @@ TestLibrary::TestLibrary(Content content)
     }
 }
 
-TestLibrary::~TestLibrary() = default;
+TestLibrary::~TestLibrary()
+{
+    m_db.reset();
+    if (!m_serverDatabase.isEmpty()) {
+        try {
+            serverAdmin(
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_serverDatabase));
+        } catch (...) {
+        }
+    }
+}
+
+QString TestLibrary::connectText() const
+{
+    return m_serverDatabase.isEmpty() ? QStringLiteral("SQLITE;") + m_path
+                                      : serverDatabaseText(m_serverDatabase);
+}
 
 void TestLibrary::exec(const QString &sql)
 {
@@ -57,8 +113,13 @@ void TestLibrary::exec(const QString &sql)
 int TestLibrary::scalar(const QString &sql)
 {
     QSqlQuery q(m_db->db());
-    q.exec(sql);
+    q.exec(m_db->sql(sql));
     return q.next() ? q.value(0).toInt() : -1;
+}
+
+int TestLibrary::lastId(const QString &table)
+{
+    return scalar(QStringLiteral("SELECT MAX(ID) FROM ") + table);
 }
 
 void insertMinimalContent(CDatabase &db)
@@ -76,6 +137,10 @@ void insertMinimalContent(CDatabase &db)
         "Foreground4, Kensington, Margin, TabletMode, BlankScreen, Flag1, Flag2, Flag3, Flag4) "
         "VALUES (600, 400, 6, 1, 768, 1, 0, 1024, 0, 2, 1, 4, 3, 7, 50, 1, 3, 5, 120, '6.0', 3, "
         "5, 1, 2, 0, 50, 0, 0, 'Flag1', 'Flag2', 'Flag3', 'Flag4')"));
+    for (const QString &sql :
+         SqlDialect::afterExplicitIds(db.kind(), QStringLiteral("VPD"), QStringLiteral("ID"))) {
+        db.execute(sql);
+    }
 }
 
 int TestLibrary::addItem(const QString &title, int type, const QString &heading1,
@@ -83,11 +148,11 @@ int TestLibrary::addItem(const QString &title, int type, const QString &heading1
                          const QString &field2)
 {
     QSqlQuery q(m_db->db());
-    q.prepare(QStringLiteral(
+    q.prepare(m_db->sql(QStringLiteral(
         "INSERT INTO items (Title, Heading1, Heading2, Field1, Field2, Type, Subtype, Background, "
         "Foreground, Foreground2, VPD, Heading2_alt, Transpose, PreferFlats, FileName, Flag1, "
         "Flag2, Flag3, Flag4, BPM) VALUES (?, ?, ?, ?, ?, ?, ?, 6, 1, 2, 1, '', 0, 0, '', 0, 0, "
-        "0, 0, 0)"));
+        "0, 0, 0)")));
     for (const QVariant &v :
          {QVariant(title), QVariant(crlf(heading1)), QVariant(crlf(heading2)),
           QVariant(crlf(field1)), QVariant(crlf(field2)), QVariant(type), QVariant(subtype)}) {
@@ -96,26 +161,26 @@ int TestLibrary::addItem(const QString &title, int type, const QString &heading1
     if (!q.exec()) {
         throw std::runtime_error("addItem failed");
     }
-    return q.lastInsertId().toInt();
+    return lastId(QStringLiteral("items"));
 }
 
 int TestLibrary::addSchedule(const QString &name, int vpd)
 {
     QSqlQuery q(m_db->db());
-    q.prepare(QStringLiteral("INSERT INTO Schedules (Name, VPD) VALUES (?, ?)"));
+    q.prepare(m_db->sql(QStringLiteral("INSERT INTO Schedules (Name, VPD) VALUES (?, ?)")));
     q.addBindValue(name);
     q.addBindValue(vpd);
     if (!q.exec()) {
         throw std::runtime_error("addSchedule failed");
     }
-    return q.lastInsertId().toInt();
+    return lastId(QStringLiteral("Schedules"));
 }
 
 void TestLibrary::addEntry(int scheduleId, int itemId, int order, int transpose)
 {
     QSqlQuery q(m_db->db());
-    q.prepare(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order, "
-                             "Transpose) VALUES (?, ?, ?, ?)"));
+    q.prepare(m_db->sql(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], "
+                                       "Item_Order, Transpose) VALUES (?, ?, ?, ?)")));
     q.addBindValue(scheduleId);
     q.addBindValue(itemId);
     q.addBindValue(order);

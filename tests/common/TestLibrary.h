@@ -7,9 +7,11 @@
 class CDatabase;
 class CVesperonDoc;
 
-// A fresh SQLite library file per test, made with the program's own schema
-// code, filled by small builders. The file lives in a temporary folder that
-// goes away with the object.
+// A fresh library per test, made with the program's own schema code, filled
+// by small builders: a SQLite file in a temporary folder that goes away with
+// the object, or, when VESPERON_TEST_LIBRARY is "psql", a database of its own
+// on the test server (tests/pg/cluster; VESPERON_TEST_PG names its state
+// folder), dropped with the object.
 class TestLibrary
 {
 public:
@@ -23,8 +25,19 @@ public:
     explicit TestLibrary(Content content = Content::Minimal);
     ~TestLibrary();
 
+    // Whether this run's libraries are on the test server.
+    static bool onServer();
+    // The test server's superuser on its maintenance database, and on dbname.
+    static QString serverAdminConnectText();
+    static QString serverDatabaseText(const QString &dbname);
+    // Runs one statement as the test server's superuser.
+    static void serverAdmin(const QString &sql);
+
+    // The library file (SQLite only: on the server no such file exists).
     QString path() const { return m_path; }
-    QString connectText() const { return QStringLiteral("SQLITE;") + m_path; }
+    QString connectText() const;
+    // The server database's name; empty for a SQLite file.
+    QString serverDatabase() const { return m_serverDatabase; }
     QString folder() const { return m_dir.path(); }
     CDatabase &db() { return *m_db; }
 
@@ -39,6 +52,8 @@ public:
     // The first value a query gives as a number, -1 when it gives no row;
     // the statement is let go at once, so that it keeps nobody from writing.
     int scalar(const QString &sql);
+    // The highest ID in table: the row a builder just added.
+    int lastId(const QString &table);
 
     // A document opened on this library (the caller owns it).
     std::unique_ptr<CVesperonDoc> openDocument();
@@ -46,6 +61,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_path;
+    QString m_serverDatabase;
     std::unique_ptr<CDatabase> m_db;
 };
 

@@ -5,9 +5,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
-std::vector<testing_support::TestFactory> &testing_support::registeredTests()
+std::vector<testing_support::RegisteredTest> &testing_support::registeredTests()
 {
-    static std::vector<TestFactory> tests;
+    static std::vector<RegisteredTest> tests;
     return tests;
 }
 
@@ -31,8 +31,12 @@ int main(int argc, char **argv)
     }
     const bool severalClasses = only.isEmpty() && testing_support::registeredTests().size() > 1;
     int failures = 0;
-    for (const auto &factory : testing_support::registeredTests()) {
-        std::unique_ptr<QObject> test = factory();
+    const bool onServer = qEnvironmentVariable("VESPERON_TEST_LIBRARY") == QLatin1String("psql");
+    for (const auto &registered : testing_support::registeredTests()) {
+        if (registered.fileOnly && onServer) {
+            continue;
+        }
+        std::unique_ptr<QObject> test = registered.factory();
         const QString name = QString::fromLatin1(test->metaObject()->className());
         if (!only.isEmpty() && only != name) {
             continue;

@@ -11,15 +11,37 @@ namespace testing_support {
 
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 
-std::vector<TestFactory> &registeredTests();
+struct RegisteredTest
+{
+    TestFactory factory;
+    // About the SQLite library file itself: not run when this run's
+    // libraries are on a server (see TestLibrary::onServer).
+    bool fileOnly = false;
+};
+
+std::vector<RegisteredTest> &registeredTests();
 
 struct Registrar
 {
-    explicit Registrar(TestFactory f) { registeredTests().push_back(std::move(f)); }
+    Registrar(TestFactory f, bool fileOnly)
+    {
+        registeredTests().push_back({std::move(f), fileOnly});
+    }
 };
 
 } // namespace testing_support
 
 #define VESPERON_TEST(Class)                                                                       \
     static testing_support::Registrar registrar_##Class(                                           \
-        [] { return std::unique_ptr<QObject>(new Class); })
+        [] { return std::unique_ptr<QObject>(new Class); }, false)
+
+#define VESPERON_FILE_TEST(Class)                                                                  \
+    static testing_support::Registrar registrar_##Class(                                           \
+        [] { return std::unique_ptr<QObject>(new Class); }, true)
+
+// In a test function about the library file or SQLite itself.
+#define SKIP_ON_SERVER_LIBRARY()                                                                   \
+    do {                                                                                           \
+        if (qEnvironmentVariable("VESPERON_TEST_LIBRARY") == QLatin1String("psql"))                \
+            QSKIP("about a SQLite library file");                                                  \
+    } while (false)

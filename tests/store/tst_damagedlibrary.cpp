@@ -87,5 +87,5 @@ private slots:
     }
 };
 
-VESPERON_TEST(TestDamagedLibrary);
+VESPERON_FILE_TEST(TestDamagedLibrary);
 #include "tst_damagedlibrary.moc"

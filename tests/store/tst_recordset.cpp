@@ -201,7 +201,7 @@ private slots:
             items.Open();
             QFAIL("no error raised");
         } catch (const DatabaseError &e) {
-            QVERIFY2(e.text().contains("NoSuchColumn"), qPrintable(e.text()));
+            QVERIFY2(e.text().contains("NoSuchColumn", Qt::CaseInsensitive), qPrintable(e.text()));
         }
         // Editing with no current row is refused, not a crash.
         items.Query("ID=-1", QString());
