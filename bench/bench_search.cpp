@@ -3,6 +3,7 @@
 // with 9,000, each with its query and the first page drawn; rebuilding the
 // temporary search table, and checking that it is up to date; each of the four
 // statistics.
+#include "BenchLibrary.h"
 #include "BenchMain.h"
 #include "TestLibrary.h"
 
@@ -69,20 +70,17 @@ QString sheetText()
 
 QString create(const QString &folder)
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("search.sqlite"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.close();
-    const QString connect = QStringLiteral("SQLITE;") + path;
+    const QString connect = BenchLibrary::empty(folder, QStringLiteral("search"));
     CDatabase db;
     db.open(connect);
     Schema::create(db);
     db.beginTransaction();
     insertMinimalContent(db);
     QSqlQuery q(db.db());
-    q.prepare(QStringLiteral("INSERT INTO items (Title, Heading1, Heading2, Field1, Field2, Type, "
-                             "Subtype, Background, Foreground, Foreground2, VPD, Transpose) VALUES "
-                             "(?, '', '', ?, '', ?, ?, 6, 1, 2, 1, 0)"));
+    q.prepare(db.sql(QStringLiteral(
+        "INSERT INTO items (Title, Heading1, Heading2, Field1, Field2, Type, Subtype, Background, "
+        "Foreground, Foreground2, VPD, Transpose) VALUES (?, '', '', ?, '', ?, ?, 6, 1, 2, 1, "
+        "0)")));
     const QString sheet = sheetText();
     for (int i = 0; i < kSongs + kSheets; ++i) {
         const bool isSong = i < kSongs;
@@ -95,14 +93,14 @@ QString create(const QString &folder)
         q.exec();
     }
     QSqlQuery s(db.db());
-    s.prepare(QStringLiteral("INSERT INTO Schedules (Name, VPD) VALUES (?, 1)"));
+    s.prepare(db.sql(QStringLiteral("INSERT INTO Schedules (Name, VPD) VALUES (?, 1)")));
     QSqlQuery e(db.db());
-    e.prepare(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], Item_Order, "
-                             "Transpose) VALUES (?, ?, ?, 999)"));
+    e.prepare(db.sql(QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], "
+                                    "Item_Order, Transpose) VALUES (?, ?, ?, 999)")));
     for (int i = 1; i <= kSchedules; ++i) {
         s.addBindValue(QStringLiteral("Service %1").arg(i));
         s.exec();
-        const int id = s.lastInsertId().toInt();
+        const int id = i; // the first schedules of a new library
         for (int k = 0; k < kEntries; ++k) {
             e.addBindValue(id);
             e.addBindValue(1 + (i * 131 + k * 977) % (kSongs + kSheets));
@@ -132,7 +130,7 @@ CVesperonDoc &doc(bool bigCache = false)
     if (!d) {
         d = std::make_unique<CVesperonDoc>();
         d->OnNewDocument(connectText());
-        if (bigCache) {
+        if (bigCache && d->database().isSqlite()) {
             d->database().execute(QStringLiteral("PRAGMA cache_size=-65536"));
         }
     }

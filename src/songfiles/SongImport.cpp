@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
 
 namespace SongImport {
 
@@ -31,11 +30,6 @@ QString crlf(const QString &text)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return t;
-}
-
-void run(CDatabase &db, const QString &sql)
-{
-    db.execute(sql);
 }
 
 // Reads a song file, refusing what is no regular file or too large.
@@ -151,14 +145,14 @@ public:
                 return o;
             }
         }
-        run(db, QStringLiteral("SAVEPOINT song_file"));
+        db.execute(QStringLiteral("SAVEPOINT song_file"));
         try {
             Outcome o = importOne(path);
-            run(db, QStringLiteral("RELEASE song_file"));
+            db.execute(QStringLiteral("RELEASE song_file"));
             return o;
         } catch (const DatabaseError &e) {
-            run(db, QStringLiteral("ROLLBACK TO song_file"));
-            run(db, QStringLiteral("RELEASE song_file"));
+            db.execute(QStringLiteral("ROLLBACK TO song_file"));
+            db.execute(QStringLiteral("RELEASE song_file"));
             Outcome o;
             o.path = path;
             o.reason = e.text();
@@ -245,10 +239,7 @@ std::vector<Outcome> importFiles(CVesperonDoc &doc, const QStringList &files,
                 // The write lock before the first file: a library another
                 // program holds fails the import here once, rather than each
                 // file after its own wait for the lock.
-                for (const QString &sql : SqlDialect::beginWriting(db.kind())) {
-                    run(db, sql);
-                }
-                open = true;
+                open = db.beginWriting();
             }
             outcomes.push_back(importer.importInBatch(files[i]));
             if (open && ((i + 1) % kFilesPerTransaction == 0 || i + 1 == total)) {

@@ -31,9 +31,17 @@ QString odbcDatabaseName(const QString &connection)
 
 void throwIfFailed(bool ok, const QSqlQuery &query)
 {
-    if (!ok) {
-        throw DatabaseError(errorText(query.lastError()));
+    if (ok) {
+        return;
     }
+    const QSqlError error = query.lastError();
+    // PostgreSQL's lock_not_available: its own words do not say "locked".
+    if (error.nativeErrorCode() == QLatin1String("55P03")) {
+        throw DatabaseError(QStringLiteral("The library is locked by another user or program; "
+                                           "nothing was changed. Try again in a moment. (%1)")
+                                .arg(errorText(error)));
+    }
+    throw DatabaseError(errorText(error));
 }
 
 CDatabase::CDatabase()
@@ -245,6 +253,9 @@ void CDatabase::setUpServerSession()
     // The server's notices ("... does not exist, skipping") are not the
     // operator's business; errors still come with each failed statement.
     q.exec(QStringLiteral("SET client_min_messages TO warning"));
+    // A lock another PC holds is waited for as SQLite waits for its file
+    // lock, 5 s, then the statement fails saying so, instead of hanging.
+    q.exec(QStringLiteral("SET lock_timeout TO '5s'"));
     if (isReadOnly()) {
         q.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
     }
@@ -325,6 +336,24 @@ void CDatabase::beginTransaction()
     if (!db().transaction()) {
         throw DatabaseError(errorText(m_db.lastError()));
     }
+}
+
+bool CDatabase::beginWriting()
+{
+    const QStringList statements = SqlDialect::beginWriting(m_kind);
+    if (statements.isEmpty()) {
+        return false;
+    }
+    execute(statements.first());
+    try {
+        for (qsizetype i = 1; i < statements.size(); ++i) {
+            execute(statements.at(i));
+        }
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    return true;
 }
 
 void CDatabase::commit()

@@ -56,6 +56,10 @@ public:
     QSqlQuery query(const QString &statement, const QVariantList &values = {});
 
     void beginTransaction();
+    // Begins a transaction holding the library's write lock (see
+    // SqlDialect::beginWriting); false, having done nothing, where the kind of
+    // database has no such form. Throws DatabaseError, no transaction left open.
+    bool beginWriting();
     void commit();
     void rollback();
 

@@ -7,13 +7,13 @@
 // nothing in the text can add a setting of its own to the server connection.
 struct PostgresConnect
 {
-    QString host;    // a name, an address or the folder of a Unix socket
+    QString host; // a name, an address or the folder of a Unix socket
     int port = 5432;
     QString dbname;
     QString user;
-    QString sslmode;            // libpq's word for it, or empty
+    QString sslmode; // libpq's word for it, or empty
     int connectTimeoutSeconds = 5;
-    QString service;            // a PGSERVICE entry, or empty
+    QString service; // a PGSERVICE entry, or empty
 
     // "host:port", or the socket folder and port, as messages name the server.
     QString serverName() const;

@@ -91,6 +91,10 @@ QString CRecordSet::selectStatement() const
     }
     if (!m_strSort.isEmpty()) {
         sql += QStringLiteral(" ORDER BY ") + m_strSort;
+    } else if (keyIndex() >= 0) {
+        // The table's own order: what SQLite gives unasked (rows by ID), and
+        // what a server that keeps rows where they fit must be asked for.
+        sql += QStringLiteral(" ORDER BY [ID]");
     }
     return sql;
 }

@@ -7,8 +7,7 @@ namespace {
 // Rewrites the parts of sql outside quotes with plain(), and each bracketed
 // name with name(). Texts in single quotes and names already in double quotes
 // pass unchanged.
-template<typename Plain, typename Name>
-QString rewrite(const QString &sql, Plain plain, Name name)
+template <typename Plain, typename Name> QString rewrite(const QString &sql, Plain plain, Name name)
 {
     QString out;
     out.reserve(sql.size() + 16);
@@ -128,9 +127,7 @@ QStringList SqlDialect::beginWriting(SqlKind kind)
         return {QStringLiteral("BEGIN IMMEDIATE")};
     case SqlKind::Postgres:
         // One lock every writer of many rows takes; readers never wait for it.
-        // Waiting ends like SQLite's busy wait, with an error after 5 s.
-        return {QStringLiteral("BEGIN"), QStringLiteral("SET LOCAL lock_timeout = '5s'"),
-                QStringLiteral("SELECT pg_advisory_xact_lock(4316)")};
+        return {QStringLiteral("BEGIN"), QStringLiteral("SELECT pg_advisory_xact_lock(4316)")};
     case SqlKind::Odbc:
         break;
     }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 #include <stdexcept>
@@ -18,6 +19,12 @@ QString crlf(const QString &text)
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return s;
+}
+
+QString testSql(const QString &sql)
+{
+    return SqlDialect::statement(TestLibrary::onServer() ? SqlKind::Postgres : SqlKind::Sqlite,
+                                 sql);
 }
 
 bool TestLibrary::onServer()
@@ -107,7 +114,61 @@ QString TestLibrary::connectText() const
 
 void TestLibrary::exec(const QString &sql)
 {
-    m_db->execute(sql);
+    if (onServer() &&
+        (sql == QLatin1String("BEGIN EXCLUSIVE") || sql == QLatin1String("BEGIN IMMEDIATE"))) {
+        // Another program holding SQLite's write lock: on the server, the
+        // write lock and every table kept from writers until COMMIT.
+        for (const QString &statement : SqlDialect::beginWriting(SqlKind::Postgres)) {
+            m_db->execute(statement);
+        }
+        m_db->execute(QStringLiteral("LOCK TABLE items, [schedule items], Schedules, VPD, config, "
+                                     "Colours, tempsearch IN EXCLUSIVE MODE"));
+    } else if (onServer() && sql.startsWith(QLatin1String("CREATE TRIGGER"))) {
+        execServerTrigger(sql);
+    } else if (onServer() && sql.startsWith(QLatin1String("DROP TRIGGER "))) {
+        const QString name = sql.mid(13).trimmed();
+        m_db->execute(
+            QStringLiteral("DROP TRIGGER \"%1\" ON %2").arg(name, m_triggerTables.value(name)));
+    } else {
+        m_db->execute(sql);
+    }
+}
+
+void TestLibrary::execServerTrigger(const QString &sql)
+{
+    // Tests make a write fail with SQLite's trigger form; the server's form
+    // is a function and a trigger calling it, made from the same text.
+    static const QRegularExpression form(
+        QStringLiteral("^CREATE TRIGGER (\\w+) (BEFORE|AFTER) (INSERT|UPDATE|DELETE) ON "
+                       "(\\[[^\\]]+\\]|\\w+)(?: WHEN (.+?))? BEGIN (.+?);? END$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression raise(
+        QStringLiteral("^\\s*SELECT RAISE\\(ABORT, *('[^']*')\\)\\s*$"));
+    const QRegularExpressionMatch m = form.match(sql.trimmed());
+    if (!m.hasMatch()) {
+        throw std::runtime_error("test trigger not understood: " + sql.toStdString());
+    }
+    const QString name = m.captured(1);
+    const QString when = m.captured(2);
+    const QString op = m.captured(3);
+    const QString table = m.captured(4);
+    QString body = m.captured(6);
+    const QRegularExpressionMatch r = raise.match(body);
+    if (r.hasMatch()) {
+        body = QStringLiteral("RAISE EXCEPTION %1").arg(r.captured(1));
+    }
+    const QString result = when == QLatin1String("AFTER")  ? QStringLiteral("NULL")
+                           : op == QLatin1String("DELETE") ? QStringLiteral("OLD")
+                                                           : QStringLiteral("NEW");
+    m_db->execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1_fn() RETURNS trigger LANGUAGE "
+                                 "plpgsql AS $$BEGIN %2; RETURN %3; END$$")
+                      .arg(name, m_db->sql(body), result));
+    const QString condition =
+        m.captured(5).isEmpty() ? QString() : QStringLiteral(" WHEN (%1)").arg(m.captured(5));
+    m_db->execute(QStringLiteral("CREATE TRIGGER \"%1\" %2 %3 ON %4 FOR EACH ROW%5 EXECUTE "
+                                 "FUNCTION %1_fn()")
+                      .arg(name, when, op, table, condition));
+    m_triggerTables.insert(name, table);
 }
 
 int TestLibrary::scalar(const QString &sql)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -47,7 +48,9 @@ public:
                 const QString &field2 = QString());
     int addSchedule(const QString &name, int vpd = 1);
     void addEntry(int scheduleId, int itemId, int order, int transpose = 999);
-    // Runs one SQL statement (fixture set-up only).
+    // Runs one SQL statement (fixture set-up only). On the server, SQLite's
+    // "CREATE TRIGGER n BEFORE|AFTER op ON t [WHEN c] BEGIN ...; END" and
+    // "DROP TRIGGER n" are made into the server's own forms.
     void exec(const QString &sql);
     // The first value a query gives as a number, -1 when it gives no row;
     // the statement is let go at once, so that it keeps nobody from writing.
@@ -59,11 +62,18 @@ public:
     std::unique_ptr<CVesperonDoc> openDocument();
 
 private:
+    void execServerTrigger(const QString &sql);
+
     QTemporaryDir m_dir;
     QString m_path;
     QString m_serverDatabase;
+    QHash<QString, QString> m_triggerTables;
     std::unique_ptr<CDatabase> m_db;
 };
+
+// A statement in the library's own form (bracketed names) as this run's test
+// libraries read it: unchanged for SQLite, the server's form on the server.
+QString testSql(const QString &sql);
 
 // "a\nb" -> "a\r\nb"
 QString crlf(const QString &text);

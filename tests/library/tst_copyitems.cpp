@@ -43,7 +43,7 @@ struct Fixture
     {
         QSqlQuery q(lib.db().db());
         QVariantList values;
-        if (q.exec(sql) && q.next()) {
+        if (q.exec(testSql(sql)) && q.next()) {
             for (int i = 0; i < q.record().count(); ++i) {
                 values << q.value(i);
             }

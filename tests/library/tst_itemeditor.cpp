@@ -38,7 +38,7 @@ using Control = CDatabaseDlg::Control;
 QVariant column(TestLibrary &lib, int id, const QString &name)
 {
     QSqlQuery q(lib.db().db());
-    q.prepare(QStringLiteral("SELECT [%1] FROM items WHERE ID=?").arg(name));
+    q.prepare(testSql(QStringLiteral("SELECT [%1] FROM items WHERE ID=?").arg(name)));
     q.addBindValue(id);
     if (!q.exec() || !q.next()) {
         return QVariant();
@@ -50,7 +50,7 @@ QVariant column(TestLibrary &lib, int id, const QString &name)
 QStringList row(TestLibrary &lib, int id)
 {
     QSqlQuery q(lib.db().db());
-    q.prepare(QStringLiteral("SELECT * FROM items WHERE ID=?"));
+    q.prepare(testSql(QStringLiteral("SELECT * FROM items WHERE ID=?")));
     q.addBindValue(id);
     QStringList values;
     if (q.exec() && q.next()) {
@@ -64,7 +64,7 @@ QStringList row(TestLibrary &lib, int id)
 int itemCount(TestLibrary &lib)
 {
     QSqlQuery q(lib.db().db());
-    q.exec(QStringLiteral("SELECT COUNT(*) FROM items"));
+    q.exec(testSql(QStringLiteral("SELECT COUNT(*) FROM items")));
     q.next();
     return q.value(0).toInt();
 }
@@ -405,9 +405,9 @@ private slots:
         e.button(Control::New)->click();
         QCOMPARE(prompter.questions, QStringList{"Save current settings as new " + word + "?"});
         QSqlQuery q(lib.db().db());
-        QVERIFY(q.exec(
+        QVERIFY(q.exec(testSql(
             "SELECT Subtype, Type, Foreground, Foreground2, Background, VPD, BPM, "
-            "Heading1, Field1, FileName, Transpose, Flag1 FROM items WHERE Title='Brand New'"));
+            "Heading1, Field1, FileName, Transpose, Flag1 FROM items WHERE Title='Brand New'")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), kind);
         QCOMPARE(q.value(1).toInt(), layout);
@@ -498,7 +498,7 @@ private slots:
         }
         // Only the deleted item's schedule entries go with it.
         QSqlQuery q(lib.db().db());
-        q.exec("SELECT COUNT(*) FROM [schedule items]");
+        q.exec(testSql("SELECT COUNT(*) FROM [schedule items]"));
         q.next();
         QCOMPARE(q.value(0).toInt(), deleted == "A" ? 0 : 1);
     }
@@ -547,11 +547,11 @@ private slots:
         e.dlg.OnDelete();
         QCOMPARE(itemCount(lib), 1);
         QSqlQuery q(lib.db().db());
-        QVERIFY(q.exec(
-            QStringLiteral("SELECT COUNT(*) FROM [schedule items] WHERE [Item ID]=%1").arg(item)));
+        QVERIFY(q.exec(testSql(
+            QStringLiteral("SELECT COUNT(*) FROM [schedule items] WHERE [Item ID]=%1").arg(item))));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 0);
-        QVERIFY(q.exec("SELECT COUNT(*) FROM [schedule items]"));
+        QVERIFY(q.exec(testSql("SELECT COUNT(*) FROM [schedule items]")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), schedules > 0 ? 1 : 0);
     }
@@ -576,7 +576,7 @@ private slots:
         QVERIFY(prompter.messages.first().contains("locked"));
         QCOMPARE(itemCount(lib), 1);
         QSqlQuery q(lib.db().db());
-        QVERIFY(q.exec("SELECT COUNT(*) FROM [schedule items]"));
+        QVERIFY(q.exec(testSql("SELECT COUNT(*) FROM [schedule items]")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 1);
         QCOMPARE(e.titles(), QStringList{"Grace"});
@@ -783,9 +783,9 @@ private slots:
         QVERIFY(prompter.dialogs.empty());
         QCOMPARE(e.dlg.result(), how == "done" ? int(QDialog::Accepted) : int(QDialog::Rejected));
         QSqlQuery q(lib.db().db());
-        QVERIFY(
-            q.exec("SELECT Title, Heading1, Field1, Heading2, Field2, Type, Subtype, Transpose, "
-                   "Foreground, VPD FROM items"));
+        QVERIFY(q.exec(
+            testSql("SELECT Title, Heading1, Field1, Heading2, Field2, Type, Subtype, Transpose, "
+                    "Foreground, VPD FROM items")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QString("Grace (kept)"));
         QCOMPARE(q.value(1).toString(), QString("typed heading"));

@@ -37,7 +37,7 @@ std::unique_ptr<CVesperonDoc> openOn(TestLibrary &lib, int id)
 QVariant column(TestLibrary &lib, int id, const QString &name)
 {
     QSqlQuery q(lib.db().db());
-    q.exec(QString("SELECT [%1] FROM items WHERE ID=%2").arg(name).arg(id));
+    q.exec(testSql(QString("SELECT [%1] FROM items WHERE ID=%2").arg(name).arg(id)));
     return q.next() ? q.value(0) : QVariant();
 }
 
@@ -52,7 +52,7 @@ void countWrites(TestLibrary &lib)
 int writes(TestLibrary &lib)
 {
     QSqlQuery q(lib.db().db());
-    q.exec("SELECT COUNT(*) FROM writes");
+    q.exec(testSql("SELECT COUNT(*) FROM writes"));
     return q.next() ? q.value(0).toInt() : -1;
 }
 

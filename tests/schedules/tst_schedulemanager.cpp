@@ -37,8 +37,9 @@ enum Filter
 QStringList stored(TestLibrary &lib, int schedule)
 {
     QSqlQuery q(lib.db().db());
-    q.prepare("SELECT [Item ID], Transpose, Item_Order FROM [schedule items] WHERE Schedule_ID=? "
-              "ORDER BY Item_Order");
+    q.prepare(
+        testSql("SELECT [Item ID], Transpose, Item_Order FROM [schedule items] WHERE Schedule_ID=? "
+                "ORDER BY Item_Order"));
     q.addBindValue(schedule);
     q.exec();
     QStringList rows;
@@ -52,7 +53,8 @@ QStringList stored(TestLibrary &lib, int schedule)
 QList<int> orders(TestLibrary &lib, int schedule)
 {
     QSqlQuery q(lib.db().db());
-    q.prepare("SELECT Item_Order FROM [schedule items] WHERE Schedule_ID=? ORDER BY Item_Order");
+    q.prepare(
+        testSql("SELECT Item_Order FROM [schedule items] WHERE Schedule_ID=? ORDER BY Item_Order"));
     q.addBindValue(schedule);
     q.exec();
     QList<int> values;
@@ -338,7 +340,7 @@ private slots:
         QCOMPARE(schedules, named ? 2 : 1);
         if (named) {
             QSqlQuery q(f.lib.db().db());
-            q.exec("SELECT ID, Name, VPD FROM Schedules ORDER BY ID DESC");
+            q.exec(testSql("SELECT ID, Name, VPD FROM Schedules ORDER BY ID DESC"));
             QVERIFY(q.next());
             QCOMPARE(q.value(1).toString(), name);
             QCOMPARE(q.value(2).toInt(), 1); // the document's VPD, not the combo box's
@@ -751,7 +753,7 @@ private slots:
         }
         QCOMPARE(presetName, newName);
         QSqlQuery q(f.lib.db().db());
-        q.exec("SELECT ID, Name FROM Schedules");
+        q.exec(testSql("SELECT ID, Name FROM Schedules"));
         QVERIFY(q.next());
         QCOMPARE(q.value(1).toString(), newName);
         QCOMPARE(stored(f.lib, q.value(0).toInt()), built);

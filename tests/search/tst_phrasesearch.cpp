@@ -74,7 +74,7 @@ struct Library
     QStringList tempRows()
     {
         QSqlQuery q(lib.db().db());
-        q.exec("SELECT Title, VPD, Field1 FROM tempsearch WHERE ID<>0 ORDER BY Title");
+        q.exec(testSql("SELECT Title, VPD, Field1 FROM tempsearch WHERE ID<>0 ORDER BY Title"));
         QStringList rows;
         while (q.next()) {
             rows << QString("%1|%2|%3")

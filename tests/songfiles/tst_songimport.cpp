@@ -57,19 +57,19 @@ struct Row
     QVariantMap values;
     QVariant operator[](const char *column) const
     {
-        return values.value(QString::fromLatin1(column));
+        return values.value(QString::fromLatin1(column).toLower());
     }
 };
 
 QList<Row> items(TestLibrary &lib)
 {
     QSqlQuery q(lib.db().db());
-    q.exec("SELECT * FROM items ORDER BY ID");
+    q.exec(testSql("SELECT * FROM items ORDER BY ID"));
     QList<Row> rows;
     while (q.next()) {
         Row r;
         for (int i = 0; i < q.record().count(); ++i) {
-            r.values.insert(q.record().fieldName(i), q.value(i));
+            r.values.insert(q.record().fieldName(i).toLower(), q.value(i));
         }
         rows << r;
     }

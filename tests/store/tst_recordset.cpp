@@ -171,7 +171,8 @@ private slots:
         vpd.m_strFilter = "ID=2";
         vpd.Open();
         QCOMPARE(vpd.m_Name, QString("Youth"));
-        QCOMPARE(vpd.selectStatement(), QString("SELECT [Name], [ID] FROM [VPD] WHERE ID=2"));
+        QCOMPARE(vpd.selectStatement(),
+                 QString("SELECT [Name], [ID] FROM [VPD] WHERE ID=2 ORDER BY [ID]"));
         // A filter left behind restricts the next requery.
         vpd.Requery();
         QCOMPARE(vpd.GetRecordCount(), 1);
