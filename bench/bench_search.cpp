@@ -123,9 +123,12 @@ const QString &connectText()
 // up to 64 MB of the library in its page cache instead of SQLite's default
 // 2 MB, so that a search does not read the whole library from the system
 // again each time.
+// Closed before the application goes (see benchSetup): a connection left to
+// the program's exit outlives the SQL drivers.
+std::unique_ptr<CVesperonDoc> docs[2];
+
 CVesperonDoc &doc(bool bigCache = false)
 {
-    static std::unique_ptr<CVesperonDoc> docs[2];
     std::unique_ptr<CVesperonDoc> &d = docs[bigCache ? 1 : 0];
     if (!d) {
         d = std::make_unique<CVesperonDoc>();
@@ -221,5 +224,8 @@ BENCHMARK(BM_Statistic)
 
 BenchSetup benchSetup()
 {
-    return {.app = BenchSetup::App::Gui, .keepPlatform = true};
+    return {.app = BenchSetup::App::Gui, .keepPlatform = true, .after = [] {
+                docs[0].reset();
+                docs[1].reset();
+            }};
 }
