@@ -482,14 +482,7 @@ bool CDatabaseDlg::settleConflict(const QStringList &columns)
 
 bool CDatabaseDlg::rereadLoaded()
 {
-    CItemsSet &items = m_doc.itemsSet();
-    items.Requery();
-    for (; !items.IsEOF(); items.MoveNext()) {
-        if (items.m_ID == m_loadedId) {
-            return true;
-        }
-    }
-    return false;
+    return ItemEditing::readAgain(m_doc.itemsSet(), m_loadedId);
 }
 
 void CDatabaseDlg::showStored()

@@ -129,6 +129,17 @@ QStringList fieldWords(const QStringList &columns)
     return words;
 }
 
+bool readAgain(CItemsSet &items, int itemId)
+{
+    items.Requery();
+    for (; !items.IsEOF(); items.MoveNext()) {
+        if (items.m_ID == itemId) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void writeEdits(CItemsSet &items, const EditedTexts &edited, const LayoutColumns &columns)
 {
     try {

@@ -53,6 +53,10 @@ QStringList differingColumns(const ItemSnapshot &a, const ItemSnapshot &b);
 // The columns of an item in the operator's words ("the title"), once each.
 QStringList fieldWords(const QStringList &columns);
 
+// Reads the record set's rows again and stands it on item itemId; false
+// when that item is no longer among them.
+bool readAgain(CItemsSet &items, int itemId);
+
 // Writes the edited texts (those columns shows) and flags into the items
 // record set's current row, compared with the row as that set read it.
 // Throws ChangedMeanwhile when someone else changed or deleted it since,
