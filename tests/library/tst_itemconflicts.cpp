@@ -4,6 +4,8 @@
 
 #include "document/VesperonDoc.h"
 #include "library/DatabaseDlg.h"
+#include "library/ItemPropertiesUi.h"
+#include "library/PropertiesDlg.h"
 #include "store/Database.h"
 #include "store/ItemsSet.h"
 #include "widgets/DialogControlsUi.h"
@@ -139,6 +141,64 @@ private slots:
         theirs.saveIt(prompter);
         QCOMPARE(prompter.conflicts.size(), 2);
         QCOMPARE(stored(lib, id, "Field1"), QString("later"));
+    }
+
+    // The properties dialog is open while the other PC changes the item.
+    void properties_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::newRow("show theirs") << int(Prompter::Conflict::ShowTheirs);
+        QTest::newRow("keep mine") << int(Prompter::Conflict::KeepMine);
+        QTest::newRow("cancel") << int(Prompter::Conflict::Cancel);
+    }
+    void properties()
+    {
+        QFETCH(int, choice);
+        using PControl = CPropertiesDlg::Control;
+        TestLibrary lib;
+        const int id = lib.addItem("Grace", 6, "heading", "words", 1);
+        auto doc = lib.openDocument();
+        doc->itemsSet().Query(QStringLiteral("[ID]=%1").arg(id), QString());
+        ScriptedPrompter prompter;
+        prompter.dialogs.push_back([&](QDialog &dlg) {
+            lib.db().query(QStringLiteral("UPDATE [items] SET [BPM]=120 WHERE [ID]=?"), {id});
+            FindControl<QLineEdit>(dlg, PControl::NameEdit)->setText("Amazing Grace");
+            FindControl<QPushButton>(dlg, PControl::Save)->click();
+            return dlg.result();
+        });
+        QString titleShown, tempoShown;
+        prompter.dialogs.push_back([&](QDialog &dlg) { // opened again, then Cancel
+            titleShown = FindControl<QLineEdit>(dlg, PControl::NameEdit)->text();
+            tempoShown = FindControl<QLineEdit>(dlg, PControl::TempoEdit)->text();
+            return int(QDialog::Rejected);
+        });
+        prompter.conflictAnswers.push_back(Prompter::Conflict(choice));
+        const bool saved = RunItemProperties(*doc, nullptr);
+        QCOMPARE(prompter.conflicts.size(), 1);
+        QVERIFY2(prompter.conflicts.first().contains("the tempo of the item \"Grace\""),
+                 qPrintable(prompter.conflicts.first()));
+        switch (Prompter::Conflict(choice)) {
+        case Prompter::Conflict::ShowTheirs:
+            QVERIFY(!saved);
+            QCOMPARE(titleShown, QString("Grace"));
+            QCOMPARE(tempoShown, QString("120"));
+            QCOMPARE(stored(lib, id, "Title"), QString("Grace"));
+            QCOMPARE(stored(lib, id, "BPM"), QString("120"));
+            break;
+        case Prompter::Conflict::KeepMine:
+            QVERIFY(saved);
+            QCOMPARE(prompter.dialogs.size(), size_t(1)); // not opened again
+            QCOMPARE(stored(lib, id, "Title"), QString("Amazing Grace"));
+            QCOMPARE(stored(lib, id, "BPM"), QString("0"));
+            break;
+        case Prompter::Conflict::Cancel:
+            QVERIFY(!saved);
+            QCOMPARE(titleShown, QString("Amazing Grace"));
+            QCOMPARE(tempoShown, QString("0"));
+            QCOMPARE(stored(lib, id, "Title"), QString("Grace"));
+            QCOMPARE(stored(lib, id, "BPM"), QString("120"));
+            break;
+        }
     }
 
     // The item was deleted on the other PC: no Show theirs / Keep mine, but
