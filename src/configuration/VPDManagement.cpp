@@ -81,8 +81,7 @@ bool add(CVesperonDoc &doc, const QString &name)
     return true;
 }
 
-RenameOutcome rename(CVesperonDoc &doc, int vpdId, const QString &name,
-                     const QString &shownName)
+RenameOutcome rename(CVesperonDoc &doc, int vpdId, const QString &name, const QString &shownName)
 {
     if (refuseEmpty(name)) {
         return RenameOutcome::NotRenamed;

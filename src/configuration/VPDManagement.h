@@ -38,8 +38,7 @@ enum class RenameOutcome
 // the table. When someone else renamed it since, asks Show theirs / Keep
 // mine / Cancel: only Keep mine writes. Throws DatabaseError, leaving the
 // row as it was.
-RenameOutcome rename(CVesperonDoc &doc, int vpdId, const QString &name,
-                     const QString &shownName);
+RenameOutcome rename(CVesperonDoc &doc, int vpdId, const QString &name, const QString &shownName);
 
 // Deletes the VPD vpdId when it owns no items and no schedules (else says
 // how many it owns) and the operator confirms. Returns whether it was

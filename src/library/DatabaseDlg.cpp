@@ -30,10 +30,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <algorithm>
-#include <iterator>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -460,8 +460,8 @@ bool CDatabaseDlg::saveLoaded()
 bool CDatabaseDlg::settleConflict(const QStringList &columns)
 {
     const QString what = QStringLiteral("the item \"%1\"").arg(m_loadedTitle);
-    switch (prompter().changedMeanwhile(
-        changedMeanwhileText(what, ItemEditing::fieldWords(columns)))) {
+    switch (
+        prompter().changedMeanwhile(changedMeanwhileText(what, ItemEditing::fieldWords(columns)))) {
     case Prompter::Conflict::Cancel:
         return false;
     case Prompter::Conflict::ShowTheirs:

@@ -134,11 +134,11 @@ private:
     CVesperonDoc &m_doc;
     ItemEditorHooks m_hooks;
     int m_filter = -1;
-    int m_loadedId = 0;                 // the item last loaded into the edits; 0: none
-    QString m_loadedTitle;              // its title when loaded
-    ItemEditing::ItemSnapshot m_loaded; // its row when loaded: saves compare with it
+    int m_loadedId = 0;                         // the item last loaded into the edits; 0: none
+    QString m_loadedTitle;                      // its title when loaded
+    ItemEditing::ItemSnapshot m_loaded;         // its row when loaded: saves compare with it
     ItemEditing::LayoutColumns m_loadedColumns; // the texts its layout showed
-    int m_flagValues[4] = {0, 0, 0, 0}; // what the flag boxes show after a refill
+    int m_flagValues[4] = {0, 0, 0, 0};         // what the flag boxes show after a refill
 
     QButtonGroup *m_filters;
     QListWidget *m_list;

@@ -2,9 +2,9 @@
 
 #include "document/ItemUsage.h"
 #include "document/VesperonDoc.h"
+#include "store/DatabaseError.h"
 #include "store/ItemCodes.h"
 #include "store/ItemsSet.h"
-#include "store/DatabaseError.h"
 #include "store/ScheduleItemSet.h"
 
 namespace ItemEditing {

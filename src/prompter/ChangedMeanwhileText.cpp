@@ -12,10 +12,9 @@ QString joinedInWords(const QStringList &words)
 QString changedMeanwhileText(const QString &what, const QStringList &fields)
 {
     const QString change =
-        fields.isEmpty()
-            ? QStringLiteral("Someone else changed %1 since you opened it.").arg(what)
-            : QStringLiteral("Someone else changed %1 of %2 since you opened it.")
-                  .arg(joinedInWords(fields), what);
+        fields.isEmpty() ? QStringLiteral("Someone else changed %1 since you opened it.").arg(what)
+                         : QStringLiteral("Someone else changed %1 of %2 since you opened it.")
+                               .arg(joinedInWords(fields), what);
     return change + QStringLiteral("\n\nShow theirs: show what is stored now; your changes are "
                                    "dropped.\nKeep mine: store your version over theirs.\n"
                                    "Cancel: store nothing and go on with your changes.");

@@ -308,9 +308,8 @@ bool CScheduleManagerDlg::writeInto(int row)
     for (;;) {
         WriteOutcome outcome = WriteOutcome::Gone;
         QStringList changed;
-        if (!runGuarded([&] {
-                outcome = ScheduleContent::Write(m_doc, id, entries, loaded, &changed);
-            })) {
+        if (!runGuarded(
+                [&] { outcome = ScheduleContent::Write(m_doc, id, entries, loaded, &changed); })) {
             return false;
         }
         switch (outcome) {
@@ -325,8 +324,7 @@ bool CScheduleManagerDlg::writeInto(int row)
         }
         const QString what =
             QStringLiteral("the schedule \"%1\"").arg(m_schedules->item(row)->text());
-        switch (prompter().changedMeanwhile(
-            changedMeanwhileText(what, changed))) {
+        switch (prompter().changedMeanwhile(changedMeanwhileText(what, changed))) {
         case Prompter::Conflict::Cancel:
             return false;
         case Prompter::Conflict::ShowTheirs:

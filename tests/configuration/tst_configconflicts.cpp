@@ -117,10 +117,12 @@ private slots:
         QTest::addColumn<int>("choice");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("edit");
-        QTest::newRow("show theirs") << int(Prompter::Conflict::ShowTheirs) << "Young" << "Young";
+        QTest::newRow("show theirs") << int(Prompter::Conflict::ShowTheirs) << "Young"
+                                     << "Young";
         QTest::newRow("keep mine") << int(Prompter::Conflict::KeepMine) << "Youth group"
                                    << "Youth group";
-        QTest::newRow("cancel") << int(Prompter::Conflict::Cancel) << "Young" << "Youth group";
+        QTest::newRow("cancel") << int(Prompter::Conflict::Cancel) << "Young"
+                                << "Youth group";
     }
     void vpdRename()
     {

@@ -51,9 +51,8 @@ struct Editor
 
 QString stored(TestLibrary &lib, int id, const char *column)
 {
-    QSqlQuery q = lib.db().query(QStringLiteral("SELECT [%1] FROM [items] WHERE [ID]=?")
-                                     .arg(QLatin1String(column)),
-                                 {id});
+    QSqlQuery q = lib.db().query(
+        QStringLiteral("SELECT [%1] FROM [items] WHERE [ID]=?").arg(QLatin1String(column)), {id});
     return q.next() ? q.value(0).toString() : QString();
 }
 
