@@ -7,11 +7,14 @@
 #include "schedules/ScheduleContent.h"
 #include "schedules/ScheduleManagerDlg.h"
 #include "store/Database.h"
+#include "store/DatabaseError.h"
 #include "widgets/DialogControlsUi.h"
 
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -229,6 +232,48 @@ private slots:
             }
             QCOMPARE(stored(f.lib, f.morning), expected);
         }
+    }
+
+    // Two connections saving one schedule at the same time, over and over:
+    // each save waits for the other, and what is stored is always one whole
+    // list.
+    void simultaneousSavesNeverMix()
+    {
+        Fixture f;
+        const QStringList one{ContentEntry("A", f.a, 1), ContentEntry("C", f.c, 3),
+                              ContentEntry("A", f.a, 4)};
+        const QStringList two{ContentEntry("B", f.b, 2), ContentEntry("C", f.c, 5)};
+        constexpr int kRounds = 25;
+        std::atomic<int> otherFailures{0};
+        std::thread other([&] {
+            // A connection belongs to the thread that opened it.
+            auto doc = f.lib.openDocument();
+            for (int i = 0; i < kRounds; ++i) {
+                try {
+                    ScheduleContent::Write(*doc, f.morning, one);
+                } catch (const DatabaseError &) {
+                    ++otherFailures;
+                }
+            }
+        });
+        const QStringList oneRows{f.entry(f.a, 1), f.entry(f.c, 3), f.entry(f.a, 4)};
+        const QStringList twoRows{f.entry(f.b, 2), f.entry(f.c, 5)};
+        QStringList mixed;
+        for (int i = 0; i < kRounds; ++i) {
+            if (ScheduleContent::Write(*f.second, f.morning, two) !=
+                ScheduleContent::WriteOutcome::Written) {
+                mixed << QStringLiteral("not written");
+            }
+            const QStringList rows = stored(f.lib, f.morning);
+            if (rows != oneRows && rows != twoRows) {
+                mixed << rows.join(' ');
+            }
+        }
+        other.join();
+        QCOMPARE(otherFailures.load(), 0);
+        QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(" | ")));
+        const QStringList rows = stored(f.lib, f.morning);
+        QVERIFY2(rows == oneRows || rows == twoRows, qPrintable(rows.join(' ')));
     }
 };
 
