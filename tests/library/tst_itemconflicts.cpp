@@ -89,7 +89,7 @@ private slots:
 
         ScriptedPrompter prompter;
         theirs.heading1()->setText("their heading");
-        theirs.field1()->setPlainText("their words");
+        theirs.field1()->setPlainText("their\nwords");
         theirs.saveIt(prompter);
         QCOMPARE(stored(lib, id, "Field1"), QString("their\r\nwords"));
         QVERIFY(prompter.conflicts.isEmpty());
