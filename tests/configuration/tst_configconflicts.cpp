@@ -131,12 +131,13 @@ private slots:
         QFETCH(QString, edit);
         using Control = CVPDManagerDlg::Control;
         TestLibrary lib;
-        lib.db().query(QStringLiteral("INSERT INTO [VPD] ([Name]) VALUES ('Youth')"), {});
+        // A name that looks like a placeholder stays as it is in the text.
+        lib.db().query(QStringLiteral("INSERT INTO [VPD] ([Name]) VALUES ('Youth %2')"), {});
         const int youth = lib.lastId("VPD");
         auto doc = lib.openDocument();
         CVPDManagerDlg dlg(*doc);
         auto *list = FindControl<QListWidget>(dlg, Control::VpdList);
-        list->setCurrentItem(list->findItems("Youth", Qt::MatchExactly).first());
+        list->setCurrentItem(list->findItems("Youth %2", Qt::MatchExactly).first());
         auto *name = FindControl<QLineEdit>(dlg, Control::NameEdit);
         name->selectAll();
         QTest::keyClicks(name, "Youth group");
@@ -146,7 +147,7 @@ private slots:
         prompter.conflictAnswers.push_back(Prompter::Conflict(choice));
         FindControl<QPushButton>(dlg, Control::Edit)->click();
         QCOMPARE(prompter.conflicts.size(), 1);
-        QVERIFY2(prompter.conflicts.first().contains("the name of the VPD \"Youth\""),
+        QVERIFY2(prompter.conflicts.first().contains("the name of the VPD \"Youth %2\" since"),
                  qPrintable(prompter.conflicts.first()));
         QCOMPARE(vpdName(lib, youth), stored);
         QCOMPARE(name->text(), edit);
