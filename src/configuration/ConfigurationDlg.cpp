@@ -1,6 +1,7 @@
 #include "configuration/ConfigurationDlg.h"
 
 #include "document/VesperonDoc.h"
+#include "prompter/ChangedMeanwhileText.h"
 #include "prompter/Prompter.h"
 #include "store/ConfigSet.h"
 #include "store/VPDSet.h"
@@ -243,10 +244,33 @@ void CConfigurationDlg::onOk()
 
 bool RunConfiguration(CVesperonDoc &doc, QWidget *parent)
 {
-    CConfigurationDlg dlg(doc, Configuration::read(doc.configSet()), parent);
-    if (prompter().exec(dlg) != QDialog::Accepted) {
-        return false;
+    ConfigurationValues loaded = Configuration::read(doc.configSet());
+    ConfigurationValues shown = loaded;
+    bool keepMine = false;
+    ConfigurationValues typed;
+    for (;;) {
+        if (!keepMine) {
+            CConfigurationDlg dlg(doc, shown, parent);
+            if (prompter().exec(dlg) != QDialog::Accepted) {
+                return false;
+            }
+            typed = dlg.values();
+        }
+        QStringList changed;
+        if (Configuration::write(doc, loaded, typed, &changed) ==
+            Configuration::WriteOutcome::Written) {
+            return true;
+        }
+        const Prompter::Conflict choice = prompter().changedMeanwhile(
+            changedMeanwhileText(QStringLiteral("the configuration"), changed));
+        keepMine = choice == Prompter::Conflict::KeepMine;
+        if (choice == Prompter::Conflict::Cancel) {
+            shown = typed; // open again as typed, still against the old row
+            continue;
+        }
+        doc.configSet().Requery();
+        doc.ReadConfigCopies();
+        loaded = Configuration::read(doc.configSet());
+        shown = loaded;
     }
-    Configuration::write(doc, dlg.values());
-    return true;
 }

@@ -101,6 +101,8 @@ private:
 };
 
 // The Configuration command: runs the dialog on the configuration row and,
-// on OK, writes it back (Configuration::write). Returns whether it was
-// written.
+// on OK, writes it back (Configuration::write). When someone else saved the
+// configuration meanwhile, asks Show theirs (the dialog opens again on what
+// is stored), Keep mine (written over it) or Cancel (the dialog opens again
+// as typed). Returns whether it was written.
 bool RunConfiguration(CVesperonDoc &doc, QWidget *parent);

@@ -2,9 +2,11 @@
 
 #include "document/VesperonDoc.h"
 #include "store/ConfigSet.h"
+#include "store/DatabaseError.h"
 #include "store/ItemCodes.h"
 
 #include <array>
+#include <utility>
 
 namespace Configuration {
 
@@ -23,7 +25,92 @@ void assignSwitch(int &field, bool value)
     }
 }
 
+// The columns behind each value the dialog shows, in the order of
+// ConfigurationValues.
+QStringList differingColumns(const ConfigurationValues &a, const ConfigurationValues &b)
+{
+    QStringList columns;
+    auto check = [&](bool same, const char *column) {
+        if (!same) {
+            columns << QString::fromLatin1(column);
+        }
+    };
+    check(a.maxFont == b.maxFont, "Max Font");
+    check(a.normalFont == b.normalFont, "Normal Font");
+    check(a.foreground1 == b.foreground1, "Foreground_Default");
+    check(a.foreground2 == b.foreground2, "Foreground2_Default");
+    check(a.foreground3 == b.foreground3, "Foreground3");
+    check(a.foreground4 == b.foreground4, "Foreground4");
+    check(a.background == b.background, "Background_Default");
+    check(a.chordScreen == b.chordScreen, "Chord_screen");
+    check(a.barScreen == b.barScreen, "Bar_screen");
+    check(a.vpdDefault == b.vpdDefault, "VPD_Default");
+    check(a.titleLayout == b.titleLayout && a.songLayout == b.songLayout &&
+              a.liturgyLayout == b.liturgyLayout && a.chordsLayout == b.chordsLayout &&
+              a.pictureLayout == b.pictureLayout,
+          "Screen1_default");
+    check(a.chordPrinted == b.chordPrinted, "Chord_colour");
+    check(a.barPrinted == b.barPrinted, "Bar_colour");
+    check(a.printFont == b.printFont, "Print Font");
+    check(a.margin == b.margin, "Margin");
+    check(a.kensington == b.kensington, "Kensington");
+    check(a.tabletMode == b.tabletMode, "TabletMode");
+    check(a.flag1 == b.flag1 && a.flag2 == b.flag2 && a.flag3 == b.flag3 && a.flag4 == b.flag4,
+          "Flag1");
+    return columns;
+}
+
 } // namespace
+
+QStringList fieldWords(const QStringList &columns)
+{
+    static const std::pair<const char *, const char *> kWords[] = {
+        {"Max Font", "the largest font size"},
+        {"Normal Font", "the normal font size"},
+        {"Foreground_Default", "the text colour"},
+        {"Foreground2_Default", "the alternative colour"},
+        {"Foreground3", "the third colour"},
+        {"Foreground4", "the fourth colour"},
+        {"Background_Default", "the background colour"},
+        {"Chord_screen", "the chord colours on screen"},
+        {"Bar_screen", "the chord colours on screen"},
+        {"VPD_Default", "the default VPD"},
+        {"Screen1_default", "the default layouts"},
+        {"Screen2_default", "the default layouts"},
+        {"Screen3_default", "the default layouts"},
+        {"Screen4_default", "the default layouts"},
+        {"Screen5_default", "the default layouts"},
+        {"Chord_colour", "the printed chord colours"},
+        {"Bar_colour", "the printed chord colours"},
+        {"Print Font", "the print font size"},
+        {"Margin", "the margin"},
+        {"Kensington", "the presenter remote setting"},
+        {"TabletMode", "tablet mode"},
+        {"Flag1", "the flag captions"},
+        {"Flag2", "the flag captions"},
+        {"Flag3", "the flag captions"},
+        {"Flag4", "the flag captions"},
+        {"Left", "the show window's place"},
+        {"Right", "the show window's place"},
+        {"Top", "the show window's place"},
+        {"Bottom", "the show window's place"},
+        {"Full Screen", "the show window's place"},
+        {"BlankScreen", "the blank screen setting"},
+        {"Version", "the library version"}};
+    QStringList words;
+    for (const QString &column : columns) {
+        QString word = column;
+        for (const auto &[name, text] : kWords) {
+            if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+                word = QString::fromLatin1(text);
+            }
+        }
+        if (!words.contains(word)) {
+            words << word;
+        }
+    }
+    return words;
+}
 
 std::vector<LayoutChoice> defaultLayoutChoices(bool withPicture)
 {
@@ -69,9 +156,18 @@ ConfigurationValues read(const CConfigSet &c)
     return v;
 }
 
-void write(CVesperonDoc &doc, const ConfigurationValues &v)
+WriteOutcome write(CVesperonDoc &doc, const ConfigurationValues &loaded,
+                   const ConfigurationValues &v, QStringList *changed)
 {
     CConfigSet &c = doc.configSet();
+    // The record set may have read the row again since the dialog opened:
+    // then it holds someone else's save already.
+    if (const QStringList columns = differingColumns(loaded, read(c)); !columns.isEmpty()) {
+        if (changed) {
+            *changed = fieldWords(columns);
+        }
+        return WriteOutcome::ChangedMeanwhile;
+    }
     c.Edit();
     try {
         c.m_Max_Font = v.maxFont;
@@ -100,6 +196,15 @@ void write(CVesperonDoc &doc, const ConfigurationValues &v)
         c.m_Flag3 = v.flag3;
         c.m_Flag4 = v.flag4;
         c.Update();
+    } catch (const ChangedMeanwhile &e) {
+        c.CancelUpdate();
+        if (e.deleted()) {
+            throw;
+        }
+        if (changed) {
+            *changed = fieldWords(e.columns());
+        }
+        return WriteOutcome::ChangedMeanwhile;
     } catch (...) {
         c.CancelUpdate();
         throw;
@@ -107,6 +212,7 @@ void write(CVesperonDoc &doc, const ConfigurationValues &v)
     // The switches and show colours the document keeps follow the row as
     // written, so that the show uses them from its next screen on.
     doc.ReadConfigCopies();
+    return WriteOutcome::Written;
 }
 
 } // namespace Configuration

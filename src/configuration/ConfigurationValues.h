@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class CConfigSet;
@@ -65,11 +66,23 @@ std::vector<LayoutChoice> defaultLayoutChoices(bool withPicture);
 // The configuration record set's current row.
 ConfigurationValues read(const CConfigSet &config);
 
+enum class WriteOutcome
+{
+    Written,
+    ChangedMeanwhile
+};
+
 // Writes values into the configuration row in one statement (nothing when
 // nothing changed) and reads the document's switches and show colours
 // again. A switch whose meaning did not change keeps the value stored for
-// it. Throws DatabaseError, leaving the row, the record set and the
-// document's copies as they were.
-void write(CVesperonDoc &doc, const ConfigurationValues &values);
+// it. loaded is the row as the dialog showed it: when the row holds
+// something else now (someone else saved meanwhile), nothing is written and
+// changed (when given) says in words what differs. Throws DatabaseError,
+// leaving the row, the record set and the document's copies as they were.
+WriteOutcome write(CVesperonDoc &doc, const ConfigurationValues &loaded,
+                   const ConfigurationValues &values, QStringList *changed = nullptr);
+
+// Columns of the configuration row in the operator's words, once each.
+QStringList fieldWords(const QStringList &columns);
 
 } // namespace Configuration

@@ -1,7 +1,9 @@
 #include "configuration/VPDManagement.h"
 
 #include "document/VesperonDoc.h"
+#include "prompter/ChangedMeanwhileText.h"
 #include "prompter/Prompter.h"
+#include "store/DatabaseError.h"
 #include "store/SQLCountSet.h"
 #include "store/VPDSet.h"
 
@@ -79,18 +81,43 @@ bool add(CVesperonDoc &doc, const QString &name)
     return true;
 }
 
-bool rename(CVesperonDoc &doc, int vpdId, const QString &name)
+RenameOutcome rename(CVesperonDoc &doc, int vpdId, const QString &name, const QString &shownName)
 {
     if (refuseEmpty(name)) {
-        return false;
+        return RenameOutcome::NotRenamed;
     }
     CVPDSet &vpds = doc.vpdSet();
     if (!moveTo(vpds, vpdId)) {
-        return false;
+        return RenameOutcome::NotRenamed;
+    }
+    // moveTo has just read the table again: the name the operator saw is
+    // what counts, not the one read now.
+    if (vpds.m_Name == shownName) {
+        try {
+            vpds.Edit();
+            writeName(vpds, name);
+            return RenameOutcome::Renamed;
+        } catch (const ChangedMeanwhile &e) {
+            if (e.deleted()) {
+                throw;
+            }
+        }
+    }
+    const QString what = QStringLiteral("the VPD \"%1\"").arg(shownName);
+    switch (prompter().changedMeanwhile(changedMeanwhileText(what, {QStringLiteral("the name")}))) {
+    case Prompter::Conflict::Cancel:
+        return RenameOutcome::NotRenamed;
+    case Prompter::Conflict::ShowTheirs:
+        return RenameOutcome::ShowTheirs;
+    case Prompter::Conflict::KeepMine:
+        break;
+    }
+    if (!moveTo(vpds, vpdId)) {
+        return RenameOutcome::NotRenamed;
     }
     vpds.Edit();
     writeName(vpds, name);
-    return true;
+    return RenameOutcome::Renamed;
 }
 
 bool remove(CVesperonDoc &doc, int vpdId)

@@ -26,10 +26,19 @@ Usage usage(CDatabase &db, int vpdId);
 // leaving the table as it was.
 bool add(CVesperonDoc &doc, const QString &name);
 
-// Renames the VPD vpdId. An empty name is refused with a message, and so is
-// a VPD no longer in the table. Returns whether it was renamed. Throws
-// DatabaseError, leaving the row as it was.
-bool rename(CVesperonDoc &doc, int vpdId, const QString &name);
+enum class RenameOutcome
+{
+    Renamed,
+    NotRenamed,
+    ShowTheirs // renamed by someone else meanwhile: show the name it has now
+};
+
+// Renames the VPD vpdId, whose name was shownName when the operator chose
+// it. An empty name is refused with a message, and so is a VPD no longer in
+// the table. When someone else renamed it since, asks Show theirs / Keep
+// mine / Cancel: only Keep mine writes. Throws DatabaseError, leaving the
+// row as it was.
+RenameOutcome rename(CVesperonDoc &doc, int vpdId, const QString &name, const QString &shownName);
 
 // Deletes the VPD vpdId when it owns no items and no schedules (else says
 // how many it owns) and the operator confirms. Returns whether it was

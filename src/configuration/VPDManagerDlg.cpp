@@ -138,6 +138,7 @@ void CVPDManagerDlg::OnSelectionChanged()
     m_unsaved = false;
     const QListWidgetItem *entry = m_list->item(row);
     m_chosenId = entry->data(Qt::UserRole).toInt();
+    m_chosenName = entry->text();
     m_name->setText(entry->text());
     m_edit->setEnabled(false);
     m_delete->setEnabled(true);
@@ -173,11 +174,29 @@ void CVPDManagerDlg::OnEdit()
     }
     const QString name = m_name->text();
     runGuarded([&] {
-        if (VPDManagement::rename(m_doc, *m_chosenId, name)) {
+        using VPDManagement::RenameOutcome;
+        const int id = *m_chosenId;
+        switch (VPDManagement::rename(m_doc, id, name, m_chosenName)) {
+        case RenameOutcome::NotRenamed:
+            return; // the typed name stays
+        case RenameOutcome::Renamed:
             fill();
             highlight(name);
             m_unsaved = false;
+            return;
+        case RenameOutcome::ShowTheirs:
+            break;
         }
+        // The list as stored now, with the VPD chosen under its new name.
+        m_unsaved = false;
+        fill();
+        for (int row = 0; row < m_list->count(); ++row) {
+            if (m_list->item(row)->data(Qt::UserRole).toInt() == id) {
+                m_list->setCurrentRow(row); // chooses it: its name into the edit
+                return;
+            }
+        }
+        m_name->clear();
     });
 }
 

@@ -57,6 +57,7 @@ private:
 
     CVesperonDoc &m_doc;
     std::optional<int> m_chosenId;
+    QString m_chosenName; // its name as listed when chosen: a rename compares with it
     bool m_unsaved = false;
 
     QListWidget *m_list;

@@ -5,8 +5,10 @@
 #include "library/ItemEditing.h"
 #include "library/ItemProperties.h"
 #include "library/ItemPropertiesUi.h"
+#include "prompter/ChangedMeanwhileText.h"
 #include "prompter/Prompter.h"
 #include "store/ConfigSet.h"
+#include "store/DatabaseError.h"
 #include "store/ItemRows.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
@@ -30,6 +32,8 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -368,7 +372,9 @@ void CDatabaseDlg::load(int position)
     }
     m_loadedId = items.m_ID;
     m_loadedTitle = items.m_Title;
+    m_loaded = ItemEditing::snapshotOf(items);
     const ItemEditing::LayoutColumns columns = ItemEditing::columnsOf(items.m_Type);
+    m_loadedColumns = columns;
     using ItemEditing::editText;
     setLimitedText(m_heading1, kHeadingLimit, columns.heading1 ? editText(items.m_Heading1) : "");
     m_field1->setPlainText(columns.field1 ? editText(items.m_Field1) : QString());
@@ -428,35 +434,85 @@ bool CDatabaseDlg::saveLoaded()
     if (!ItemRows::exists(m_doc.database(), m_loadedId)) {
         return offerSaveAsNew();
     }
-    const ItemEditing::LayoutColumns columns = ItemEditing::columnsOf(items.m_Type);
-    using ItemEditing::storedText;
+    QStringList changed;
     try {
-        items.Edit();
-        if (columns.heading1) {
-            items.m_Heading1 = storedText(m_heading1->text(), items.m_Heading1);
+        // The shared record set may have been read again since the item was
+        // loaded: then it already holds someone else's change, and saving
+        // over it would pass the check unseen.
+        changed = ItemEditing::differingColumns(m_loaded, ItemEditing::snapshotOf(items));
+        if (changed.isEmpty()) {
+            ItemEditing::writeEdits(items, editedTexts(), m_loadedColumns);
+            m_loaded = ItemEditing::snapshotOf(items);
+            const int flags[4] = {items.m_Flag1, items.m_Flag2, items.m_Flag3, items.m_Flag4};
+            std::copy(std::begin(flags), std::end(flags), m_flagValues);
+            setSaveEnabled(false);
+            return true;
         }
-        if (columns.field1) {
-            items.m_Field1 = storedText(m_field1->toPlainText(), items.m_Field1);
+    } catch (const ChangedMeanwhile &e) {
+        if (e.deleted()) {
+            return offerSaveAsNew();
         }
-        if (columns.heading2) {
-            items.m_Heading2 = storedText(m_heading2->text(), items.m_Heading2);
-        }
-        if (columns.field2) {
-            items.m_Field2 = storedText(m_field2->toPlainText(), items.m_Field2);
-        }
-        items.m_FileName = storedText(m_fileName->text(), items.m_FileName);
-        int *flags[4] = {&items.m_Flag1, &items.m_Flag2, &items.m_Flag3, &items.m_Flag4};
-        for (int i = 0; i < 4; ++i) {
-            *flags[i] = ItemEditing::storedFlag(m_flag[i]->isChecked(), *flags[i]);
-            m_flagValues[i] = *flags[i];
-        }
-        items.Update();
-    } catch (...) {
-        items.CancelUpdate(); // the row as the database still holds it
-        throw;
+        changed = e.columns();
     }
-    setSaveEnabled(false);
+    return settleConflict(changed);
+}
+
+bool CDatabaseDlg::settleConflict(const QStringList &columns)
+{
+    const QString what = QStringLiteral("the item \"%1\"").arg(m_loadedTitle);
+    switch (
+        prompter().changedMeanwhile(changedMeanwhileText(what, ItemEditing::fieldWords(columns)))) {
+    case Prompter::Conflict::Cancel:
+        return false;
+    case Prompter::Conflict::ShowTheirs:
+        showStored();
+        return false;
+    case Prompter::Conflict::KeepMine:
+        break;
+    }
+    try {
+        ItemEditing::writeEditsOver(m_doc.database(), m_loadedId, editedTexts(), m_loadedColumns);
+    } catch (const ChangedMeanwhile &e) {
+        // Changed once more, or deleted, while the operator was choosing.
+        return e.deleted() ? offerSaveAsNew() : settleConflict(e.columns());
+    }
+    showStored();
     return true;
+}
+
+bool CDatabaseDlg::rereadLoaded()
+{
+    return ItemEditing::readAgain(m_doc.itemsSet(), m_loadedId);
+}
+
+void CDatabaseDlg::showStored()
+{
+    if (!rereadLoaded()) {
+        // Moved to another VPD or kind meanwhile: no longer edited here.
+        m_loadedId = 0;
+        fillList();
+        return;
+    }
+    const CItemsSet &items = m_doc.itemsSet();
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (ItemIdOf(m_list->item(row)) == m_loadedId) {
+            m_list->item(row)->setText(items.m_Title);
+            reselectLoaded();
+            load(row);
+            return;
+        }
+    }
+}
+
+ItemEditing::EditedTexts CDatabaseDlg::editedTexts() const
+{
+    ItemEditing::EditedTexts edited{m_heading1->text(), m_field1->toPlainText(),
+                                    m_heading2->text(), m_field2->toPlainText(),
+                                    m_fileName->text(), {}};
+    for (int i = 0; i < 4; ++i) {
+        edited.flags[i] = m_flag[i]->isChecked();
+    }
+    return edited;
 }
 
 bool CDatabaseDlg::offerSaveAsNew()
@@ -478,13 +534,7 @@ bool CDatabaseDlg::offerSaveAsNew()
     if (!ok) {
         return false;
     }
-    ItemEditing::EditedTexts edited{m_heading1->text(), m_field1->toPlainText(),
-                                    m_heading2->text(), m_field2->toPlainText(),
-                                    m_fileName->text(), {}};
-    for (int i = 0; i < 4; ++i) {
-        edited.flags[i] = m_flag[i]->isChecked();
-    }
-    ItemEditing::insertCopy(items, edited, title, m_doc.selection().currentVPD);
+    ItemEditing::insertCopy(items, editedTexts(), title, m_doc.selection().currentVPD);
     m_loadedId = 0;
     fillList();
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/ItemEditing.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <functional>
@@ -110,6 +112,17 @@ private:
     bool offerSaveAsNew();
     // Puts the list selection back on the loaded item, without loading it.
     void reselectLoaded();
+    // Someone else changed the loaded item (columns) since it was loaded:
+    // Show theirs, Keep mine or Cancel. Returns whether the typed work is
+    // now stored.
+    bool settleConflict(const QStringList &columns);
+    // Reads the listed items again and stands the items record set on the
+    // loaded item, which becomes what later saves compare with. False when
+    // it is no longer listed here.
+    bool rereadLoaded();
+    // The loaded item as it is stored now, in the edits.
+    void showStored();
+    ItemEditing::EditedTexts editedTexts() const;
 
     void fillList();
     void load(int position);
@@ -121,9 +134,11 @@ private:
     CVesperonDoc &m_doc;
     ItemEditorHooks m_hooks;
     int m_filter = -1;
-    int m_loadedId = 0;                 // the item last loaded into the edits; 0: none
-    QString m_loadedTitle;              // its title when loaded
-    int m_flagValues[4] = {0, 0, 0, 0}; // what the flag boxes show after a refill
+    int m_loadedId = 0;                         // the item last loaded into the edits; 0: none
+    QString m_loadedTitle;                      // its title when loaded
+    ItemEditing::ItemSnapshot m_loaded;         // its row when loaded: saves compare with it
+    ItemEditing::LayoutColumns m_loadedColumns; // the texts its layout showed
+    int m_flagValues[4] = {0, 0, 0, 0};         // what the flag boxes show after a refill
 
     QButtonGroup *m_filters;
     QListWidget *m_list;

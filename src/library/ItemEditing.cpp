@@ -2,6 +2,7 @@
 
 #include "document/ItemUsage.h"
 #include "document/VesperonDoc.h"
+#include "store/DatabaseError.h"
 #include "store/ItemCodes.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
@@ -52,6 +53,131 @@ QString storedText(const QString &edited, const QString &stored)
 int storedFlag(bool checked, int stored)
 {
     return checked == (stored != 0) ? stored : (checked ? 1 : 0);
+}
+
+ItemSnapshot snapshotOf(const CItemsSet &i)
+{
+    return {{"Title", i.m_Title},
+            {"Heading1", i.m_Heading1},
+            {"Heading2", i.m_Heading2},
+            {"Field1", i.m_Field1},
+            {"Field2", i.m_Field2},
+            {"ID", i.m_ID},
+            {"Type", i.m_Type},
+            {"Subtype", i.m_Subtype},
+            {"Background", i.m_Background},
+            {"Foreground", i.m_Foreground},
+            {"Foreground2", i.m_Foreground2},
+            {"VPD", i.m_VPD},
+            {"Heading2_alt", i.m_Heading2_alt},
+            {"Transpose", i.m_Transpose},
+            {"PreferFlats", i.m_PreferFlats},
+            {"FileName", i.m_FileName},
+            {"Flag1", i.m_Flag1},
+            {"Flag2", i.m_Flag2},
+            {"Flag3", i.m_Flag3},
+            {"Flag4", i.m_Flag4},
+            {"BPM", i.m_BPM}};
+}
+
+QStringList differingColumns(const ItemSnapshot &a, const ItemSnapshot &b)
+{
+    QStringList columns;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i].second != b[i].second) {
+            columns << a[i].first;
+        }
+    }
+    return columns;
+}
+
+QStringList fieldWords(const QStringList &columns)
+{
+    static const std::pair<const char *, const char *> kWords[] = {
+        {"Title", "the title"},
+        {"Heading1", "the heading"},
+        {"Heading2", "the second heading"},
+        {"Field1", "the words"},
+        {"Field2", "the second text"},
+        {"Type", "the layout"},
+        {"Subtype", "the kind"},
+        {"Background", "the background colour"},
+        {"Foreground", "the text colour"},
+        {"Foreground2", "the alternative colour"},
+        {"VPD", "the VPD"},
+        {"Heading2_alt", "the alternative heading"},
+        {"Transpose", "the transposition"},
+        {"PreferFlats", "the choice of flats or sharps"},
+        {"FileName", "the file name"},
+        {"Flag1", "the flags"},
+        {"Flag2", "the flags"},
+        {"Flag3", "the flags"},
+        {"Flag4", "the flags"},
+        {"BPM", "the tempo"}};
+    QStringList words;
+    for (const QString &column : columns) {
+        QString word = column;
+        for (const auto &[name, text] : kWords) {
+            if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+                word = QString::fromLatin1(text);
+            }
+        }
+        if (!words.contains(word)) {
+            words << word;
+        }
+    }
+    return words;
+}
+
+bool readAgain(CItemsSet &items, int itemId)
+{
+    items.Requery();
+    for (; !items.IsEOF(); items.MoveNext()) {
+        if (items.m_ID == itemId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void writeEdits(CItemsSet &items, const EditedTexts &edited, const LayoutColumns &columns)
+{
+    try {
+        items.Edit();
+        if (columns.heading1) {
+            items.m_Heading1 = storedText(edited.heading1, items.m_Heading1);
+        }
+        if (columns.field1) {
+            items.m_Field1 = storedText(edited.field1, items.m_Field1);
+        }
+        if (columns.heading2) {
+            items.m_Heading2 = storedText(edited.heading2, items.m_Heading2);
+        }
+        if (columns.field2) {
+            items.m_Field2 = storedText(edited.field2, items.m_Field2);
+        }
+        items.m_FileName = storedText(edited.fileName, items.m_FileName);
+        int *flags[4] = {&items.m_Flag1, &items.m_Flag2, &items.m_Flag3, &items.m_Flag4};
+        for (int i = 0; i < 4; ++i) {
+            *flags[i] = storedFlag(edited.flags[i], *flags[i]);
+        }
+        items.Update();
+    } catch (...) {
+        items.CancelUpdate(); // the row as the database still holds it
+        throw;
+    }
+}
+
+void writeEditsOver(CDatabase &db, int itemId, const EditedTexts &edited,
+                    const LayoutColumns &columns)
+{
+    CItemsSet row(&db);
+    row.m_strFilter = QStringLiteral("[ID]=%1").arg(itemId);
+    row.Open();
+    if (row.IsEOF()) {
+        throw ChangedMeanwhile(row.tableName(), itemId, {}, true);
+    }
+    writeEdits(row, edited, columns);
 }
 
 void insertCopy(CItemsSet &items, const EditedTexts &edited, const QString &title, int vpd)

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <utility>
+#include <vector>
 
+class CDatabase;
 class CItemsSet;
 class CVesperonDoc;
 
@@ -37,6 +42,30 @@ struct EditedTexts
     QString heading1, field1, heading2, field2, fileName;
     bool flags[4];
 };
+
+// Every column of the items record set's current row, as the editor loaded
+// it: a save compares the row as it is read then with this, because the
+// shared record set may have been read again since.
+using ItemSnapshot = std::vector<std::pair<QString, QVariant>>;
+ItemSnapshot snapshotOf(const CItemsSet &items);
+// The columns whose values differ between two snapshots of one row.
+QStringList differingColumns(const ItemSnapshot &a, const ItemSnapshot &b);
+// The columns of an item in the operator's words ("the title"), once each.
+QStringList fieldWords(const QStringList &columns);
+
+// Reads the record set's rows again and stands it on item itemId; false
+// when that item is no longer among them.
+bool readAgain(CItemsSet &items, int itemId);
+
+// Writes the edited texts (those columns shows) and flags into the items
+// record set's current row, compared with the row as that set read it.
+// Throws ChangedMeanwhile when someone else changed or deleted it since,
+// DatabaseError otherwise; the set then stays as it was.
+void writeEdits(CItemsSet &items, const EditedTexts &edited, const LayoutColumns &columns);
+// The same over the row of itemId as it is stored now: the operator chose
+// to keep their version over someone else's.
+void writeEditsOver(CDatabase &db, int itemId, const EditedTexts &edited,
+                    const LayoutColumns &columns);
 
 // Inserts a new item titled title, in VPD vpd, from the items record set's
 // current row as last read (kind, layout, colours, transposition, tempo and

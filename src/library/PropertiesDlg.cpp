@@ -155,6 +155,21 @@ ItemProperties::Values CPropertiesDlg::values() const
     return v;
 }
 
+void CPropertiesDlg::setValues(const ItemProperties::Values &v)
+{
+    m_name->setMaxLength(std::max<int>(ItemProperties::kMaxTitle, int(v.title.size())));
+    m_name->setText(v.title);
+    SelectByData(m_foreground, v.foreground);
+    SelectByData(m_foreground2, v.foreground2);
+    SelectByData(m_background, v.background);
+    m_kind->setCurrentIndex(v.kind >= 0 && v.kind < m_kind->count() ? v.kind : -1);
+    m_layout->setCurrentIndex(ItemProperties::layoutPosition(v.layout));
+    m_transpose->setText(QString::number(v.transpose));
+    m_preferFlats->setChecked(v.preferFlats);
+    m_bpm->setText(QString::number(v.bpm));
+    SelectByData(m_vpd, v.vpdId);
+}
+
 void CPropertiesDlg::onSave()
 {
     if (!CheckIntegerEdit(m_transpose, ItemProperties::kMinTranspose,

@@ -43,6 +43,9 @@ public:
     // is chosen gives the row's own value back, so an item whose colour,
     // kind or layout has no entry keeps it.
     ItemProperties::Values values() const;
+    // Puts values (as values() gave them) back into the controls: the
+    // operator's typed values, shown again after a save was cancelled.
+    void setValues(const ItemProperties::Values &values);
 
 public slots:
     // Save: checks the transposition and the tempo, closes when both are

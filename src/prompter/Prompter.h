@@ -22,6 +22,14 @@ public:
         No,
         Cancel
     };
+    // What to do when a save found the stored row changed by someone else
+    // since it was loaded.
+    enum class Conflict
+    {
+        ShowTheirs, // load what is stored now; nothing is written
+        KeepMine,   // write the typed values over what is stored
+        Cancel      // write nothing and keep the typed values on screen
+    };
 
     virtual ~Prompter() = default;
 
@@ -35,6 +43,14 @@ public:
     virtual Answer questionWithCancel(const QString &text, Answer defaultAnswer)
     {
         return question(text, defaultAnswer);
+    }
+    // Show theirs / Keep mine / Cancel, after text has said who changed
+    // what. Cancel and Escape write nothing. A prompter that cannot ask
+    // shows the text and cancels, so nobody's change is overwritten unseen.
+    virtual Conflict changedMeanwhile(const QString &text)
+    {
+        message(text, Icon::Warning);
+        return Conflict::Cancel;
     }
     // Runs a modal dialog and returns its result (QDialog::Accepted / Rejected).
     virtual int exec(QDialog &dialog) = 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -65,6 +66,28 @@ Prompter::Answer QtPrompter::questionWithCancel(const QString &text, Answer defa
     default:
         return Answer::Cancel;
     }
+}
+
+Prompter::Conflict QtPrompter::changedMeanwhile(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text,
+                    QMessageBox::NoButton, m_parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *theirs = box.addButton(QStringLiteral("Show theirs"), QMessageBox::RejectRole);
+    QPushButton *mine = box.addButton(QStringLiteral("Keep mine"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    // Enter must not overwrite someone else's work by accident.
+    box.setDefaultButton(theirs);
+    box.setEscapeButton(cancel);
+    modalToItsWindow(box);
+    box.exec();
+    if (box.clickedButton() == mine) {
+        return Conflict::KeepMine;
+    }
+    if (box.clickedButton() == theirs) {
+        return Conflict::ShowTheirs;
+    }
+    return Conflict::Cancel;
 }
 
 int QtPrompter::exec(QDialog &dialog)

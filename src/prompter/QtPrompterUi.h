@@ -14,6 +14,7 @@ public:
     void message(const QString &text, Icon icon = Icon::Information) override;
     Answer question(const QString &text, Answer defaultAnswer) override;
     Answer questionWithCancel(const QString &text, Answer defaultAnswer) override;
+    Conflict changedMeanwhile(const QString &text) override;
     int exec(QDialog &dialog) override;
 
 private:

@@ -10,6 +10,9 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ScheduleContent {
 
@@ -33,6 +36,87 @@ template <class F> auto inTransaction(CDatabase &db, F &&body)
         db.rollback();
         throw;
     }
+}
+
+// Runs body in one transaction that holds the library's write lock from its
+// start: what body reads is not changed by another writer before the commit.
+template <class F> auto whileWriting(CDatabase &db, F &&body)
+{
+    const QStringList begin = SqlDialect::beginWriting(db.kind());
+    if (begin.isEmpty()) {
+        db.beginTransaction();
+    }
+    try {
+        for (const QString &statement : begin) {
+            db.execute(statement);
+        }
+        auto result = body();
+        db.commit();
+        return result;
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+// Locks the Schedules row until the commit; false when it no longer exists.
+bool lockSchedule(CDatabase &db, int scheduleId)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT [ID] FROM [Schedules] WHERE [ID]=?") +
+                               SqlDialect::lockRows(db.kind()),
+                           {scheduleId});
+    return q.next();
+}
+
+// Item and transposition of each entry, in order: what a save compares.
+using EntryKeys = std::vector<std::pair<int, int>>;
+
+EntryKeys keysOf(const QStringList &entries)
+{
+    EntryKeys keys;
+    for (const QString &entry : entries) {
+        keys.emplace_back(ItemIdOfContentEntry(entry), TransposeOf(entry));
+    }
+    return keys;
+}
+
+EntryKeys storedKeys(CDatabase &db, int scheduleId)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT [Item ID], [Transpose] FROM [schedule items] "
+                                          "WHERE [Schedule_ID]=? ORDER BY [Item_Order], [ID]"),
+                           {scheduleId});
+    EntryKeys keys;
+    while (q.next()) {
+        keys.emplace_back(q.value(0).toInt(), q.value(1).toInt());
+    }
+    return keys;
+}
+
+// What differs between two contents of one schedule, in words.
+QStringList differences(EntryKeys loaded, EntryKeys stored)
+{
+    auto itemsOf = [](const EntryKeys &keys) {
+        std::vector<int> ids;
+        for (const auto &key : keys) {
+            ids.push_back(key.first);
+        }
+        return ids;
+    };
+    const std::vector<int> loadedIds = itemsOf(loaded), storedIds = itemsOf(stored);
+    if (!std::is_permutation(loadedIds.begin(), loadedIds.end(), storedIds.begin(),
+                             storedIds.end())) {
+        return {QStringLiteral("the items")};
+    }
+    QStringList parts;
+    if (loadedIds != storedIds) {
+        parts << QStringLiteral("the order of the items");
+    }
+    std::sort(loaded.begin(), loaded.end());
+    std::sort(stored.begin(), stored.end());
+    if (loaded != stored) {
+        parts << QStringLiteral("the transpositions");
+    }
+    return parts;
 }
 
 // Whether the Schedules row still exists: another program on the same
@@ -119,14 +203,25 @@ QString WithTranspose(const QString &entry, int value)
     return entry.left(entry.lastIndexOf(QLatin1Char(':')) + 1) + QString::number(value);
 }
 
-bool Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries)
+WriteOutcome Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries,
+                   const QStringList *loaded, QStringList *changed)
 {
-    return inTransaction(doc.database(), [&] {
-        if (!scheduleExists(doc, scheduleId)) {
-            return false;
+    CDatabase &db = doc.database();
+    return whileWriting(db, [&] {
+        if (!lockSchedule(db, scheduleId)) {
+            return WriteOutcome::Gone;
+        }
+        if (loaded) {
+            const EntryKeys stored = storedKeys(db, scheduleId), expected = keysOf(*loaded);
+            if (stored != expected) {
+                if (changed) {
+                    *changed = differences(expected, stored);
+                }
+                return WriteOutcome::ChangedMeanwhile;
+            }
         }
         writeEntries(doc, scheduleId, entries);
-        return true;
+        return WriteOutcome::Written;
     });
 }
 

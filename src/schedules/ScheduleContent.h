@@ -36,11 +36,24 @@ int TransposeOf(const QString &entry);
 // The entry with its transposition replaced by value.
 QString WithTranspose(const QString &entry, int value);
 
+enum class WriteOutcome
+{
+    Written,
+    Gone,            // the schedule no longer exists (another program deleted it)
+    ChangedMeanwhile // its stored content is no longer what was loaded
+};
+
 // Replaces the content of schedule scheduleId by entries, numbered 0, 1, 2
 // ... in order, all or nothing: on a database error nothing has changed and
-// DatabaseError is thrown. False, having written nothing, when the schedule
-// no longer exists (another program deleted it).
-bool Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries);
+// DatabaseError is thrown. The schedule's row is locked first, so that two
+// saves of one schedule never mix their entries. With loaded (the entries
+// as the operator loaded them), the stored content must still hold the same
+// items with the same transpositions in the same order, else nothing is
+// written and changed (when given) says in words what differs ("the
+// items", "their order", "their transpositions"); without loaded, entries
+// are written over whatever is stored.
+WriteOutcome Write(CVesperonDoc &doc, int scheduleId, const QStringList &entries,
+                   const QStringList *loaded = nullptr, QStringList *changed = nullptr);
 
 // Adds a schedule named name to the document's current VPD and writes
 // entries into it, all or nothing. The new row is found again by its exact

@@ -1,6 +1,7 @@
 #include "schedules/ScheduleManagerDlg.h"
 
 #include "document/VesperonDoc.h"
+#include "prompter/ChangedMeanwhileText.h"
 #include "prompter/Prompter.h"
 #include "schedules/CopyScheduleDlg.h"
 #include "schedules/EntryListUi.h"
@@ -298,18 +299,42 @@ bool CScheduleManagerDlg::confirmLeaving()
 
 bool CScheduleManagerDlg::writeInto(int row)
 {
+    using ScheduleContent::WriteOutcome;
     const int id = scheduleIdAt(row);
     const QStringList entries = contentEntries();
-    bool written = false;
-    if (!runGuarded([&] { written = ScheduleContent::Write(m_doc, id, entries); })) {
-        return false;
+    // Only the content that was loaded from this schedule is compared with
+    // what it holds now: a list written into another schedule replaces it.
+    const QStringList *loaded = id == m_shownSchedule ? &m_savedEntries : nullptr;
+    for (;;) {
+        WriteOutcome outcome = WriteOutcome::Gone;
+        QStringList changed;
+        if (!runGuarded(
+                [&] { outcome = ScheduleContent::Write(m_doc, id, entries, loaded, &changed); })) {
+            return false;
+        }
+        switch (outcome) {
+        case WriteOutcome::Written:
+            m_shownSchedule = id;
+            m_savedEntries = entries;
+            return true;
+        case WriteOutcome::Gone:
+            return scheduleGone(row, m_schedules->item(row)->text(), Prompter::Answer::Yes);
+        case WriteOutcome::ChangedMeanwhile:
+            break;
+        }
+        const QString what =
+            QStringLiteral("the schedule \"%1\"").arg(m_schedules->item(row)->text());
+        switch (prompter().changedMeanwhile(changedMeanwhileText(what, changed))) {
+        case Prompter::Conflict::Cancel:
+            return false;
+        case Prompter::Conflict::ShowTheirs:
+            runGuarded([&] { loadContent(id); });
+            return false;
+        case Prompter::Conflict::KeepMine:
+            loaded = nullptr;
+            break;
+        }
     }
-    if (!written) {
-        return scheduleGone(row, m_schedules->item(row)->text(), Prompter::Answer::Yes);
-    }
-    m_shownSchedule = id;
-    m_savedEntries = entries;
-    return true;
 }
 
 bool CScheduleManagerDlg::saveAsNew(const QString &name)

@@ -28,6 +28,17 @@ Prompter::Answer ScriptedPrompter::question(const QString &text, Answer defaultA
     return a;
 }
 
+Prompter::Conflict ScriptedPrompter::changedMeanwhile(const QString &text)
+{
+    conflicts << text;
+    if (conflictAnswers.empty()) {
+        return Conflict::Cancel;
+    }
+    const Conflict c = conflictAnswers.front();
+    conflictAnswers.pop_front();
+    return c;
+}
+
 int ScriptedPrompter::exec(QDialog &dialog)
 {
     ++dialogRuns;

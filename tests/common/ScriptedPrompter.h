@@ -16,11 +16,14 @@ public:
 
     void message(const QString &text, Icon icon) override;
     Answer question(const QString &text, Answer defaultAnswer) override;
+    Conflict changedMeanwhile(const QString &text) override;
     int exec(QDialog &dialog) override;
 
-    QStringList messages;       // texts of message boxes, in order
-    QStringList questions;      // texts of questions, in order
-    std::deque<Answer> answers; // empty: the default answer
+    QStringList messages;                 // texts of message boxes, in order
+    QStringList questions;                // texts of questions, in order
+    std::deque<Answer> answers;           // empty: the default answer
+    QStringList conflicts;                // texts of Show theirs / Keep mine / Cancel boxes
+    std::deque<Conflict> conflictAnswers; // empty: Cancel
     // Called with each dialog run; returns the dialog's result. Empty: Rejected.
     std::deque<std::function<int(QDialog &)>> dialogs;
     int dialogRuns = 0;

@@ -1,0 +1,21 @@
+#include "prompter/ChangedMeanwhileText.h"
+
+QString joinedInWords(const QStringList &words)
+{
+    if (words.size() < 2) {
+        return words.value(0);
+    }
+    return words.mid(0, words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           words.last();
+}
+
+QString changedMeanwhileText(const QString &what, const QStringList &fields)
+{
+    const QString change =
+        fields.isEmpty() ? QStringLiteral("Someone else changed %1 since you opened it.").arg(what)
+                         : QStringLiteral("Someone else changed %1 of %2 since you opened it.")
+                               .arg(joinedInWords(fields), what);
+    return change + QStringLiteral("\n\nShow theirs: show what is stored now; your changes are "
+                                   "dropped.\nKeep mine: store your version over theirs.\n"
+                                   "Cancel: store nothing and go on with your changes.");
+}

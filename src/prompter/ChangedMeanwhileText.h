@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The text of the Show theirs / Keep mine / Cancel box: what of which thing
+// someone else changed since the operator loaded it. The library keeps no
+// user names, so it can only say "someone else". what names the thing
+// ("the song \"Abide with me\""), fields are plain words ("the title").
+QString changedMeanwhileText(const QString &what, const QStringList &fields);
+
+// "a", "a and b", "a, b and c".
+QString joinedInWords(const QStringList &words);
