@@ -166,9 +166,9 @@ const GoesWith kSearchChoicesGoWithSearch{
     {"only-current-vpd", "songs", "rebuild-temp"},
     [](const CommandLine &c) { return c.hasSearch; },
     "--only-current-vpd, --songs and --rebuild-temp go with --search."};
-const GoesWith kStarterGoesWithCreate{
-    {"starter"}, [](const CommandLine &c) { return c.createsLibrary(); },
-    "--starter goes with --create-library."};
+const GoesWith kStarterGoesWithCreate{{"starter"},
+                                      [](const CommandLine &c) { return c.createsLibrary(); },
+                                      "--starter goes with --create-library."};
 const GoesWith kSizeGoesWithRender{
     {"size"}, [](const CommandLine &c) { return c.render(); }, "--size goes with --render."};
 

@@ -23,8 +23,9 @@ struct Table
 
 // In the order they are copied: what other tables point at first.
 const Table kTables[] = {
-    {"Colours", false},  {"VPD", true},         {"config", false},    {"items", true},
-    {"Schedules", true}, {"schedule items", true}, {"tempsearch", false},
+    {"Colours", false},    {"VPD", true},       {"config", false},
+    {"items", true},       {"Schedules", true}, {"schedule items", true},
+    {"tempsearch", false},
 };
 
 QString sqlitePath(const QString &connectText)
@@ -164,11 +165,12 @@ qint64 copyTable(CDatabase &source, CDatabase &target, const QString &table)
         }
     }
     const bool hasId = columns.contains(QLatin1String("ID"), Qt::CaseInsensitive);
-    QSqlQuery read = source.query(QStringLiteral("SELECT %1 FROM [%2]%3")
-                                      .arg(bracketed(columns), table,
-                                           hasId ? QStringLiteral(" ORDER BY [ID]") : QString()));
+    QSqlQuery read = source.query(
+        QStringLiteral("SELECT %1 FROM [%2]%3")
+            .arg(bracketed(columns), table, hasId ? QStringLiteral(" ORDER BY [ID]") : QString()));
     QSqlQuery insert(target.db());
-    const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    const QString marks =
+        QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     throwIfFailed(insert.prepare(target.sql(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
                                                 .arg(table, bracketed(columns), marks))),
                   insert);
@@ -225,9 +227,9 @@ void LibraryCopy::createLibrary(const QString &connectText, bool starter)
         // A file's starter picture goes beside it; a server's into this PC's
         // data folder, from where the operator shares it.
         const QString path = sqlitePath(connectText);
-        const QString beside = path.isEmpty()
-                                   ? QFileInfo(LibraryConnection::defaultLibraryPath()).absolutePath()
-                                   : QFileInfo(path).absolutePath();
+        const QString beside =
+            path.isEmpty() ? QFileInfo(LibraryConnection::defaultLibraryPath()).absolutePath()
+                           : QFileInfo(path).absolutePath();
         QDir().mkpath(beside);
         StarterLibrary::populate(target.db, QDir(beside).filePath(QStringLiteral("pictures")));
     }
@@ -257,10 +259,10 @@ LibraryCopy::Copied LibraryCopy::copyLibrary(CDatabase &source, const QString &t
                 }
             }
         } catch (const DatabaseError &e) {
-            throw DatabaseError(QStringLiteral("Copying table [%1] from %2 to %3 failed: %4 "
-                                               "Nothing was copied.")
-                                    .arg(table, source.displayName(), target.db.displayName(),
-                                         e.text()));
+            throw DatabaseError(
+                QStringLiteral("Copying table [%1] from %2 to %3 failed: %4 "
+                               "Nothing was copied.")
+                    .arg(table, source.displayName(), target.db.displayName(), e.text()));
         }
     }
     copied.pictures = picturesOf(source);

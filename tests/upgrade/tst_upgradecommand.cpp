@@ -443,7 +443,8 @@ private slots:
         QTest::newRow("server library") << "PSQL;host=db.church;port=5433;dbname=songs;user=av"
                                         << "songs on db.church:5433";
         QTest::newRow("server password left out")
-            << "PSQL;host=db.church;dbname=songs;password=s3cret" << "PSQL;host=db.church;";
+            << "PSQL;host=db.church;dbname=songs;password=s3cret"
+            << "PSQL;host=db.church;";
     }
 
     void backupReminderNamesTheLibrary()
