@@ -177,7 +177,19 @@ qint64 copyTable(CDatabase &source, CDatabase &target, const QString &table)
     qint64 rows = 0;
     while (read.next()) {
         for (int i = 0; i < columns.size(); ++i) {
-            insert.bindValue(i, read.value(i));
+            const QVariant value = read.value(i);
+            if (value.typeId() == QMetaType::QString) {
+                // Refused before the driver cuts the statement short there.
+                const QString why = SqlDialect::unstorableText(target.kind(), value.toString());
+                if (!why.isEmpty()) {
+                    throw DatabaseError(QStringLiteral("column [%1] of the row with ID %2: %3.")
+                                            .arg(columns.at(i),
+                                                 hasId ? read.value(QStringLiteral("ID")).toString()
+                                                       : QStringLiteral("?"),
+                                                 why));
+                }
+            }
+            insert.bindValue(i, value);
         }
         throwIfFailed(insert.exec(), insert);
         ++rows;

@@ -7,8 +7,7 @@ namespace {
 // Rewrites the parts of sql outside quotes with plain(), and each bracketed
 // name with name(). Texts in single quotes and names already in double quotes
 // pass unchanged.
-template<typename Plain, typename Name>
-QString rewrite(const QString &sql, Plain plain, Name name)
+template <typename Plain, typename Name> QString rewrite(const QString &sql, Plain plain, Name name)
 {
     QString out;
     out.reserve(sql.size() + 16);
@@ -154,4 +153,12 @@ QStringList SqlDialect::afterExplicitIds(SqlKind kind, const QString &table,
     return {QStringLiteral("SELECT setval(pg_get_serial_sequence('\"%1\"', '%2'), "
                            "COALESCE(MAX(\"%2\"), 0) + 1, false) FROM \"%1\"")
                 .arg(t, k)};
+}
+
+QString SqlDialect::unstorableText(SqlKind kind, const QString &text)
+{
+    if (kind == SqlKind::Postgres && text.contains(QChar(0))) {
+        return QStringLiteral("PostgreSQL cannot store the NUL character (code 0) in a text");
+    }
+    return QString();
 }
