@@ -84,7 +84,8 @@ public:
             throw DatabaseError(QStringLiteral("%1 already holds the library's table%2 %3: a "
                                                "library is only made in an empty database. "
                                                "Nothing was written.")
-                                    .arg(db.displayName(), tables.size() > 1 ? "s" : "",
+                                    .arg(db.displayName(),
+                                         tables.size() > 1 ? QStringLiteral("s") : QString(),
                                          named.join(QStringLiteral(", "))));
         }
         db.beginTransaction();
