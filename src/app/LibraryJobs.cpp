@@ -57,7 +57,10 @@ int runCopyLibrary(const CommandLine &cl)
         return fail(QStringLiteral("Cannot copy the library: ") + e.text());
     }
     for (const LibraryCopy::TableRows &t : std::as_const(copied.tables)) {
-        print(QStringLiteral("%1: %2 rows").arg(t.table).arg(t.rows));
+        print(QStringLiteral("%1: %2 %3")
+                  .arg(t.table)
+                  .arg(t.rows)
+                  .arg(t.rows == 1 ? QStringLiteral("row") : QStringLiteral("rows")));
     }
     if (!copied.pictures.isEmpty()) {
         // A server library is shown by many PCs: each needs the pictures at

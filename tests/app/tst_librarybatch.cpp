@@ -31,7 +31,7 @@ private slots:
         const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.size() >= 9, qPrintable(r.out));
         QCOMPARE(lines.at(0), QString("Colours: 18 rows"));
-        QCOMPARE(lines.at(2), QString("config: 1 rows"));
+        QCOMPARE(lines.at(2), QString("config: 1 row"));
         QCOMPARE(lines.at(6), QString("tempsearch: 0 rows"));
         QCOMPARE(lines.at(7), QString("Picture files the items name (every PC needs them at "
                                       "these paths):"));
