@@ -96,5 +96,5 @@ private slots:
     }
 };
 
-VESPERON_TEST(TestLibraryBatch)
+VESPERON_TEST(TestLibraryBatch);
 #include "tst_librarybatch.moc"

@@ -345,5 +345,5 @@ private slots:
     }
 };
 
-VESPERON_TEST(TestLibraryCopy)
+VESPERON_TEST(TestLibraryCopy);
 #include "tst_librarycopy.moc"
