@@ -268,7 +268,12 @@ private slots:
         QVERIFY2(message.contains(named), qPrintable(message));
         if (fault == "occupied") {
             QCOMPARE(tablesOf(target), QStringList{"VPD"});
-            QCOMPARE(dump(target), QStringList{"VPD|name=<Kept>|id=<3>"});
+            CDatabase db;
+            db.open(target);
+            QSqlQuery q = db.query("SELECT [Name], [ID] FROM [VPD]");
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString() + q.value(1).toString(), QString("Kept3"));
+            QVERIFY(!q.next());
         } else if (toServer) {
             QCOMPARE(tablesOf(target), QStringList());
         } else {
