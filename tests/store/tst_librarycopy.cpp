@@ -254,7 +254,7 @@ private slots:
             }
             CDatabase db;
             db.open(target);
-            db.execute("CREATE TABLE [VPD] ([Name] char(50), [ID] integer)");
+            db.execute("CREATE TABLE [VPD] ([Name] text, [ID] integer)");
             db.execute("INSERT INTO [VPD] ([Name], [ID]) VALUES ('Kept', 3)");
         }
         QString message;
