@@ -49,9 +49,15 @@ int runCreateLibrary(const CommandLine &cl)
 int runCopyLibrary(const CommandLine &cl)
 {
     LibraryCopy::Copied copied;
+    CDatabase source;
     try {
-        CDatabase source;
         LibraryConnection::open(source, cl.connect);
+    } catch (const DatabaseError &e) {
+        // As every batch job says of a library it cannot open.
+        fail(QStringLiteral("Cannot copy the library: ") + e.text());
+        return 2;
+    }
+    try {
         copied = LibraryCopy::copyLibrary(source, cl.copyLibraryTo);
     } catch (const DatabaseError &e) {
         return fail(QStringLiteral("Cannot copy the library: ") + e.text());

@@ -46,31 +46,35 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("exitCode");
         QTest::newRow("create over a library")
             << QStringList{"--create-library", "SQLITE;<dir>/made.sqlite"}
             << "vesperon: Cannot create the library: <dir>/made.sqlite already holds the "
                "library's tables [Colours], [VPD], [config], [items], [Schedules], [schedule "
-               "items], [tempsearch]";
+               "items], [tempsearch]"
+            << 1;
         QTest::newRow("copy over a library")
             << QStringList{"--connect", "SQLITE;<dir>/made.sqlite", "--copy-library-to",
                            "SQLITE;<dir>/made.sqlite"}
-            << "vesperon: Cannot copy the library: <dir>/made.sqlite already holds";
+            << "vesperon: Cannot copy the library: <dir>/made.sqlite already holds" << 1;
         QTest::newRow("copy to a folder that is not there")
             << QStringList{"--connect", "SQLITE;<dir>/made.sqlite", "--copy-library-to",
                            "SQLITE;<dir>/none/copy.sqlite"}
-            << "vesperon: Cannot copy the library: Cannot create the library file";
+            << "vesperon: Cannot copy the library: Cannot create the library file" << 1;
         QTest::newRow("copy from a library that is not there")
             << QStringList{"--connect", "SQLITE;<dir>/none.sqlite", "--copy-library-to",
                            "SQLITE;<dir>/copy.sqlite"}
-            << "vesperon: Cannot copy the library: The library file";
+            << "vesperon: Cannot copy the library: The library file" << 2;
         QTest::newRow("server text with a password")
             << QStringList{"--create-library", "PSQL;host=db;dbname=x;password=secret"}
-            << "vesperon: Cannot create the library: The PostgreSQL connect text is not usable";
+            << "vesperon: Cannot create the library: The PostgreSQL connect text is not usable"
+            << 1;
     }
     void refusesWithOneLine()
     {
         QFETCH(QStringList, args);
         QFETCH(QString, start);
+        QFETCH(int, exitCode);
         QTemporaryDir dir;
         VesperonRun r =
             runVesperon({"--create-library", "SQLITE;" + dir.filePath("made.sqlite")}, dir.path());
@@ -83,7 +87,7 @@ private slots:
             a.replace("<dir>", dir.path());
         }
         r = runVesperon(args, dir.path());
-        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.exitCode, exitCode);
         const QStringList lines = vesperonLines(r.err);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().startsWith(QString(start).replace("<dir>", dir.path())),
