@@ -41,6 +41,8 @@ ConnectText::Parts ConnectText::split(const QString &text)
         parts.kind = Parts::Kind::Odbc;
     } else if (kind == QLatin1String("SQLITE")) {
         parts.kind = Parts::Kind::Sqlite;
+    } else if (kind == QLatin1String("PSQL")) {
+        parts.kind = Parts::Kind::Postgres;
     }
     return parts;
 }

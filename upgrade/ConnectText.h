@@ -17,17 +17,19 @@ QString defaultLibraryPath();
 // The connect text to use; never empty ("SQLITE;<default path>" at the end).
 QString choose(const QString &commandLineText);
 
-// A connect text taken apart: "ODBC;<connection string>" or "SQLITE;<file>".
+// A connect text taken apart: "ODBC;<connection string>", "SQLITE;<file>" or
+// "PSQL;<server settings>".
 struct Parts
 {
     enum class Kind
     {
         Unknown,
         Odbc,
-        Sqlite
+        Sqlite,
+        Postgres
     };
     Kind kind = Kind::Unknown;
-    QString rest; // the ODBC connection string or the SQLite file path
+    QString rest; // the ODBC connection string, the SQLite file path or the server settings
 };
 Parts split(const QString &text);
 

@@ -79,6 +79,11 @@ UpgradeOutcome CUpgradeCommand::Run()
 CUpgradeCommand::Version CUpgradeCommand::ReadVersion()
 {
     Version version;
+    if (m_db.isServer() && !m_db.hasColumn(QStringLiteral("config"), QStringLiteral("Version"))) {
+        // A failed statement would end the server's transaction: ask first.
+        version.olderThan2 = true;
+        return version;
+    }
     bool hasRow = false;
     QVariant value;
     try {

@@ -17,7 +17,8 @@ bool parseUpgradeCommandLine(const QStringList &arguments, UpgradeCommandLine &o
                                      QStringLiteral("Show the version."));
     const QCommandLineOption connect(
         QStringLiteral("connect"),
-        QStringLiteral("Library to upgrade: \"SQLITE;<file>\" or \"ODBC;DSN=<name>\"."),
+        QStringLiteral("Library to upgrade: \"SQLITE;<file>\", \"ODBC;DSN=<name>\" or "
+                       "\"PSQL;host=<server>;port=<port>;dbname=<database>;user=<name>\"."),
         QStringLiteral("TEXT"));
     const QCommandLineOption upgrade(
         QStringLiteral("upgrade"),

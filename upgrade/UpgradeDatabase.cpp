@@ -1,6 +1,7 @@
 #include "UpgradeDatabase.h"
 
 #include "ConnectText.h"
+#include "ServerLibrary.h"
 #include "UpgradeError.h"
 
 #include <QFileInfo>
@@ -50,9 +51,13 @@ void CUpgradeDatabase::open(const QString &connectText)
         }
         driver = QStringLiteral("QSQLITE");
         break;
+    case ConnectText::Parts::Kind::Postgres:
+        openServer(ServerLibrary::parse(parts.rest));
+        return;
     case ConnectText::Parts::Kind::Unknown:
-        throw CUpgradeError(QStringLiteral("Unknown connect text \"%1\": use \"ODBC;DSN=<name>\" "
-                                           "or \"SQLITE;<file>\".")
+        throw CUpgradeError(QStringLiteral("Unknown connect text \"%1\": use \"ODBC;DSN=<name>\", "
+                                           "\"SQLITE;<file>\" or \"PSQL;host=<server>;port=<port>;"
+                                           "dbname=<database>;user=<name>\".")
                                 .arg(connectText));
     }
     if (!QSqlDatabase::isDriverAvailable(driver)) {
@@ -77,6 +82,32 @@ void CUpgradeDatabase::open(const QString &connectText)
     }
 }
 
+void CUpgradeDatabase::openServer(const ServerLibrary &server)
+{
+    const QString driver = QStringLiteral("QPSQL");
+    if (!QSqlDatabase::isDriverAvailable(driver)) {
+        throw CUpgradeError(QStringLiteral("The PostgreSQL database driver (QPSQL) is not "
+                                           "installed (Debian package libqt6sql6-psql)."));
+    }
+    m_db = QSqlDatabase::addDatabase(driver, m_name);
+    m_db.setHostName(server.host);
+    m_db.setPort(server.port);
+    m_db.setDatabaseName(server.dbname);
+    m_db.setUserName(server.user);
+    m_db.setConnectOptions(server.driverOptions());
+    if (!m_db.open()) {
+        const QString reason = errorText(m_db.lastError()).simplified();
+        close();
+        throw CUpgradeError(QStringLiteral("The library %1 cannot be reached: %2")
+                                .arg(server.displayName(), reason));
+    }
+    m_server = true;
+    // Texts as stored, whatever the server's settings; its notices
+    // ("... does not exist, skipping") are not the operator's business.
+    execute(QStringLiteral("SET client_encoding TO 'UTF8'"));
+    execute(QStringLiteral("SET client_min_messages TO warning"));
+}
+
 void CUpgradeDatabase::close()
 {
     if (m_db.isValid()) {
@@ -85,6 +116,7 @@ void CUpgradeDatabase::close()
         QSqlDatabase::removeDatabase(m_name);
     }
     m_sqliteFile.clear();
+    m_server = false;
 }
 
 bool CUpgradeDatabase::isOpen() const
@@ -92,10 +124,15 @@ bool CUpgradeDatabase::isOpen() const
     return m_db.isValid() && m_db.isOpen();
 }
 
+QString CUpgradeDatabase::statement(const QString &sql) const
+{
+    return m_server ? ServerSql::translate(sql) : sql;
+}
+
 void CUpgradeDatabase::execute(const QString &sql)
 {
     QSqlQuery query(m_db);
-    if (!query.exec(sql)) {
+    if (!query.exec(statement(sql))) {
         throw CUpgradeError(errorText(query.lastError()));
     }
 }
@@ -104,7 +141,7 @@ QVariant CUpgradeDatabase::value(const QString &sql, bool *hasRow)
 {
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.exec(sql)) {
+    if (!query.exec(statement(sql))) {
         throw CUpgradeError(errorText(query.lastError()));
     }
     *hasRow = query.next();
@@ -113,7 +150,15 @@ QVariant CUpgradeDatabase::value(const QString &sql, bool *hasRow)
 
 void CUpgradeDatabase::begin()
 {
-    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!m_server) {
+        execute(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    // Vesperon's writers of many rows hold this lock for their transaction:
+    // the step waits for them, as long as they would wait for each other.
+    execute(QStringLiteral("BEGIN"));
+    execute(QStringLiteral("SET LOCAL lock_timeout = '5s'"));
+    execute(QStringLiteral("SELECT pg_advisory_xact_lock(4316)"));
 }
 
 void CUpgradeDatabase::commit()

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class QSqlError;
+struct ServerLibrary;
 
 // VXupgrade's connection to the library: open from a connect text, run one
 // statement at a time, list a table's columns. Failures throw CUpgradeError
@@ -19,7 +20,8 @@ public:
     CUpgradeDatabase &operator=(const CUpgradeDatabase &) = delete;
 
     // "ODBC;<connection string>" opens an ODBC data source; "SQLITE;<file>"
-    // opens an existing SQLite file and never creates one.
+    // opens an existing SQLite file and never creates one; "PSQL;<settings>"
+    // a library on a PostgreSQL server (see ServerLibrary).
     void open(const QString &connectText);
     void close();
     bool isOpen() const;
@@ -27,10 +29,13 @@ public:
     // The SQLite file in use, empty for an ODBC data source.
     QString sqliteFile() const { return m_sqliteFile; }
 
-    // Whether schema changes can be undone by a rollback: SQLite's can. An
-    // ODBC data source may commit each of them on its own (Access, MySQL),
-    // so VXupgrade does not rely on it there.
-    bool hasSchemaTransactions() const { return !m_sqliteFile.isEmpty(); }
+    // A library on a PostgreSQL server.
+    bool isServer() const { return m_server; }
+
+    // Whether schema changes can be undone by a rollback: SQLite's and
+    // PostgreSQL's can. An ODBC data source may commit each of them on its
+    // own (Access, MySQL), so VXupgrade does not rely on it there.
+    bool hasSchemaTransactions() const { return !m_sqliteFile.isEmpty() || m_server; }
     // A write transaction, taken at once so that a lock held by another
     // program shows before anything is changed. Only with schema transactions.
     void begin();
@@ -39,7 +44,8 @@ public:
     // SQLite has then undone it itself.
     void rollback();
 
-    // Runs one SQL text and discards any rows it returns.
+    // Runs one SQL text and discards any rows it returns. On a server the
+    // text is read as ServerSql::translate makes it.
     void execute(const QString &sql);
     // Runs one SQL text and returns the first column of its first row;
     // hasRow tells whether there was one.
@@ -57,7 +63,11 @@ public:
     static QString errorText(const QSqlError &error);
 
 private:
+    void openServer(const ServerLibrary &server);
+    QString statement(const QString &sql) const;
+
     QString m_name;
     QSqlDatabase m_db;
     QString m_sqliteFile;
+    bool m_server = false;
 };

@@ -1,6 +1,8 @@
 #include "UpgradeSteps.h"
 
 #include "ConnectText.h"
+#include "ServerLibrary.h"
+#include "UpgradeError.h"
 
 #include <QRegularExpression>
 
@@ -162,6 +164,20 @@ QString UpgradeMessages::backupReminder(const QString &connectText)
     static const QRegularExpression secret(
         QStringLiteral("(^|;)\\s*(PWD|Password)\\s*=(\\{[^}]*\\}|[^;]*);?"),
         QRegularExpression::CaseInsensitiveOption);
+    if (parts.kind == ConnectText::Parts::Kind::Postgres) {
+        // No file to copy: the server's own backup is what restores it.
+        QString name;
+        try {
+            name = ServerLibrary::parse(parts.rest).displayName();
+        } catch (const CUpgradeError &) {
+            name = QString(connectText).replace(secret, QStringLiteral("\\1"));
+        }
+        return QStringLiteral("Upgrading the library %1: VXupgrade keeps no copy of a library on "
+                              "a server, so make sure the server's own backup of it (pg_dump) is "
+                              "recent. Each step is one transaction: one that fails leaves the "
+                              "library as it was before it.")
+            .arg(name);
+    }
     QString shown = parts.kind == ConnectText::Parts::Kind::Odbc ? parts.rest : connectText;
     shown.replace(secret, QStringLiteral("\\1"));
     return QStringLiteral("make sure you've backed up the data source %1!").arg(shown);

@@ -1,6 +1,7 @@
 #include "app/BatchJobs.h"
 
 #include "app/CommandLine.h"
+#include "app/LibraryJobs.h"
 #include "app/LibraryListing.h"
 #include "app/ScriptureJobs.h"
 #include "document/VesperonDoc.h"
@@ -150,6 +151,13 @@ int runBatchJob(const CommandLine &cl)
         ~Restore() { setPrompter(p); }
     } restore{previous};
 
+    // These name their libraries themselves; no document is opened.
+    if (cl.createsLibrary()) {
+        return runCreateLibrary(cl);
+    }
+    if (cl.copiesLibrary()) {
+        return runCopyLibrary(cl);
+    }
     // Reading a translation needs no library: nothing is opened or made.
     if (cl.scriptureJob() && !scriptureJobNeedsLibrary(cl)) {
         return runScriptureJob(cl, nullptr);

@@ -166,6 +166,9 @@ const GoesWith kSearchChoicesGoWithSearch{
     {"only-current-vpd", "songs", "rebuild-temp"},
     [](const CommandLine &c) { return c.hasSearch; },
     "--only-current-vpd, --songs and --rebuild-temp go with --search."};
+const GoesWith kStarterGoesWithCreate{{"starter"},
+                                      [](const CommandLine &c) { return c.createsLibrary(); },
+                                      "--starter goes with --create-library."};
 const GoesWith kSizeGoesWithRender{
     {"size"}, [](const CommandLine &c) { return c.render(); }, "--size goes with --render."};
 
@@ -175,7 +178,8 @@ const GoesWith kSizeGoesWithRender{
 const OptionSpec kOptions[] = {
     {.name = "connect",
      .valueName = "TEXT",
-     .description = "Library to open: \"SQLITE;<file>\" or \"ODBC;DSN=<name>\".",
+     .description = "Library to open: \"SQLITE;<file>\", \"ODBC;DSN=<name>\" or "
+                    "\"PSQL;host=<server>;port=<port>;dbname=<database>;user=<name>\".",
      .kind = Kind::Text,
      .text = &CommandLine::connect},
     {.name = "schedule",
@@ -366,6 +370,28 @@ const OptionSpec kOptions[] = {
      .description = "With --add-to-library: N verses a screen (default: as many as fit).",
      .kind = Kind::Custom,
      .read = readVersesPerScreen},
+    {.name = "create-library",
+     .valueName = "CONNECT",
+     .description = "Create an empty library in the database CONNECT (a SQLite file is created "
+                    "when missing; any other database must hold none of the library's tables) "
+                    "and exit.",
+     .kind = Kind::NonEmpty,
+     .text = &CommandLine::createLibrary,
+     .what = "--create-library needs a connect text."},
+    {.name = "starter",
+     .valueName = nullptr,
+     .description = "With --create-library: fill the new library with the starter library.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::starter,
+     .then = &kStarterGoesWithCreate},
+    {.name = "copy-library-to",
+     .valueName = "CONNECT",
+     .description = "Copy every table of the library (the one --connect names, else the usual "
+                    "one) into the empty database CONNECT, keeping every ID; print each table's "
+                    "rows and the picture files the items name, and exit.",
+     .kind = Kind::NonEmpty,
+     .text = &CommandLine::copyLibraryTo,
+     .what = "--copy-library-to needs a connect text."},
 };
 
 // The order the options are read and checked in after --import (read
@@ -401,7 +427,10 @@ const char *const kReadOrder[] = {"skip-existing",
                                   "bible",
                                   "add-to-library",
                                   "add-to-schedule",
-                                  "verses-per-screen"};
+                                  "verses-per-screen",
+                                  "create-library",
+                                  "starter",
+                                  "copy-library-to"};
 
 const OptionSpec &option(const char *name)
 {
@@ -498,6 +527,9 @@ struct JobSpec
 constexpr const char *kSongJobsRefuse =
     "--schedule, --alt-heading and --import-player do not go with --import or "
     "--export-chordpro/--export-openlyrics.";
+constexpr const char *kLibraryJobsRefuse =
+    "--schedule, --alt-heading and --import-player do not go with --create-library or "
+    "--copy-library-to.";
 constexpr const char *kListingJobsRefuse = "--schedule, --alt-heading and --import-player do not "
                                            "go with --search, --statistics or --list.";
 
@@ -526,6 +558,10 @@ const JobSpec kJobs[] = {
      false, true, nullptr},
     {[](const CommandLine &c) { return !c.scriptureSearch.isEmpty(); }, Use::Refused, Use::Refused,
      false, false, true, nullptr},
+    {[](const CommandLine &c) { return c.createsLibrary(); }, Use::Refused, Use::Refused, false,
+     false, false, kLibraryJobsRefuse},
+    {[](const CommandLine &c) { return c.copiesLibrary(); }, Use::Refused, Use::Refused, false,
+     false, false, kLibraryJobsRefuse},
 };
 
 // The Bible jobs' own options, and what they refuse.
@@ -678,7 +714,13 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         error = QStringLiteral("Give one batch job at a time: --debug-show-go, --render, "
                                "--export-player, --search, --statistics, --import, "
                                "--export-chordpro/--export-openlyrics, --print-pdf, --list, "
-                               "--bibles, --scripture or --scripture-search.");
+                               "--bibles, --scripture, --scripture-search, --create-library or "
+                               "--copy-library-to.");
+        return false;
+    }
+    if (out.createsLibrary() && !out.connect.isEmpty()) {
+        // The library made is the one named after --create-library.
+        error = QStringLiteral("--connect does not go with --create-library.");
         return false;
     }
     if (!checkScripture(out, error)) {

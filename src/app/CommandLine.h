@@ -50,6 +50,9 @@ struct CommandLine
     bool hasAddToSchedule = false;
     int addToSchedule = 0;   // --add-to-schedule ID: and at that schedule's end
     int versesPerScreen = 0; // --verses-per-screen N: else as many as fit
+    QString createLibrary;   // --create-library CONNECT: the schema in an empty database
+    bool starter = false;    // --starter: and the starter library
+    QString copyLibraryTo;   // --copy-library-to CONNECT: the whole library into an empty one
 
     bool render() const { return !renderFolder.isEmpty(); }
     bool exportsPlayer() const { return !exportPlayer.isEmpty(); }
@@ -59,6 +62,9 @@ struct CommandLine
     bool exportsSong() const { return !exportChordPro.isEmpty() || !exportOpenLyrics.isEmpty(); }
     bool printsPdf() const { return !printPdf.isEmpty(); }
     bool lists() const { return list.has_value(); }
+    bool createsLibrary() const { return !createLibrary.isEmpty(); }
+    bool copiesLibrary() const { return !copyLibraryTo.isEmpty(); }
+    bool libraryJob() const { return createsLibrary() || copiesLibrary(); }
     bool scriptureJob() const
     {
         return listBibles || !scripture.isEmpty() || !scriptureSearch.isEmpty();
@@ -68,7 +74,7 @@ struct CommandLine
     bool isBatch() const
     {
         return isScheduleJob() || hasSearch || showsStatistics() || importsSongs() ||
-               exportsSong() || printsPdf() || lists() || scriptureJob();
+               exportsSong() || printsPdf() || lists() || scriptureJob() || libraryJob();
     }
 };
 

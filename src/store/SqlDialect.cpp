@@ -152,3 +152,11 @@ QStringList SqlDialect::afterExplicitIds(SqlKind kind, const QString &table,
                            "COALESCE(MAX(\"%2\"), 0) + 1, false) FROM \"%1\"")
                 .arg(t, k)};
 }
+
+QString SqlDialect::unstorableText(SqlKind kind, const QString &text)
+{
+    if (kind == SqlKind::Postgres && text.contains(QChar(0))) {
+        return QStringLiteral("PostgreSQL cannot store the NUL character (code 0) in a text");
+    }
+    return QString();
+}

@@ -55,4 +55,8 @@ QString lockRows(SqlKind kind);
 // whose IDs the database numbers, so that the next new row gets a fresh one.
 QStringList afterExplicitIds(SqlKind kind, const QString &table, const QString &keyColumn);
 
+// Why the database cannot store text as it is (PostgreSQL keeps no NUL
+// character); empty when it can.
+QString unstorableText(SqlKind kind, const QString &text);
+
 } // namespace SqlDialect

@@ -54,7 +54,29 @@ private slots:
             << QStringList{"--item", "1", "--search", "x", "--list", "items"}
             << "Give one batch job at a time: --debug-show-go, --render, --export-player, "
                "--search, --statistics, --import, --export-chordpro/--export-openlyrics, "
-               "--print-pdf, --list, --bibles, --scripture or --scripture-search.";
+               "--print-pdf, --list, --bibles, --scripture, --scripture-search, "
+               "--create-library or --copy-library-to.";
+        QTest::newRow("starter without a library to create")
+            << QStringList{"--starter", "--copy-library-to", "SQLITE;b"}
+            << "--starter goes with --create-library.";
+        QTest::newRow("empty library to create")
+            << QStringList{"--create-library", ""} << "--create-library needs a connect text.";
+        QTest::newRow("create and copy at once")
+            << QStringList{"--create-library", "SQLITE;a", "--copy-library-to", "SQLITE;b"}
+            << "Give one batch job at a time: --debug-show-go, --render, --export-player, "
+               "--search, --statistics, --import, --export-chordpro/--export-openlyrics, "
+               "--print-pdf, --list, --bibles, --scripture, --scripture-search, "
+               "--create-library or --copy-library-to.";
+        QTest::newRow("a library created is named once")
+            << QStringList{"--create-library", "SQLITE;a", "--connect", "SQLITE;b"}
+            << "--connect does not go with --create-library.";
+        QTest::newRow("a copy refuses a schedule")
+            << QStringList{"--copy-library-to", "SQLITE;b", "--schedule", "1"}
+            << "--schedule, --alt-heading and --import-player do not go with --create-library "
+               "or --copy-library-to.";
+        QTest::newRow("a copy refuses a VPD")
+            << QStringList{"--copy-library-to", "SQLITE;b", "--vpd", "1"}
+            << "--vpd goes with a batch job such as --search or --statistics.";
         QTest::newRow("a Bible without its job before what a job refuses")
             << QStringList{"--bible", "KJV", "--schedule", "1", "--bibles"}
             << "--bible goes with --scripture or --scripture-search.";

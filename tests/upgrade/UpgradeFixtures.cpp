@@ -1,5 +1,8 @@
 #include "UpgradeFixtures.h"
 
+#include "UpgradeDatabase.h"
+#include "UpgradeError.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -158,6 +161,93 @@ const QList<UpgradeFixtures::LaterColumn> &UpgradeFixtures::laterColumns()
     return columns;
 }
 
+namespace {
+
+// The statements that make the fixture library at schema.
+QStringList statementsOf(UpgradeFixtures::Schema schema)
+{
+    using namespace UpgradeFixtures;
+    auto later = [&](const QString &table) {
+        QString text;
+        for (const LaterColumn &c : laterColumns()) {
+            if (c.table == table && hasColumn(schema, c)) {
+                text += QStringLiteral(", [%1] %2").arg(c.column, typeOf(c));
+            }
+        }
+        return text;
+    };
+    const int lvl = level(schema);
+    QStringList sql{
+        QStringLiteral("CREATE TABLE Colours (ID integer NOT NULL PRIMARY KEY, Name char(50), "
+                       "Red byte, Green byte, Blue byte)"),
+        QStringLiteral("CREATE TABLE config ([Max Font] smallint, [Normal Font] smallint, "
+                       "Background_Default smallint, Foreground_Default smallint, Bottom "
+                       "smallint, [Full Screen] bit, [Left] smallint, [Right] smallint, Top "
+                       "smallint, Foreground2_Default smallint, Screen1_default smallint, "
+                       "Screen2_default smallint, Screen3_default smallint, Screen4_default "
+                       "smallint, Screen5_default smallint, VPD_Default smallint, Bar_colour "
+                       "smallint, Chord_colour smallint, [Print Font] smallint") +
+            (lvl >= 2 ? QStringLiteral(", Version char(4)") : QString()) +
+            later(QStringLiteral("config")) + QLatin1Char(')'),
+        QStringLiteral("CREATE TABLE items (Title char(255), Heading1 char(255), Heading2 "
+                       "char(255), Field1 memo, Field2 memo, ID integer PRIMARY KEY "
+                       "AUTOINCREMENT, Type smallint, Subtype smallint, Background smallint, "
+                       "Foreground smallint, Foreground2 smallint, VPD smallint, Heading2_alt "
+                       "char(255), Transpose smallint, PreferFlats bit") +
+            later(QStringLiteral("items")) + QLatin1Char(')'),
+        QStringLiteral("CREATE TABLE Schedules (Name char(255), ID integer PRIMARY KEY "
+                       "AUTOINCREMENT, VPD smallint)"),
+        QStringLiteral("CREATE TABLE [schedule items] (Schedule_ID integer, [Item ID] integer, "
+                       "ID integer PRIMARY KEY AUTOINCREMENT, Item_Order smallint") +
+            later(QStringLiteral("schedule items")) + QLatin1Char(')'),
+        QStringLiteral("CREATE TABLE VPD (Name char(50), ID integer PRIMARY KEY AUTOINCREMENT)"),
+        QStringLiteral("INSERT INTO Colours VALUES (1, 'White', 255, 255, 255), (2, 'Yellow', "
+                       "255, 255, 0), (3, 'Silver', 192, 192, 192), (4, 'Black', 0, 0, 0)"),
+        QStringLiteral("INSERT INTO VPD (Name) VALUES ('Main')"),
+        QStringLiteral("INSERT INTO config VALUES (600, 400, 4, 1, 600, 1, 0, 800, 0, 2, 1, 4, 3, "
+                       "7, 50, 1, 3, 2, 120") +
+            (lvl >= 2 ? QStringLiteral(", '%1'").arg(versionText(schema)) : QString()) +
+            QString(QStringLiteral(", NULL"))
+                .repeated(later(QStringLiteral("config")).count(QLatin1Char(','))) +
+            QLatin1Char(')'),
+        QStringLiteral("INSERT INTO Schedules (Name, VPD) VALUES ('Sunday Morning', 1), "
+                       "('Evening', 1)"),
+    };
+    if (lvl >= 5) {
+        sql << QStringLiteral("CREATE TABLE tempsearch (ID integer NOT NULL PRIMARY KEY, VPD "
+                              "smallint, Field1 memo, Title char(100))");
+    }
+    for (const FixtureItem &item : kItems) {
+        sql << QStringLiteral("INSERT INTO items (Title, Heading1, Heading2, Field1, Field2, "
+                              "Type, Subtype, Background, Foreground, Foreground2, VPD, "
+                              "Heading2_alt, Transpose, PreferFlats) VALUES (%1, %2, %3, %4, "
+                              "'', %5, %6, 4, 1, 2, 1, %7, 0, 0)")
+                   .arg(sqlValue(QString::fromUtf8(item.title)),
+                        sqlValue(QString::fromUtf8(item.heading1)),
+                        sqlValue(QString::fromUtf8(item.heading2)),
+                        sqlValue(QString::fromUtf8(item.field1)))
+                   .arg(item.type)
+                   .arg(item.subtype)
+                   .arg(sqlValue(QString::fromUtf8(item.heading2) + QStringLiteral(" (alt)")));
+    }
+    for (const auto &entry : kEntries) {
+        sql << QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], "
+                              "Item_Order) VALUES (%1, %2, %3)")
+                   .arg(entry[0])
+                   .arg(entry[1])
+                   .arg(entry[2]);
+    }
+    for (const LaterColumn &c : laterColumns()) {
+        if (hasColumn(schema, c)) {
+            sql << QStringLiteral("UPDATE [%1] SET [%2]=%3")
+                       .arg(c.table, c.column, sqlValue(c.fixtureValue));
+        }
+    }
+    return sql;
+}
+
+} // namespace
+
 bool UpgradeFixtures::create(const QString &path, Schema schema, QString *error)
 {
     static std::atomic<int> counter{0};
@@ -167,84 +257,7 @@ bool UpgradeFixtures::create(const QString &path, Schema schema, QString *error)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         ok = db.open();
-        auto later = [&](const QString &table) {
-            QString text;
-            for (const LaterColumn &c : laterColumns()) {
-                if (c.table == table && hasColumn(schema, c)) {
-                    text += QStringLiteral(", [%1] %2").arg(c.column, typeOf(c));
-                }
-            }
-            return text;
-        };
-        const int lvl = level(schema);
-        QStringList sql{
-            QStringLiteral("CREATE TABLE Colours (ID integer NOT NULL PRIMARY KEY, Name char(50), "
-                           "Red byte, Green byte, Blue byte)"),
-            QStringLiteral("CREATE TABLE config ([Max Font] smallint, [Normal Font] smallint, "
-                           "Background_Default smallint, Foreground_Default smallint, Bottom "
-                           "smallint, [Full Screen] bit, [Left] smallint, [Right] smallint, Top "
-                           "smallint, Foreground2_Default smallint, Screen1_default smallint, "
-                           "Screen2_default smallint, Screen3_default smallint, Screen4_default "
-                           "smallint, Screen5_default smallint, VPD_Default smallint, Bar_colour "
-                           "smallint, Chord_colour smallint, [Print Font] smallint") +
-                (lvl >= 2 ? QStringLiteral(", Version char(4)") : QString()) +
-                later(QStringLiteral("config")) + QLatin1Char(')'),
-            QStringLiteral("CREATE TABLE items (Title char(255), Heading1 char(255), Heading2 "
-                           "char(255), Field1 memo, Field2 memo, ID integer PRIMARY KEY "
-                           "AUTOINCREMENT, Type smallint, Subtype smallint, Background smallint, "
-                           "Foreground smallint, Foreground2 smallint, VPD smallint, Heading2_alt "
-                           "char(255), Transpose smallint, PreferFlats bit") +
-                later(QStringLiteral("items")) + QLatin1Char(')'),
-            QStringLiteral("CREATE TABLE Schedules (Name char(255), ID integer PRIMARY KEY "
-                           "AUTOINCREMENT, VPD smallint)"),
-            QStringLiteral("CREATE TABLE [schedule items] (Schedule_ID integer, [Item ID] integer, "
-                           "ID integer PRIMARY KEY AUTOINCREMENT, Item_Order smallint") +
-                later(QStringLiteral("schedule items")) + QLatin1Char(')'),
-            QStringLiteral(
-                "CREATE TABLE VPD (Name char(50), ID integer PRIMARY KEY AUTOINCREMENT)"),
-            QStringLiteral("INSERT INTO Colours VALUES (1, 'White', 255, 255, 255), (2, 'Yellow', "
-                           "255, 255, 0), (3, 'Silver', 192, 192, 192), (4, 'Black', 0, 0, 0)"),
-            QStringLiteral("INSERT INTO VPD (Name) VALUES ('Main')"),
-            QStringLiteral(
-                "INSERT INTO config VALUES (600, 400, 4, 1, 600, 1, 0, 800, 0, 2, 1, 4, 3, "
-                "7, 50, 1, 3, 2, 120") +
-                (lvl >= 2 ? QStringLiteral(", '%1'").arg(versionText(schema)) : QString()) +
-                QString(QStringLiteral(", NULL"))
-                    .repeated(later(QStringLiteral("config")).count(QLatin1Char(','))) +
-                QLatin1Char(')'),
-            QStringLiteral("INSERT INTO Schedules (Name, VPD) VALUES ('Sunday Morning', 1), "
-                           "('Evening', 1)"),
-        };
-        if (lvl >= 5) {
-            sql << QStringLiteral("CREATE TABLE tempsearch (ID integer NOT NULL PRIMARY KEY, VPD "
-                                  "smallint, Field1 memo, Title char(100))");
-        }
-        for (const FixtureItem &item : kItems) {
-            sql << QStringLiteral("INSERT INTO items (Title, Heading1, Heading2, Field1, Field2, "
-                                  "Type, Subtype, Background, Foreground, Foreground2, VPD, "
-                                  "Heading2_alt, Transpose, PreferFlats) VALUES (%1, %2, %3, %4, "
-                                  "'', %5, %6, 4, 1, 2, 1, %7, 0, 0)")
-                       .arg(sqlValue(QString::fromUtf8(item.title)),
-                            sqlValue(QString::fromUtf8(item.heading1)),
-                            sqlValue(QString::fromUtf8(item.heading2)),
-                            sqlValue(QString::fromUtf8(item.field1)))
-                       .arg(item.type)
-                       .arg(item.subtype)
-                       .arg(sqlValue(QString::fromUtf8(item.heading2) + QStringLiteral(" (alt)")));
-        }
-        for (const auto &entry : kEntries) {
-            sql << QStringLiteral("INSERT INTO [schedule items] (Schedule_ID, [Item ID], "
-                                  "Item_Order) VALUES (%1, %2, %3)")
-                       .arg(entry[0])
-                       .arg(entry[1])
-                       .arg(entry[2]);
-        }
-        for (const LaterColumn &c : laterColumns()) {
-            if (hasColumn(schema, c)) {
-                sql << QStringLiteral("UPDATE [%1] SET [%2]=%3")
-                           .arg(c.table, c.column, sqlValue(c.fixtureValue));
-            }
-        }
+        const QStringList sql = statementsOf(schema);
         // One transaction: a library is made in a blink instead of one sync per row.
         ok = ok && db.transaction();
         QSqlQuery q(db);
@@ -261,6 +274,29 @@ bool UpgradeFixtures::create(const QString &path, Schema schema, QString *error)
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
+}
+
+bool UpgradeFixtures::createOnServer(const QString &connectText, Schema schema, QString *error)
+{
+    try {
+        CUpgradeDatabase db;
+        db.open(connectText);
+        db.execute(QStringLiteral("BEGIN"));
+        for (const QString &statement : statementsOf(schema)) {
+            try {
+                db.execute(statement);
+            } catch (const CUpgradeError &e) {
+                throw CUpgradeError(statement + QStringLiteral(": ") + e.text());
+            }
+        }
+        db.execute(QStringLiteral("COMMIT"));
+    } catch (const CUpgradeError &e) {
+        if (error) {
+            *error = e.text();
+        }
+        return false;
+    }
+    return true;
 }
 
 QStringList UpgradeFixtures::coreRows(const QString &connectionName)

@@ -27,6 +27,9 @@ QString versionText(Schema schema);
 // Creates the SQLite file at path. Returns false (with QTest failure text in
 // error) when a statement fails.
 bool create(const QString &path, Schema schema, QString *error);
+// The same library in the empty PostgreSQL database of connectText ("PSQL;..."),
+// its statements read as VXupgrade reads them on a server.
+bool createOnServer(const QString &connectText, Schema schema, QString *error);
 
 // A column that a later version added, with the value a fixture stores in it
 // and the value an upgrade leaves in it.

@@ -232,7 +232,19 @@ private slots:
                                        << "No library file is named in \"SQLITE;\".";
         QTest::newRow("unknown kind") << "MDB;%1/x.mdb"
                                       << "Unknown connect text \"MDB;%1/x.mdb\": use "
-                                         "\"ODBC;DSN=<name>\" or \"SQLITE;<file>\".";
+                                         "\"ODBC;DSN=<name>\", \"SQLITE;<file>\" or "
+                                         "\"PSQL;host=<server>;port=<port>;dbname=<database>;"
+                                         "user=<name>\".";
+        QTest::newRow("server text with a password")
+            << "PSQL;host=db;dbname=church;password=s3cret"
+            << "The PostgreSQL connect text is not usable: a password does not belong in it; put "
+               "it in ~/.pgpass or PGPASSWORD, or name a PGSERVICE entry. Write it as "
+               "\"PSQL;host=<server>;port=<port>;dbname=<database>;user=<name>\".";
+        QTest::newRow("server setting of its own")
+            << "PSQL;host=db;dbname=church;options=-c log_statement=all"
+            << "The PostgreSQL connect text is not usable: \"options\" is not one of host, port, "
+               "dbname, user, sslmode, connect_timeout, service. Write it as "
+               "\"PSQL;host=<server>;port=<port>;dbname=<database>;user=<name>\".";
         QTest::newRow("not a database") << "SQLITE;%1/notes.txt"
                                         << "";
     }
@@ -428,6 +440,11 @@ private slots:
                                            << "the data source DSN=Church;UID=av;Trusted=no!";
         QTest::newRow("braced password left out") << "ODBC;DSN=Church;Password={a;b}"
                                                   << "the data source DSN=Church;!";
+        QTest::newRow("server library") << "PSQL;host=db.church;port=5433;dbname=songs;user=av"
+                                        << "songs on db.church:5433";
+        QTest::newRow("server password left out")
+            << "PSQL;host=db.church;dbname=songs;password=s3cret"
+            << "PSQL;host=db.church;";
     }
 
     void backupReminderNamesTheLibrary()
