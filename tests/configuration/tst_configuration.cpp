@@ -28,7 +28,7 @@ namespace {
 QStringList configRow(TestLibrary &lib)
 {
     QSqlQuery q(lib.db().db());
-    q.exec("SELECT * FROM config");
+    q.exec(testSql("SELECT * FROM config"));
     QStringList row;
     if (q.next()) {
         const QSqlRecord r = q.record();
@@ -42,7 +42,7 @@ QStringList configRow(TestLibrary &lib)
 QVariant configValue(TestLibrary &lib, const QString &column)
 {
     QSqlQuery q(lib.db().db());
-    q.exec(QString("SELECT [%1] FROM config").arg(column));
+    q.exec(testSql(QString("SELECT [%1] FROM config").arg(column)));
     return q.next() ? q.value(0) : QVariant();
 }
 
@@ -57,7 +57,7 @@ void countWrites(TestLibrary &lib)
 int writes(TestLibrary &lib)
 {
     QSqlQuery q(lib.db().db());
-    q.exec("SELECT COUNT(*) FROM writes");
+    q.exec(testSql("SELECT COUNT(*) FROM writes"));
     return q.next() ? q.value(0).toInt() : -1;
 }
 

@@ -41,7 +41,7 @@ void addVPDs(TestLibrary &lib, const QList<QPair<int, QString>> &vpds)
 {
     for (const auto &[id, name] : vpds) {
         QSqlQuery q(lib.db().db());
-        q.prepare("INSERT INTO VPD (ID, Name) VALUES (?, ?)");
+        q.prepare(testSql("INSERT INTO VPD (ID, Name) VALUES (?, ?)"));
         q.addBindValue(id);
         q.addBindValue(name);
         QVERIFY(q.exec());
@@ -53,7 +53,7 @@ QStringList vpdRows(TestLibrary &lib)
 {
     QStringList rows;
     QSqlQuery q(lib.db().db());
-    q.exec("SELECT ID, Name FROM VPD ORDER BY ID");
+    q.exec(testSql("SELECT ID, Name FROM VPD ORDER BY ID"));
     while (q.next()) {
         rows << QString("%1:%2").arg(q.value(0).toInt()).arg(q.value(1).toString());
     }
@@ -212,7 +212,7 @@ private slots:
         addVPDs(lib, {{4, "Choir"}, {2, "Choir"}});
         auto doc = lib.openDocument();
         QSqlQuery q(lib.db().db());
-        q.exec("SELECT ID FROM VPD WHERE Name='Choir' ORDER BY Name");
+        q.exec(testSql("SELECT ID FROM VPD WHERE Name='Choir' ORDER BY Name"));
         QVERIFY(q.next());
         const int first = q.value(0).toInt();
 
