@@ -178,6 +178,12 @@ const OptionSpec kOptions[] = {
      .description = "Library to open: \"SQLITE;<file>\" or \"ODBC;DSN=<name>\".",
      .kind = Kind::Text,
      .text = &CommandLine::connect},
+    {.name = "read-only",
+     .valueName = nullptr,
+     .description = "Open the library for reading only: every command that would change it "
+                    "is off.",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::readOnly},
     {.name = "schedule",
      .valueName = "ID",
      .description = "Schedule ID for a batch job.",

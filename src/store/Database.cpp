@@ -267,12 +267,70 @@ QSqlQuery CDatabase::query(const QString &statement, const QVariantList &values)
 {
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    throwIfFailed(q.prepare(sql(statement)), q);
+    if (!q.prepare(sql(statement))) {
+        throwFailed(q);
+    }
     for (const QVariant &v : values) {
         q.addBindValue(v);
     }
-    throwIfFailed(q.exec(), q);
+    if (!q.exec()) {
+        throwFailed(q);
+    }
     return q;
+}
+
+void CDatabase::check(bool ok, const QSqlQuery &query)
+{
+    if (!ok) {
+        throwFailed(query);
+    }
+}
+
+void CDatabase::throwFailed(const QSqlQuery &query)
+{
+    const QSqlError error = query.lastError();
+    if (connectionLost()) {
+        // The statement met a server that had gone away: say which server,
+        // and the next use tries to reach it again (db()).
+        throwServerError(errorText(error));
+    }
+    if (SqlDialect::refusesWriting(m_kind, error.nativeErrorCode(), error.text())) {
+        becomeReadOnly();
+        throw WritingRefused(
+            QStringLiteral("The library is open for reading only: %1 does not let this user "
+                           "change it, so nothing was changed. Ask whoever keeps the library "
+                           "for the right to write. (%2)")
+                .arg(displayName(), errorText(error)));
+    }
+    throw DatabaseError(errorText(error));
+}
+
+bool CDatabase::mayWrite()
+{
+    if (isReadOnly()) {
+        return false;
+    }
+    const QString check = SqlDialect::writeRightsCheck(m_kind);
+    if (check.isEmpty()) {
+        return true;
+    }
+    QSqlQuery q = query(check);
+    return q.next() && q.value(0).toBool();
+}
+
+void CDatabase::becomeReadOnly()
+{
+    if (isReadOnly()) {
+        return;
+    }
+    m_access = Access::ReadOnly;
+    if (isPostgres() && m_db.isOpen()) {
+        // Inside a transaction that a refused write aborted this fails; the
+        // commands are switched off all the same, and a new session of a
+        // reconnection is made read-only from its start.
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+    }
 }
 
 void CDatabase::checkSqliteReadable(const QString &path)
@@ -317,7 +375,9 @@ bool CDatabase::isOpen() const
 void CDatabase::execute(const QString &statement)
 {
     QSqlQuery q(db());
-    throwIfFailed(q.exec(sql(statement)), q);
+    if (!q.exec(sql(statement))) {
+        throwFailed(q);
+    }
 }
 
 void CDatabase::beginTransaction()
