@@ -53,6 +53,7 @@ void CDatabase::open(const QString &connectText, Access access)
     m_connectText = connectText;
     m_access = access;
     m_server.clear();
+    m_reconnect = false;
     m_channels.clear();
     const int semi = connectText.indexOf(';');
     const QString kind = semi < 0 ? QString() : connectText.left(semi).trimmed().toUpper();
@@ -216,13 +217,24 @@ bool CDatabase::connectionLost() const
     return conn == nullptr || PQstatus(conn) == CONNECTION_BAD;
 }
 
+bool CDatabase::lostInTransit(const QString &text) const
+{
+    // libpq marks the connection bad only once it has read the end of it; a
+    // statement that failed on sending may leave it looking good a while.
+    return isPostgres() && (text.contains(QLatin1String("server closed the connection")) ||
+                            text.contains(QLatin1String("no connection to the server")) ||
+                            text.contains(QLatin1String("terminating connection")));
+}
+
 QSqlDatabase &CDatabase::db()
 {
-    if (connectionLost()) {
+    if (m_reconnect || connectionLost()) {
         // The server went away (restarted, network gone): one new attempt
         // per use, so that the next command works once it is back.
+        m_reconnect = true;
         m_db.close();
         openConnectionAgain();
+        m_reconnect = false;
     }
     return m_db;
 }
@@ -289,9 +301,10 @@ void CDatabase::check(bool ok, const QSqlQuery &query)
 void CDatabase::throwFailed(const QSqlQuery &query)
 {
     const QSqlError error = query.lastError();
-    if (connectionLost()) {
+    if (connectionLost() || lostInTransit(error.text())) {
         // The statement met a server that had gone away: say which server,
         // and the next use tries to reach it again (db()).
+        m_reconnect = true;
         throwServerError(errorText(error));
     }
     if (SqlDialect::refusesWriting(m_kind, error.nativeErrorCode(), error.text())) {

@@ -82,6 +82,7 @@ private:
     // Throws DatabaseError, saying so when the SQLite file at path is damaged.
     void checkSqliteReadable(const QString &path);
     bool connectionLost() const;
+    bool lostInTransit(const QString &driverText) const;
     [[noreturn]] void throwServerError(const QString &reason);
     [[noreturn]] void throwFailed(const QSqlQuery &query);
 
@@ -91,6 +92,7 @@ private:
     Access m_access = Access::ReadWrite;
     QString m_server; // "host:port" of a PostgreSQL library
     QStringList m_channels;
+    bool m_reconnect = false; // a statement found the server gone
     QSqlDatabase m_db;
 };
 

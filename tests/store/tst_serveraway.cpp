@@ -58,6 +58,7 @@ private slots:
         TestLibrary::serverAdmin(QStringLiteral("CREATE ROLE vt_editor LOGIN PASSWORD 'edit'"));
     }
     void cleanupTestCase() { m_cluster.reset(); }
+    void cleanup() { m_cluster->resume(); } // a failed test leaves no server down
 
     // The first statement after the server went away and every one until it
     // is back name the server; the next one after it works again.
