@@ -209,6 +209,11 @@ bool CDatabase::connectionLost() const
     if (!isPostgres() || !m_db.isValid()) {
         return false;
     }
+    // The driver closes itself when it finds the server gone while reading
+    // its notifications; a failed reconnection leaves it closed too.
+    if (!m_db.isOpen()) {
+        return true;
+    }
     const QVariant handle = m_db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) {
         return false;
@@ -310,9 +315,9 @@ void CDatabase::throwFailed(const QSqlQuery &query)
     if (SqlDialect::refusesWriting(m_kind, error.nativeErrorCode(), error.text())) {
         becomeReadOnly();
         throw WritingRefused(
-            QStringLiteral("The library is open for reading only: %1 does not let this user "
-                           "change it, so nothing was changed. Ask whoever keeps the library "
-                           "for the right to write. (%2)")
+            QStringLiteral("The library is open for reading only: nothing was changed in %1. "
+                           "It was opened with --read-only or the setting Database/ReadOnly, "
+                           "or this user may only read it. (%2)")
                 .arg(displayName(), errorText(error)));
     }
     throw DatabaseError(errorText(error));

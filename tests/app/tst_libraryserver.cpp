@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -132,10 +133,11 @@ private slots:
         QVERIFY(m_cluster->resume());
         save->click();
         QCOMPARE(prompter.messages.size(), 1);
-        QCOMPARE(lib.scalar(QStringLiteral("SELECT COUNT(*) FROM [items] WHERE [ID]=%1 AND "
-                                           "[Field1]='new words'")
-                                .arg(id)),
-                 1);
+        // Read on the document's connection: the test's own one went away too.
+        QSqlQuery q = doc->database().query(
+            QStringLiteral("SELECT [Field1] FROM [items] WHERE [ID]=?"), {id});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("new words"));
     }
 };
 

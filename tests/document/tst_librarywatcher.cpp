@@ -7,6 +7,7 @@
 #include "store/ScheduleItemSet.h"
 
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
