@@ -68,7 +68,7 @@ int main(int argc, char **argv)
 
     CVesperonDoc doc;
     try {
-        doc.OnNewDocument(commandLine.connect);
+        doc.OnNewDocument(commandLine.connect, commandLine.readOnly);
     } catch (const DatabaseError &e) {
         prompter().message(QStringLiteral("Failed to create empty document.\n\n") + e.text(),
                            Prompter::Icon::Error);

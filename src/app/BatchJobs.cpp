@@ -164,7 +164,7 @@ int runBatchJob(const CommandLine &cl)
     }
     CVesperonDoc doc;
     try {
-        doc.OnNewDocument(cl.connect);
+        doc.OnNewDocument(cl.connect, cl.readOnly);
     } catch (const DatabaseError &e) {
         fail(QStringLiteral("Failed to create empty document. ") + e.text());
         return 2;

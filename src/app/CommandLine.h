@@ -11,7 +11,8 @@
 // opens; with one, the job runs headless and the program exits.
 struct CommandLine
 {
-    QString connect; // --connect TEXT
+    QString connect;       // --connect TEXT
+    bool readOnly = false; // --read-only: the library is never written
     bool hasSchedule = false;
     int schedule = 0;         // --schedule ID
     bool debugShowGo = false; // --debug-show-go

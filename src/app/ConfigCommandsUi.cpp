@@ -10,13 +10,15 @@ void buildConfigCommands(CommandTarget &target, const DocumentCommandContext &co
 {
     CVesperonDoc *doc = context.doc;
     QWidget *parent = context.parent;
-    // All three stay available while a show runs.
+    // All three stay available while a show runs; the two that write to the
+    // library are off while it is only read.
     auto always = [] { return CommandState{true, {}}; };
+    const CommandTarget::Rule writes = writesLibrary(context, false);
     // The status bar's VPD pane follows the current VPD by itself.
     target.on(
         Cmd::VpdSelecter, [=] { RunSelectVPD(*doc, parent); }, always);
     target.on(
-        Cmd::VpdManager, [=] { RunVPDManager(*doc, parent); }, always);
+        Cmd::VpdManager, [=] { RunVPDManager(*doc, parent); }, writes);
     target.on(
         Cmd::Configuration,
         [=] {
@@ -25,5 +27,5 @@ void buildConfigCommands(CommandTarget &target, const DocumentCommandContext &co
                 doc->refreshViews();
             }
         },
-        always);
+        writes);
 }

@@ -20,11 +20,20 @@
 #include <QFile>
 #include <QFileInfo>
 
+CommandTarget::Rule writesLibrary(const DocumentCommandContext &context, bool waitsForShow)
+{
+    return [context, waitsForShow] {
+        return CommandState{!context.doc->isReadOnly() && !(waitsForShow && context.showRunning()),
+                            {}};
+    };
+}
+
 void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &c)
 {
     CVesperonDoc *doc = c.doc;
     QWidget *parent = c.parent;
     const CommandTarget::Rule notRunning = notWhileShowRuns(c);
+    const CommandTarget::Rule writesNotRunning = writesLibrary(c, true);
 
     target.on(
         Cmd::SelectSchedule, [=] { RunSelectSchedule(*doc, parent); }, notRunning);
@@ -39,11 +48,11 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
             };
             RunItemEditor(*doc, parent, hooks);
         },
-        notRunning);
+        writesNotRunning);
     target.on(
-        Cmd::ImportSongs, [=] { RunImportSongs(*doc, parent); }, notRunning);
+        Cmd::ImportSongs, [=] { RunImportSongs(*doc, parent); }, writesNotRunning);
     target.on(
-        Cmd::CopyItem, [=] { RunCopyItems(*doc, parent); }, notRunning);
+        Cmd::CopyItem, [=] { RunCopyItems(*doc, parent); }, writesNotRunning);
     target.on(
         Cmd::AltH2, [=] { doc->OnAltH2(); },
         [=] {

@@ -27,4 +27,8 @@ inline CommandTarget::Rule notWhileShowRuns(const DocumentCommandContext &contex
     return [context] { return CommandState{!context.showRunning(), {}}; };
 }
 
+// The rule of a command that writes to the library: off while the library is
+// only read; waitsForShow: also while a show runs.
+CommandTarget::Rule writesLibrary(const DocumentCommandContext &context, bool waitsForShow);
+
 void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &context);

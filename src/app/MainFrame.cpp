@@ -13,6 +13,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -53,6 +54,11 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
     context.showGo = [this] { m_view->commands().run(Cmd::Go); };
     context.addRecentFile = [this](const QString &path) { m_app->addRecentFile(path); };
     buildDocumentCommands(m_docCommands, context);
+    // What other PCs change waits while the show runs from what it read at
+    // Go, and while a dialog works on the document's record sets.
+    m_doc->setLibraryRefreshHold([this] {
+        return m_view->navigator().showRunning || QApplication::activeModalWidget() != nullptr;
+    });
 
     m_frameCommands.on(
         Cmd::ViewToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); },
@@ -104,7 +110,10 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
     OnUpdateIdle();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    m_doc->setLibraryRefreshHold({});
+}
 
 QAction *CMainFrame::action(int id) const
 {

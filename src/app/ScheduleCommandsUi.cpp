@@ -7,5 +7,6 @@ void buildScheduleCommands(CommandTarget &target, const DocumentCommandContext &
 {
     CVesperonDoc *doc = context.doc;
     QWidget *parent = context.parent;
-    target.on(Cmd::Schedule, [=] { RunScheduleManager(*doc, parent); });
+    target.on(
+        Cmd::Schedule, [=] { RunScheduleManager(*doc, parent); }, writesLibrary(context, false));
 }

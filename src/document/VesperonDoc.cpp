@@ -1,9 +1,11 @@
 #include "document/VesperonDoc.h"
 
+#include "document/LibraryWatcher.h"
 #include "document/ScheduleEntries.h"
 #include "store/ColoursSet.h"
 #include "store/ConfigSet.h"
 #include "store/Database.h"
+#include "store/DatabaseError.h"
 #include "store/ItemsSet.h"
 #include "store/LibraryConnection.h"
 #include "store/ScheduleItemSet.h"
@@ -20,12 +22,12 @@ CVesperonDoc::~CVesperonDoc()
     tearDown();
 }
 
-void CVesperonDoc::OnNewDocument(const QString &connectText)
+void CVesperonDoc::OnNewDocument(const QString &connectText, bool readOnly)
 {
     tearDown();
     try {
         m_db = std::make_unique<CDatabase>();
-        LibraryConnection::open(*m_db, connectText);
+        LibraryConnection::open(*m_db, connectText, readOnly);
 
         CDatabase *db = m_db.get();
         m_pColoursSet = std::make_unique<CColoursSet>(db);
@@ -65,6 +67,13 @@ void CVesperonDoc::OnNewDocument(const QString &connectText)
         m_modes = ViewModes();
 
         ReadConfigCopies();
+
+        if (m_db->isPostgres()) {
+            m_watcher = std::make_unique<LibraryWatcher>(*m_db);
+            m_watcher->setHold([this] { return m_refreshHold && m_refreshHold(); });
+            connect(m_watcher.get(), &LibraryWatcher::changedElsewhere, this,
+                    &CVesperonDoc::libraryChangedElsewhere);
+        }
     } catch (...) {
         tearDown();
         throw;
@@ -198,6 +207,34 @@ void CVesperonDoc::refreshViews()
     emit viewsNeedUpdate();
 }
 
+bool CVesperonDoc::isReadOnly() const
+{
+    return m_db && m_db->isReadOnly();
+}
+
+void CVesperonDoc::setLibraryRefreshHold(std::function<bool()> hold)
+{
+    m_refreshHold = std::move(hold);
+}
+
+void CVesperonDoc::libraryChangedElsewhere()
+{
+    if (!m_db) {
+        return;
+    }
+    // Called from the event loop: a server that went away meanwhile is told
+    // by the next command, not here.
+    try {
+        rereadScheduleEntries();
+        if (m_pConfigSet->IsOpen()) {
+            m_pConfigSet->Requery();
+        }
+        ReadConfigCopies();
+    } catch (const DatabaseError &) {
+    }
+    emit viewsNeedUpdate();
+}
+
 void CVesperonDoc::holdPicture(QImage image, const QString &path)
 {
     m_picture.hold(std::move(image), path);
@@ -258,6 +295,7 @@ void CVesperonDoc::tearDown()
     release(m_pTempSearchSet);
     release(m_pVPDSet);
     m_playerFile.reset();
+    m_watcher.reset();
     m_screens.clear();
     if (m_db) {
         m_db->close();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,7 @@ class CScheduleSet;
 class CTempSearchSet;
 class CVPDSet;
 class CPlayerFileSource;
+class LibraryWatcher;
 
 // One screen record with what the screen-list builder needs besides the
 // record: transposition (999 already replaced), colour numbers, flat
@@ -60,8 +62,22 @@ public:
     // Opens the library named by connectText (empty: environment, settings,
     // then the embedded default) and sets the document up. Throws
     // DatabaseError with the reason when the library cannot be used.
-    void OnNewDocument(const QString &connectText = QString());
+    // readOnly: --read-only was given (the setting may ask for it too).
+    void OnNewDocument(const QString &connectText = QString(), bool readOnly = false);
     bool isCreated() const { return m_db != nullptr; }
+    // Whether the library is only read: asked for, a user without the right
+    // to write, or a write the database refused. Writing commands are off.
+    bool isReadOnly() const;
+
+    // --- a library shared on a server ------------------------------------
+    // While hold says yes (a show runs, a dialog is open), what other PCs
+    // change is shown only after it lets go.
+    void setLibraryRefreshHold(std::function<bool()> hold);
+    // Another PC changed the library: the schedule's entries and the
+    // configuration are read again and the views redrawn.
+    void libraryChangedElsewhere();
+    // The watcher of other PCs' changes; none on a library without them.
+    LibraryWatcher *libraryWatcher() { return m_watcher.get(); }
 
     // --- record sets, created on the one shared connection -------------
     CDatabase &database() { return *m_db; }
@@ -224,6 +240,8 @@ private:
     std::unique_ptr<CTempSearchSet> m_pTempSearchSet;
     std::unique_ptr<CVPDSet> m_pVPDSet;
     std::unique_ptr<CPlayerFileSource> m_playerFile;
+    std::unique_ptr<LibraryWatcher> m_watcher;
+    std::function<bool()> m_refreshHold;
 
     PieceCutter m_pieces;
     Selection m_selection;

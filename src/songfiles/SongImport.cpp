@@ -137,6 +137,11 @@ public:
                 Outcome o = importOne(path);
                 db.commit();
                 return o;
+            } catch (const WritingRefused &) {
+                // The library takes no file at all: one message for the
+                // import, not the same reason for every file.
+                db.rollback();
+                throw;
             } catch (const DatabaseError &e) {
                 db.rollback();
                 Outcome o;
@@ -150,6 +155,8 @@ public:
             Outcome o = importOne(path);
             db.execute(QStringLiteral("RELEASE song_file"));
             return o;
+        } catch (const WritingRefused &) {
+            throw; // the batch's transaction is rolled back whole
         } catch (const DatabaseError &e) {
             db.execute(QStringLiteral("ROLLBACK TO song_file"));
             db.execute(QStringLiteral("RELEASE song_file"));

@@ -21,7 +21,7 @@ void CCountOccurrenceSet::Open()
     Close();
     auto q = std::make_unique<QSqlQuery>(m_db->db());
     q->setForwardOnly(true);
-    throwIfFailed(q->exec(m_db->sql(statement())), *q);
+    m_db->check(q->exec(m_db->sql(statement())), *q);
     m_query = std::move(q);
     fetch();
 }

@@ -61,6 +61,7 @@ void CDatabase::open(const QString &connectText, Access access)
     m_connectText = connectText;
     m_access = access;
     m_server.clear();
+    m_reconnect = false;
     m_channels.clear();
     const int semi = connectText.indexOf(';');
     const QString kind = semi < 0 ? QString() : connectText.left(semi).trimmed().toUpper();
@@ -216,6 +217,11 @@ bool CDatabase::connectionLost() const
     if (!isPostgres() || !m_db.isValid()) {
         return false;
     }
+    // The driver closes itself when it finds the server gone while reading
+    // its notifications; a failed reconnection leaves it closed too.
+    if (!m_db.isOpen()) {
+        return true;
+    }
     const QVariant handle = m_db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) {
         return false;
@@ -224,13 +230,24 @@ bool CDatabase::connectionLost() const
     return conn == nullptr || PQstatus(conn) == CONNECTION_BAD;
 }
 
+bool CDatabase::lostInTransit(const QString &text) const
+{
+    // libpq marks the connection bad only once it has read the end of it; a
+    // statement that failed on sending may leave it looking good a while.
+    return isPostgres() && (text.contains(QLatin1String("server closed the connection")) ||
+                            text.contains(QLatin1String("no connection to the server")) ||
+                            text.contains(QLatin1String("terminating connection")));
+}
+
 QSqlDatabase &CDatabase::db()
 {
-    if (connectionLost()) {
+    if (m_reconnect || connectionLost()) {
         // The server went away (restarted, network gone): one new attempt
         // per use, so that the next command works once it is back.
+        m_reconnect = true;
         m_db.close();
         openConnectionAgain();
+        m_reconnect = false;
     }
     return m_db;
 }
@@ -278,12 +295,71 @@ QSqlQuery CDatabase::query(const QString &statement, const QVariantList &values)
 {
     QSqlQuery q(db());
     q.setForwardOnly(true);
-    throwIfFailed(q.prepare(sql(statement)), q);
+    if (!q.prepare(sql(statement))) {
+        throwFailed(q);
+    }
     for (const QVariant &v : values) {
         q.addBindValue(v);
     }
-    throwIfFailed(q.exec(), q);
+    if (!q.exec()) {
+        throwFailed(q);
+    }
     return q;
+}
+
+void CDatabase::check(bool ok, const QSqlQuery &query)
+{
+    if (!ok) {
+        throwFailed(query);
+    }
+}
+
+void CDatabase::throwFailed(const QSqlQuery &query)
+{
+    const QSqlError error = query.lastError();
+    if (connectionLost() || lostInTransit(error.text())) {
+        // The statement met a server that had gone away: say which server,
+        // and the next use tries to reach it again (db()).
+        m_reconnect = true;
+        throwServerError(errorText(error));
+    }
+    if (SqlDialect::refusesWriting(m_kind, error.nativeErrorCode(), error.text())) {
+        becomeReadOnly();
+        throw WritingRefused(
+            QStringLiteral("The library is open for reading only: nothing was changed in %1. "
+                           "It was opened with --read-only or the setting Database/ReadOnly, "
+                           "or this user may only read it. (%2)")
+                .arg(displayName(), errorText(error)));
+    }
+    throw DatabaseError(errorText(error));
+}
+
+bool CDatabase::mayWrite()
+{
+    if (isReadOnly()) {
+        return false;
+    }
+    const QString check = SqlDialect::writeRightsCheck(m_kind);
+    if (check.isEmpty()) {
+        return true;
+    }
+    QSqlQuery q = query(check);
+    return q.next() && q.value(0).toBool();
+}
+
+void CDatabase::becomeReadOnly()
+{
+    if (isReadOnly()) {
+        return;
+    }
+    m_access = Access::ReadOnly;
+    if (isPostgres() && m_db.isOpen()) {
+        // Inside a transaction that a refused write aborted this fails; the
+        // commands are switched off all the same, and a new session of a
+        // reconnection is made read-only from its start.
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
+    }
 }
 
 void CDatabase::checkSqliteReadable(const QString &path)
@@ -328,7 +404,9 @@ bool CDatabase::isOpen() const
 void CDatabase::execute(const QString &statement)
 {
     QSqlQuery q(db());
-    throwIfFailed(q.exec(sql(statement)), q);
+    if (!q.exec(sql(statement))) {
+        throwFailed(q);
+    }
 }
 
 void CDatabase::beginTransaction()

@@ -39,6 +39,11 @@ public:
     bool isSqlite() const { return m_kind == SqlKind::Sqlite; }
     bool isPostgres() const { return m_kind == SqlKind::Postgres; }
     bool isReadOnly() const { return m_access == Access::ReadOnly; }
+    // Whether the connected user may write to every table of the library
+    // (asked of the server; a file or data source says so only on writing).
+    bool mayWrite();
+    // From now on the library is only read: the session refuses writes too.
+    void becomeReadOnly();
     // How messages name the library: its file, data source or server.
     QString displayName() const;
 
@@ -54,6 +59,10 @@ public:
     // Prepares statement, binds values in order and runs it; the query stands
     // before its first row. Throws DatabaseError.
     QSqlQuery query(const QString &statement, const QVariantList &values = {});
+
+    // Throws the error of a failed statement when ok is false: a lost server
+    // or a refused write said plainly, else the driver's text.
+    void check(bool ok, const QSqlQuery &query);
 
     void beginTransaction();
     // Begins a transaction holding the library's write lock (see
@@ -77,7 +86,9 @@ private:
     // Throws DatabaseError, saying so when the SQLite file at path is damaged.
     void checkSqliteReadable(const QString &path);
     bool connectionLost() const;
+    bool lostInTransit(const QString &driverText) const;
     [[noreturn]] void throwServerError(const QString &reason);
+    [[noreturn]] void throwFailed(const QSqlQuery &query);
 
     QString m_name;
     QString m_connectText;
@@ -85,6 +96,7 @@ private:
     Access m_access = Access::ReadWrite;
     QString m_server; // "host:port" of a PostgreSQL library
     QStringList m_channels;
+    bool m_reconnect = false; // a statement found the server gone
     QSqlDatabase m_db;
 };
 

@@ -46,3 +46,11 @@ private:
     QStringList m_columns;
     bool m_deleted;
 };
+
+// The database refused to write: the user may only read, or the library was
+// opened for reading. Nothing was written.
+class WritingRefused : public DatabaseError
+{
+public:
+    using DatabaseError::DatabaseError;
+};

@@ -29,7 +29,17 @@ QString LibraryConnection::chooseConnectText(const QString &commandLineText)
     return settings.value(QLatin1String(kSettingsKey)).toString();
 }
 
-void LibraryConnection::open(CDatabase &db, const QString &commandLineText)
+bool LibraryConnection::readOnlyChosen(bool commandLineReadOnly)
+{
+    if (commandLineReadOnly) {
+        return true;
+    }
+    QSettings settings = AppSettings();
+    return settings.value(QLatin1String(kReadOnlyKey), false).toBool();
+}
+
+void LibraryConnection::open(CDatabase &db, const QString &commandLineText,
+                             bool commandLineReadOnly)
 {
     QString text = chooseConnectText(commandLineText);
     if (text.isEmpty()) {
@@ -39,6 +49,10 @@ void LibraryConnection::open(CDatabase &db, const QString &commandLineText)
         }
         text = QStringLiteral("SQLITE;") + path;
     }
-    db.open(text);
+    db.open(text, readOnlyChosen(commandLineReadOnly) ? CDatabase::Access::ReadOnly
+                                                      : CDatabase::Access::ReadWrite);
     Schema::verify(db);
+    if (!db.mayWrite()) {
+        db.becomeReadOnly();
+    }
 }

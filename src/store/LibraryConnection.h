@@ -11,6 +11,8 @@ namespace LibraryConnection {
 
 inline constexpr const char *kEnvironmentVariable = "VESPERON_CONNECT";
 inline constexpr const char *kSettingsKey = "Database/Connect";
+// A show PC that must never change the library sets this to true.
+inline constexpr const char *kReadOnlyKey = "Database/ReadOnly";
 
 // Path of the embedded default library, Vesperon.sqlite in the user's data folder.
 QString defaultLibraryPath();
@@ -18,10 +20,14 @@ QString defaultLibraryPath();
 // The connect text to use; an empty result means the embedded default.
 QString chooseConnectText(const QString &commandLineText);
 
+// Whether the library is only read: --read-only, else the setting.
+bool readOnlyChosen(bool commandLineReadOnly);
+
 // Opens the chosen library on db. The embedded default is created with the
 // starter library when it does not exist; nothing else is ever created.
-// Checks that every table and column the program binds is there. Throws
-// DatabaseError with the reason.
-void open(CDatabase &db, const QString &commandLineText);
+// Checks that every table and column the program binds is there. A library
+// this user may not write to is opened read-only. Throws DatabaseError with
+// the reason.
+void open(CDatabase &db, const QString &commandLineText, bool commandLineReadOnly = false);
 
 } // namespace LibraryConnection

@@ -105,7 +105,7 @@ void CRecordSet::run()
     m_afterDelete = false;
     QSqlQuery q(m_db->db());
     q.setForwardOnly(true);
-    throwIfFailed(q.exec(m_db->sql(selectStatement())), q);
+    m_db->check(q.exec(m_db->sql(selectStatement())), q);
     std::vector<QVariantList> rows;
     const int n = int(m_bindings.size());
     while (q.next()) {

@@ -39,7 +39,7 @@ void SQLCountSet::Open()
 {
     QSqlQuery q(m_db->db());
     q.setForwardOnly(true);
-    throwIfFailed(q.exec(m_db->sql(statement())), q);
+    m_db->check(q.exec(m_db->sql(statement())), q);
     m_open = true;
     m_eof = !q.next();
     m_TOTAL = 0;

@@ -159,4 +159,36 @@ QString SqlDialect::unstorableText(SqlKind kind, const QString &text)
         return QStringLiteral("PostgreSQL cannot store the NUL character (code 0) in a text");
     }
     return QString();
+
+QString SqlDialect::writeRightsCheck(SqlKind kind)
+{
+    if (kind != SqlKind::Postgres) {
+        return {};
+    }
+    // A show PC's role may only read: every writing command is then switched
+    // off at once instead of failing on the first save.
+    return QStringLiteral(
+        "SELECT coalesce(bool_and(has_table_privilege(c.oid, 'INSERT') AND "
+        "has_table_privilege(c.oid, 'UPDATE') AND has_table_privilege(c.oid, 'DELETE')), false) "
+        "FROM pg_catalog.pg_class c WHERE c.relkind = 'r' AND c.relnamespace = "
+        "to_regnamespace(current_schema()) AND c.relname IN ('colours', 'config', 'items', "
+        "'schedules', 'schedule items', 'vpd', 'tempsearch')");
+}
+
+bool SqlDialect::refusesWriting(SqlKind kind, const QString &nativeErrorCode, const QString &text)
+{
+    switch (kind) {
+    case SqlKind::Postgres:
+        // insufficient_privilege, read_only_sql_transaction
+        return nativeErrorCode == QLatin1String("42501") ||
+               nativeErrorCode == QLatin1String("25006");
+    case SqlKind::Sqlite:
+        // SQLITE_READONLY and its extended codes keep 8 in the low byte.
+        return (nativeErrorCode.toInt() & 0xff) == 8 ||
+               text.contains(QLatin1String("attempt to write a readonly database"));
+    case SqlKind::Odbc:
+        break;
+    }
+    // ODBC drivers differ; SQLite's own words come through its ODBC driver.
+    return text.contains(QLatin1String("readonly database"));
 }

@@ -59,4 +59,13 @@ QStringList afterExplicitIds(SqlKind kind, const QString &table, const QString &
 // character); empty when it can.
 QString unstorableText(SqlKind kind, const QString &text);
 
+// A SELECT giving one row whose one value is true when the connected user may
+// add, change and delete rows in every table of the library; empty when the
+// database has no such rights to ask about (a file's rights show on writing).
+QString writeRightsCheck(SqlKind kind);
+
+// Whether a failed statement's error says the database refused to write:
+// a user without the right, a read-only session or a read-only file.
+bool refusesWriting(SqlKind kind, const QString &nativeErrorCode, const QString &text);
+
 } // namespace SqlDialect

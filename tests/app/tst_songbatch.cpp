@@ -53,6 +53,27 @@ private slots:
         QVERIFY(cl.skipExisting && cl.isBatch());
     }
 
+    // --read-only: the import is refused once, for the whole batch, and
+    // nothing is added.
+    void readOnlyImportIsOneRefusal()
+    {
+        TestLibrary lib;
+        QTemporaryDir dir;
+        QStringList files;
+        for (const char *name : {"a.cho", "b.cho", "c.cho"}) {
+            QVERIFY(WriteTestFile(dir.filePath(name), "{title: Song}\n[G]Words\n"));
+            files << dir.filePath(name);
+        }
+        const int before = lib.scalar(QStringLiteral("SELECT COUNT(*) FROM [items]"));
+        const VesperonRun run = runVesperon(
+            QStringList{"--connect", lib.connectText(), "--read-only", "--import"} + files,
+            dir.path());
+        QVERIFY(run.exitCode > 0);
+        QCOMPARE(run.err.count("open for reading only"), 1);
+        QVERIFY2(!run.out.contains("imported"), qPrintable(run.out));
+        QCOMPARE(lib.scalar(QStringLiteral("SELECT COUNT(*) FROM [items]")), before);
+    }
+
     // Import from the command line, then export and import again: the same texts.
     void importAndExportRoundTrip()
     {
