@@ -1,4 +1,5 @@
 #include "configuration/ConfigurationValues.h"
+#include "prompter/ChangedMeanwhileText.h"
 
 #include "document/VesperonDoc.h"
 #include "store/ConfigSet.h"
@@ -97,19 +98,7 @@ QStringList fieldWords(const QStringList &columns)
         {"Full Screen", "the show window's place"},
         {"BlankScreen", "the blank screen setting"},
         {"Version", "the library version"}};
-    QStringList words;
-    for (const QString &column : columns) {
-        QString word = column;
-        for (const auto &[name, text] : kWords) {
-            if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-                word = QString::fromLatin1(text);
-            }
-        }
-        if (!words.contains(word)) {
-            words << word;
-        }
-    }
-    return words;
+    return columnWords(columns, kWords);
 }
 
 std::vector<LayoutChoice> defaultLayoutChoices(bool withPicture)

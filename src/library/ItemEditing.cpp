@@ -1,4 +1,5 @@
 #include "library/ItemEditing.h"
+#include "prompter/ChangedMeanwhileText.h"
 
 #include "document/ItemUsage.h"
 #include "document/VesperonDoc.h"
@@ -114,19 +115,7 @@ QStringList fieldWords(const QStringList &columns)
         {"Flag3", "the flags"},
         {"Flag4", "the flags"},
         {"BPM", "the tempo"}};
-    QStringList words;
-    for (const QString &column : columns) {
-        QString word = column;
-        for (const auto &[name, text] : kWords) {
-            if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
-                word = QString::fromLatin1(text);
-            }
-        }
-        if (!words.contains(word)) {
-            words << word;
-        }
-    }
-    return words;
+    return columnWords(columns, kWords);
 }
 
 bool readAgain(CItemsSet &items, int itemId)

@@ -19,3 +19,21 @@ QString changedMeanwhileText(const QString &what, const QStringList &fields)
                                    "dropped.\nKeep mine: store your version over theirs.\n"
                                    "Cancel: store nothing and go on with your changes.");
 }
+
+QStringList columnWords(const QStringList &columns,
+                        std::span<const std::pair<const char *, const char *>> words)
+{
+    QStringList result;
+    for (const QString &column : columns) {
+        QString word = column;
+        for (const auto &[name, text] : words) {
+            if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+                word = QString::fromLatin1(text);
+            }
+        }
+        if (!result.contains(word)) {
+            result << word;
+        }
+    }
+    return result;
+}

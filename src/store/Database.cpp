@@ -27,21 +27,25 @@ QString odbcDatabaseName(const QString &connection)
     }
     return connection;
 }
+
+// What a failed statement says to the operator.
+QString failureText(const QSqlError &error)
+{
+    // PostgreSQL's lock_not_available: its own words do not say "locked".
+    if (error.nativeErrorCode() == QLatin1String("55P03")) {
+        return QStringLiteral("The library is locked by another user or program; nothing was "
+                              "changed. Try again in a moment. (%1)")
+            .arg(errorText(error));
+    }
+    return errorText(error);
+}
 } // namespace
 
 void throwIfFailed(bool ok, const QSqlQuery &query)
 {
-    if (ok) {
-        return;
+    if (!ok) {
+        throw DatabaseError(failureText(query.lastError()));
     }
-    const QSqlError error = query.lastError();
-    // PostgreSQL's lock_not_available: its own words do not say "locked".
-    if (error.nativeErrorCode() == QLatin1String("55P03")) {
-        throw DatabaseError(QStringLiteral("The library is locked by another user or program; "
-                                           "nothing was changed. Try again in a moment. (%1)")
-                                .arg(errorText(error)));
-    }
-    throw DatabaseError(errorText(error));
 }
 
 CDatabase::CDatabase()
@@ -331,7 +335,7 @@ void CDatabase::throwFailed(const QSqlQuery &query)
                            "or this user may only read it. (%2)")
                 .arg(displayName(), errorText(error)));
     }
-    throw DatabaseError(errorText(error));
+    throw DatabaseError(failureText(error));
 }
 
 bool CDatabase::mayWrite()

@@ -159,6 +159,7 @@ QString SqlDialect::unstorableText(SqlKind kind, const QString &text)
         return QStringLiteral("PostgreSQL cannot store the NUL character (code 0) in a text");
     }
     return QString();
+}
 
 QString SqlDialect::writeRightsCheck(SqlKind kind)
 {
@@ -169,7 +170,8 @@ QString SqlDialect::writeRightsCheck(SqlKind kind)
     // off at once instead of failing on the first save.
     return QStringLiteral(
         "SELECT coalesce(bool_and(has_table_privilege(c.oid, 'INSERT') AND "
-        "has_table_privilege(c.oid, 'UPDATE') AND has_table_privilege(c.oid, 'DELETE')), false) "
+        "has_table_privilege(c.oid, 'UPDATE') AND has_table_privilege(c.oid, 'DELETE')), "
+        "false) "
         "FROM pg_catalog.pg_class c WHERE c.relkind = 'r' AND c.relnamespace = "
         "to_regnamespace(current_schema()) AND c.relname IN ('colours', 'config', 'items', "
         "'schedules', 'schedule items', 'vpd', 'tempsearch')");
