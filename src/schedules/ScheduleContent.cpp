@@ -23,11 +23,10 @@ QString nameSort(const CDatabase &db)
     return SqlDialect::caseInsensitiveOrder(db.kind(), QStringLiteral("Name"));
 }
 
-// Runs body in one transaction: committed when it returns, rolled back when
-// it throws.
-template <class F> auto inTransaction(CDatabase &db, F &&body)
+// Runs body inside the transaction just begun: committed when it returns,
+// rolled back when it throws.
+template <class F> auto committed(CDatabase &db, F &&body)
 {
-    db.beginTransaction();
     try {
         auto result = body();
         db.commit();
@@ -38,25 +37,21 @@ template <class F> auto inTransaction(CDatabase &db, F &&body)
     }
 }
 
+// Runs body in one transaction.
+template <class F> auto inTransaction(CDatabase &db, F &&body)
+{
+    db.beginTransaction();
+    return committed(db, std::forward<F>(body));
+}
+
 // Runs body in one transaction that holds the library's write lock from its
 // start: what body reads is not changed by another writer before the commit.
 template <class F> auto whileWriting(CDatabase &db, F &&body)
 {
-    const QStringList begin = SqlDialect::beginWriting(db.kind());
-    if (begin.isEmpty()) {
+    if (!db.beginWriting()) {
         db.beginTransaction();
     }
-    try {
-        for (const QString &statement : begin) {
-            db.execute(statement);
-        }
-        auto result = body();
-        db.commit();
-        return result;
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+    return committed(db, std::forward<F>(body));
 }
 
 // Locks the Schedules row until the commit; false when it no longer exists.

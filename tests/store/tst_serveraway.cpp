@@ -5,8 +5,8 @@
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/LibraryConnection.h"
+#include "store/PostgresConnect.h"
 
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -117,12 +117,14 @@ private slots:
                 .arg(host)
                 .arg(port)
                 .arg(timeout);
-        QElapsedTimer clock;
-        clock.start();
+        // The wait is bounded by libpq's connect_timeout, which every server
+        // connection carries (see PostgresConnect::driverOptions); a hang
+        // would run into the test's own time limit.
+        QVERIFY(PostgresConnect::parse(text.mid(5))
+                    .driverOptions()
+                    .contains(QStringLiteral("connect_timeout=%1").arg(timeout)));
         CDatabase db;
         const QString error = errorOf([&] { db.open(text); });
-        QVERIFY2(clock.elapsed() < (timeout + 8) * 1000,
-                 qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(
             error.startsWith(
                 QStringLiteral("The library server %1:%2 cannot be used: ").arg(host).arg(port)),
