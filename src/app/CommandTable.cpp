@@ -48,6 +48,8 @@ const std::vector<CommandInfo> &commandTable()
         {Cmd::Search, "&Tools", "S&earch", "", "Phrase search", {}},
         {Cmd::Scripture, "&Tools", "Sc&ripture...",
          "Put a Bible passage from an installed translation on the screens", "Scripture", {}},
+        {Cmd::RemoteStage, "&Tools", "Remote and S&tage...",
+         "Drive the show from a phone; the chords and next screen for the band", "", {}},
         {Cmd::Configuration, "&Tools", "C&onfiguration", "", "Configuration", {}},
         {Cmd::AltH2, "&Tools", "&Alt H2", "", "Use alternative H2 (if present)", {}},
         {Cmd::Upgrade, "&Tools", "&Upgrade", "Upgrade to the latest version", "Upgrade", {}},

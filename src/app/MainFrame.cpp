@@ -3,6 +3,7 @@
 #include "app/CommandIconsUi.h"
 #include "app/CommandTable.h"
 #include "app/DocumentCommandsUi.h"
+#include "app/RemoteLinkUi.h"
 #include "app/VesperonApp.h"
 #include "commands/CommandIds.h"
 #include "document/ScheduleEntries.h"
@@ -83,6 +84,8 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
     m_frameCommands.on(Cmd::NextPane, [] {});
     m_frameCommands.on(Cmd::PrevPane, [] {});
     m_frameCommands.rule(Cmd::VpdPane, [] { return CommandState{true, {}}; });
+    m_remote = new RemoteLink(m_view, this);
+    buildRemoteCommands(m_frameCommands, *m_remote, this);
     m_frameCommands.rule(Cmd::RecentFile, [this] {
         return CommandState{!m_app->recentFiles().isEmpty(), {}};
     });

@@ -9,6 +9,7 @@ class CVesperonApp;
 class CVesperonDoc;
 class CVesperonView;
 class CShowPanes;
+class RemoteLink;
 class QAction;
 class QDockWidget;
 class QLabel;
@@ -33,6 +34,7 @@ public:
     // hidden (View > Show Console); where it stands is kept in the settings.
     QDockWidget *consoleDock() const { return m_consoleDock; }
     CShowPanes *showPanes() const { return m_showPanes; }
+    RemoteLink *remote() const { return m_remote; }
     QAction *action(int id) const;
     const CommandRouter &router() const { return m_router; }
     const CommandTarget &documentCommands() const { return m_docCommands; }
@@ -68,6 +70,7 @@ private:
     QToolBar *m_toolBar = nullptr;
     QDockWidget *m_consoleDock = nullptr;
     CShowPanes *m_showPanes = nullptr;
+    RemoteLink *m_remote = nullptr;
     QMenu *m_fileMenu = nullptr;
     QAction *m_recentSeparator = nullptr;
     QList<QAction *> m_recentActions;

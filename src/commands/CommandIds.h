@@ -55,7 +55,8 @@ enum : int
     TransposeDown = 32814,
     TransposeUp = 32815,
     ViewConsole = 32816,
-    Scripture = 32817, // Bible passages from the installed translations
+    Scripture = 32817,   // Bible passages from the installed translations
+    RemoteStage = 32818, // the web remote and stage view server
     About = 57664,
 };
 }

@@ -147,6 +147,7 @@ void CVesperonView::OnGo()
             m_showItems.push_back(line.itemId);
         }
     }
+    emit showStateChanged();
 }
 
 void CVesperonView::OnStop()
@@ -160,6 +161,7 @@ void CVesperonView::OnStop()
     m_showItems.clear();
     m_canvas->showList.reset();
     m_canvas->update(); // drawn from the library again
+    emit showStateChanged();
 }
 
 void CVesperonView::OnKeyboard()
@@ -365,6 +367,7 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
     }
     m_showWindow->update();
     refreshPanesSoon();
+    emit showStateChanged();
 }
 
 void CVesperonView::updateDrawingArea()

@@ -75,6 +75,13 @@ public:
     void refreshPanesSoon();
     // The schedule entry on the display, counted from 0; -1 when none.
     int liveEntry() const { return m_liveEntry; }
+    // The screen the display window shows, -1 before the first; whether it
+    // shows the blackout.
+    int composedIndex() const { return m_lastComposed ? m_lastComposed->index : -1; }
+    bool composedBlackout() const
+    {
+        return m_lastComposed && m_lastComposed->mode == DrawMode::Blackout;
+    }
 
     // The tallest line of the current picture (the search results' line, else
     // 0); Page Up / Down scroll by 20 of them.
@@ -89,6 +96,10 @@ public:
     int runShowMenu() override;
     int runShortShowMenu() override;
     void scrollMainView(int lines) override;
+
+signals:
+    // The show started, stopped, drew a screen or has a new list.
+    void showStateChanged();
 
 protected:
     bool event(QEvent *event) override;

@@ -1,0 +1,55 @@
+#include "app/RemoteLinkUi.h"
+
+#include "app/RemoteSnapshot.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandTarget.h"
+#include "prompter/Prompter.h"
+#include "remote/RemoteDlg.h"
+#include "view/VesperonView.h"
+
+RemoteLink::RemoteLink(CVesperonView *view, QObject *parent)
+    : QObject(parent), m_view(view), m_server(*this)
+{
+    connect(view, &CVesperonView::showStateChanged, &m_server, &RemoteServer::showChanged);
+}
+
+RemoteLink::~RemoteLink()
+{
+    m_server.stop();
+}
+
+RemoteState RemoteLink::state() const
+{
+    if (!m_view) {
+        return {};
+    }
+    const CShowNavigator &nav = m_view->navigator();
+    return RemoteShowState(*m_view->GetDocument(), nav.showRunning, m_view->composedIndex(),
+                           m_view->composedBlackout(), nav.nextScreen);
+}
+
+RemoteShow::Outcome RemoteLink::run(const RemoteCommand &command)
+{
+    const RemoteState now = state();
+    if (!now.running) {
+        return {QStringLiteral("no-show"), QStringLiteral("No show is running.")};
+    }
+    if (command.action == RemoteAction::GotoItem && command.value > now.songs.size()) {
+        return {QStringLiteral("no-such-item"),
+                QStringLiteral("The show has %1 items.").arg(now.songs.size())};
+    }
+    // Posted as the display window posts its keys: after the keys waiting,
+    // in order, each once.
+    for (const int key : RemoteCommandKeys(command, now)) {
+        m_view->postKey(key);
+    }
+    return {};
+}
+
+void buildRemoteCommands(CommandTarget &target, RemoteLink &link, QWidget *parent)
+{
+    target.on(Cmd::RemoteStage, [&link, parent] {
+        CRemoteDlg dlg(link.server(), parent);
+        prompter().exec(dlg);
+    });
+}
