@@ -92,7 +92,7 @@ StageScreen StageScreenOf(const ScreenList &list, int index)
 }
 
 RemoteState RemoteShowState(const CVesperonDoc &doc, bool running, int live, bool displayBlack,
-                          int next)
+                            int next)
 {
     RemoteState state;
     const ScreenList &list = doc.screens();
@@ -127,8 +127,7 @@ QList<int> RemoteCommandKeys(const RemoteCommand &command, const RemoteState &st
         }
         return jumpTo(std::max(1, song));
     case RemoteAction::GotoItem:
-        return command.value >= 1 && command.value <= songs ? jumpTo(command.value)
-                                                            : QList<int>{};
+        return command.value >= 1 && command.value <= songs ? jumpTo(command.value) : QList<int>{};
     case RemoteAction::Blank:
         return (command.value != 0) != state.blank ? QList<int>{ShowKey::B} : QList<int>{};
     case RemoteAction::Transpose: {

@@ -15,7 +15,7 @@ StageScreen StageScreenOf(const ScreenList &list, int index);
 // displayBlack whether the display shows the blackout, next what the next
 // advance shows.
 RemoteState RemoteShowState(const CVesperonDoc &doc, bool running, int live, bool displayBlack,
-                          int next);
+                            int next);
 
 // The show keys a remote command presses, in order; empty when it has
 // nothing to do. Songs are reached by the jump key and three digits.

@@ -38,8 +38,8 @@ qint64 Pairing::now() const
 
 void Pairing::renew()
 {
-    m_pin = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1'000'000), kPinDigits,
-                                     10, QLatin1Char('0'));
+    m_pin = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1'000'000), kPinDigits, 10,
+                                     QLatin1Char('0'));
     m_devices.clear();
     m_attempts.clear();
 }
@@ -147,9 +147,9 @@ bool Pairing::allowCommand(const QString &token)
             continue;
         }
         const qint64 time = now();
-        device.allowance = qMin<double>(
-            kCommandsPerSecond,
-            device.allowance + double(time - device.lastRefill) * kCommandsPerSecond / 1000.0);
+        device.allowance =
+            qMin<double>(kCommandsPerSecond, device.allowance + double(time - device.lastRefill) *
+                                                                    kCommandsPerSecond / 1000.0);
         device.lastRefill = time;
         if (device.allowance < 1.0) {
             return false;

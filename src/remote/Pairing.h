@@ -37,7 +37,7 @@ public:
             LockedOut,
             TooManyDevices
         } kind = WrongPin;
-        QString token;          // Paired
+        QString token;             // Paired
         int retryAfterSeconds = 0; // LockedOut
     };
     // A device at address offers pin; deviceName is what the operator sees.

@@ -70,7 +70,6 @@ bool RemoteHostIsOwn(const QString &host, bool network)
         return networkAddresses().contains(address);
     }
     const QString local = QHostInfo::localHostName().toLower();
-    return !local.isEmpty() &&
-           (name == local || name == local + QLatin1String(".local") ||
-            name == local + QLatin1String(".lan"));
+    return !local.isEmpty() && (name == local || name == local + QLatin1String(".local") ||
+                                name == local + QLatin1String(".lan"));
 }

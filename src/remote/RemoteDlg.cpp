@@ -191,8 +191,8 @@ void CRemoteDlg::showDevices()
 {
     m_devices->clear();
     for (const RemoteServer::DeviceInfo &device : m_server.devices()) {
-        auto *item = new QTreeWidgetItem(m_devices, {device.name, device.address,
-                                                     QString::number(device.connections)});
+        auto *item = new QTreeWidgetItem(
+            m_devices, {device.name, device.address, QString::number(device.connections)});
         item->setData(0, Qt::UserRole, device.id);
     }
     m_drop->setEnabled(!m_devices->selectedItems().isEmpty());

@@ -75,15 +75,18 @@ bool isTokenForm(const QString &token)
 Parsed parse(const QByteArray &message)
 {
     if (message.size() > kMaxMessageBytes) {
-        return Parsed{std::nullopt, QStringLiteral("too-large"),
+        return Parsed{std::nullopt,
+                      QStringLiteral("too-large"),
                       QStringLiteral("A message holds at most %1 bytes.").arg(kMaxMessageBytes),
                       {}};
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(message, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        return Parsed{std::nullopt, QStringLiteral("not-json"),
-                      QStringLiteral("A message is one JSON object."), {}};
+        return Parsed{std::nullopt,
+                      QStringLiteral("not-json"),
+                      QStringLiteral("A message is one JSON object."),
+                      {}};
     }
     const QJsonObject object = document.object();
 
@@ -123,7 +126,8 @@ Parsed parse(const QByteArray &message)
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!allowed.contains(it.key())) {
             return invalid(
-                QStringLiteral("\"%1\" takes no \"%2\".").arg(type, it.key().left(kMaxIdChars)), id);
+                QStringLiteral("\"%1\" takes no \"%2\".").arg(type, it.key().left(kMaxIdChars)),
+                id);
         }
     }
 

@@ -105,8 +105,7 @@ public:
     explicit RemoteHttpFront(RemoteServer &owner) : m_owner(owner) {}
     GuardedTcpServer *tcp = nullptr;
 
-    static QHttpServerResponder responderFor(const QHttpServerRequest &request,
-                                             QTcpSocket *socket)
+    static QHttpServerResponder responderFor(const QHttpServerRequest &request, QTcpSocket *socket)
     {
         return makeResponder(request, socket);
     }
@@ -364,13 +363,12 @@ bool RemoteServer::handleHttp(const QHttpServerRequest &request, QTcpSocket *soc
     }
     socket->setProperty("vesperonAnswered", true);
     QHttpServerResponder responder = RemoteHttpFront::responderFor(request, socket);
-    responder.write(page->content,
-                    {{"Content-Type", page->mimeType},
-                     {"Content-Security-Policy", RemotePageSecurityPolicy()},
-                     {"Cache-Control", "no-store"},
-                     {"X-Content-Type-Options", "nosniff"},
-                     {"Referrer-Policy", "no-referrer"},
-                     {"X-Frame-Options", "DENY"}});
+    responder.write(page->content, {{"Content-Type", page->mimeType},
+                                    {"Content-Security-Policy", RemotePageSecurityPolicy()},
+                                    {"Cache-Control", "no-store"},
+                                    {"X-Content-Type-Options", "nosniff"},
+                                    {"Referrer-Policy", "no-referrer"},
+                                    {"X-Frame-Options", "DENY"}});
     return true;
 }
 
@@ -398,16 +396,16 @@ void RemoteServer::servePairing(const QHttpServerRequest &request, QTcpSocket *s
     const QJsonObject object = document.object();
     const QJsonValue pin = object.value(QLatin1String("pin"));
     const QJsonValue device = object.value(QLatin1String("device"));
-    if (!document.isObject() || !pin.isString() ||
-        !(device.isString() || device.isUndefined()) || object.size() > 2) {
+    if (!document.isObject() || !pin.isString() || !(device.isString() || device.isUndefined()) ||
+        object.size() > 2) {
         answer(400, {{QStringLiteral("error"), QStringLiteral("invalid")}});
         return;
     }
     const QString address = request.remoteAddress().toString();
-    const Pairing::Outcome outcome = m_pairing->pair(
-        address, pin.toString(),
-        device.toString().isEmpty() ? QStringLiteral("Device at %1").arg(address)
-                                    : device.toString());
+    const Pairing::Outcome outcome =
+        m_pairing->pair(address, pin.toString(),
+                        device.toString().isEmpty() ? QStringLiteral("Device at %1").arg(address)
+                                                    : device.toString());
     switch (outcome.kind) {
     case Pairing::Outcome::Paired:
         answer(200, {{QStringLiteral("token"), outcome.token}});
@@ -447,10 +445,8 @@ void RemoteServer::acceptWebSockets()
             continue;
         }
         socket->setParent(this);
-        if (m_clients.size() >= kMaxClients ||
-            !originAllowed(socket->origin().toLatin1())) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                          QStringLiteral("Refused"));
+        if (m_clients.size() >= kMaxClients || !originAllowed(socket->origin().toLatin1())) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Refused"));
             socket->deleteLater();
             continue;
         }
@@ -550,9 +546,9 @@ void RemoteServer::onMessage(QWebSocket *socket, const QString &text)
     case RemoteProtocol::Kind::Hello:
     case RemoteProtocol::Kind::State: {
         if (!paired && !m_options.openStage) {
-            send(*client, RemoteProtocol::refused(QStringLiteral("not-paired"),
-                                                  QStringLiteral("Pair with the PIN first."),
-                                                  request.id));
+            send(*client,
+                 RemoteProtocol::refused(QStringLiteral("not-paired"),
+                                         QStringLiteral("Pair with the PIN first."), request.id));
             return;
         }
         const bool newDevice = paired && client->token != token;
@@ -583,11 +579,11 @@ void RemoteServer::onMessage(QWebSocket *socket, const QString &text)
         return;
     }
     if (!m_pairing->allowCommand(token)) {
-        send(*client, RemoteProtocol::refused(
-                          QStringLiteral("rate-limited"),
-                          QStringLiteral("At most %1 commands a second.")
-                              .arg(Pairing::kCommandsPerSecond),
-                          request.id));
+        send(*client,
+             RemoteProtocol::refused(
+                 QStringLiteral("rate-limited"),
+                 QStringLiteral("At most %1 commands a second.").arg(Pairing::kCommandsPerSecond),
+                 request.id));
         return;
     }
     const RemoteShow::Outcome outcome = m_show.run(request.command);

@@ -91,9 +91,9 @@ private:
     struct Client
     {
         QWebSocket *socket = nullptr;
-        QString token;       // the device's, after a hello with it
+        QString token; // the device's, after a hello with it
         bool subscribed = false;
-        qint64 queued = 0;   // bytes handed to the socket, not yet written
+        qint64 queued = 0; // bytes handed to the socket, not yet written
         qint64 lastHeard = 0;
         qint64 windowStart = 0;
         int messagesInWindow = 0;

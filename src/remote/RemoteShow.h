@@ -6,13 +6,13 @@
 // One screen of the running show as the remote and stage pages tell it.
 struct StageScreen
 {
-    QString title;      // the song's title; empty for the end and menu screens
-    int song = -1;      // the song counted from 0; -1 for the end and menu screens
-    int screen = 0;     // the screen's number in its song, from 1
-    int screens = 0;    // the song's screens
-    QString heading;    // a heading shown instead of words (marked text)
-    QStringList lines;  // the words, one marked line each, chords in braces
-    int semitones = 0;  // the song's live transposition
+    QString title;     // the song's title; empty for the end and menu screens
+    int song = -1;     // the song counted from 0; -1 for the end and menu screens
+    int screen = 0;    // the screen's number in its song, from 1
+    int screens = 0;   // the song's screens
+    QString heading;   // a heading shown instead of words (marked text)
+    QStringList lines; // the words, one marked line each, chords in braces
+    int semitones = 0; // the song's live transposition
     bool preferFlats = false;
     bool picture = false; // a picture screen: no words
     bool end = false;     // the end or menu screen

@@ -78,8 +78,8 @@ QJsonArray StageLine(const QString &line, int semitones, bool preferFlats)
         },
         [&](const QString &chord) {
             close();
-            pieces.append(QJsonObject{
-                {QStringLiteral("i"), TransposeChords(chord, semitones, preferFlats)}});
+            pieces.append(
+                QJsonObject{{QStringLiteral("i"), TransposeChords(chord, semitones, preferFlats)}});
         },
         [&] {
             close();

@@ -70,19 +70,20 @@ private slots:
         QTest::newRow("index") << QByteArray("/") << 200 << QByteArray("text/html");
         QTest::newRow("remote") << QByteArray("/remote") << 200 << QByteArray("text/html");
         QTest::newRow("stage") << QByteArray("/stage") << 200 << QByteArray("text/html");
-        QTest::newRow("lower third") << QByteArray("/lower-third") << 200 << QByteArray("text/html");
+        QTest::newRow("lower third")
+            << QByteArray("/lower-third") << 200 << QByteArray("text/html");
         QTest::newRow("script") << QByteArray("/connection.js") << 200
                                 << QByteArray("text/javascript");
         QTest::newRow("style") << QByteArray("/style.css") << 200 << QByteArray("text/css");
         QTest::newRow("unknown") << QByteArray("/secret") << 404 << QByteArray("text/plain");
         QTest::newRow("climbing") << QByteArray("/../../etc/passwd") << 404
                                   << QByteArray("text/plain");
-        QTest::newRow("encoded climbing") << QByteArray("/%2e%2e/%2e%2e/etc/passwd") << 404
-                                          << QByteArray("text/plain");
-        QTest::newRow("resource path") << QByteArray("/:/remote/remote.html") << 404
-                                       << QByteArray("text/plain");
-        QTest::newRow("no websocket upgrade") << QByteArray("/ws") << 404
-                                              << QByteArray("text/plain");
+        QTest::newRow("encoded climbing")
+            << QByteArray("/%2e%2e/%2e%2e/etc/passwd") << 404 << QByteArray("text/plain");
+        QTest::newRow("resource path")
+            << QByteArray("/:/remote/remote.html") << 404 << QByteArray("text/plain");
+        QTest::newRow("no websocket upgrade")
+            << QByteArray("/ws") << 404 << QByteArray("text/plain");
     }
     void pages()
     {
@@ -119,11 +120,12 @@ private slots:
         QTest::newRow("PUT") << QByteArray("PUT /style.css HTTP/1.1\r\n" + host +
                                            "Content-Length: 1\r\n\r\nx")
                              << 405;
-        QTest::newRow("GET the pairing") << QByteArray("GET /pair HTTP/1.1\r\n" + host + "\r\n")
-                                         << 405;
+        QTest::newRow("GET the pairing")
+            << QByteArray("GET /pair HTTP/1.1\r\n" + host + "\r\n") << 405;
         QTest::newRow("pairing without JSON")
-            << QByteArray("POST /pair HTTP/1.1\r\n" + host +
-                          "Content-Type: text/plain\r\nContent-Length: 13\r\n\r\n{\"pin\":\"1\"}\r\n")
+            << QByteArray(
+                   "POST /pair HTTP/1.1\r\n" + host +
+                   "Content-Type: text/plain\r\nContent-Length: 13\r\n\r\n{\"pin\":\"1\"}\r\n")
             << 415;
         QTest::newRow("pairing not an object")
             << QByteArray("POST /pair HTTP/1.1\r\n" + host +
@@ -139,10 +141,9 @@ private slots:
                           "Content-Type: application/json\r\nContent-Length: 2000\r\n\r\n" +
                           QByteArray(2000, ' '))
             << 413;
-        QTest::newRow("headers without end")
-            << QByteArray("GET /remote HTTP/1.1\r\n" + host + "X-Fill: " +
-                          QByteArray(40 * 1024, 'a'))
-            << 0;
+        QTest::newRow("headers without end") << QByteArray("GET /remote HTTP/1.1\r\n" + host +
+                                                           "X-Fill: " + QByteArray(40 * 1024, 'a'))
+                                             << 0;
         QTest::newRow("endless body")
             << QByteArray("POST /pair HTTP/1.1\r\n" + host +
                           "Content-Type: application/json\r\nContent-Length: 100000000\r\n\r\n" +
@@ -178,7 +179,7 @@ private slots:
         QCOMPARE(f.server.pin().size(), 6);
         QVERIFY(f.server.pin().contains(QRegularExpression(QStringLiteral("^[0-9]{6}$"))));
         const QString wrong = f.server.pin() == QLatin1String("000000") ? QStringLiteral("000001")
-                                                                          : QStringLiteral("000000");
+                                                                        : QStringLiteral("000000");
         PairAnswer answer = Pair(f.port(), wrong);
         QCOMPARE(answer.status, 403);
         QCOMPARE(answer.json.value(QLatin1String("error")).toString(), QStringLiteral("wrong-pin"));
@@ -198,8 +199,8 @@ private slots:
     {
         Fixture f;
         const QString pin = f.server.pin();
-        const QString wrong = pin == QLatin1String("999999") ? QStringLiteral("999998")
-                                                            : QStringLiteral("999999");
+        const QString wrong =
+            pin == QLatin1String("999999") ? QStringLiteral("999998") : QStringLiteral("999999");
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(Pair(f.port(), wrong).status, 403);
         }
@@ -228,7 +229,7 @@ private slots:
     {
         QTest::addColumn<bool>("openStage");
         QTest::addColumn<bool>("withToken");
-        QTest::addColumn<QString>("first");   // the type of the first answer
+        QTest::addColumn<QString>("first"); // the type of the first answer
         QTest::addColumn<bool>("control");
         QTest::newRow("paired") << false << true << "welcome" << true;
         QTest::newRow("no token, closed stage") << false << false << "error" << false;
@@ -266,7 +267,8 @@ private slots:
         }
         // Commands need the token (the hello's serves), whatever the stage allows.
         client.send({{QStringLiteral("type"), QStringLiteral("next")}, {QStringLiteral("id"), 7}});
-        const QJsonObject reply = client.waitFor([](const QJsonObject &m) { return isReplyTo(m, 7); });
+        const QJsonObject reply =
+            client.waitFor([](const QJsonObject &m) { return isReplyTo(m, 7); });
         QCOMPARE(reply.value(QLatin1String("type")).toString(),
                  withToken ? QStringLiteral("ok") : QStringLiteral("error"));
         QCOMPARE(f.show.ran.size(), withToken ? 1 : 0);
@@ -300,7 +302,8 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("error");
-        QTest::newRow("not JSON") << "next please" << "not-json";
+        QTest::newRow("not JSON") << "next please"
+                                  << "not-json";
         QTest::newRow("an array") << "[1,2]"
                                   << "not-json";
         QTest::newRow("no type") << "{\"id\":1}"
@@ -386,10 +389,10 @@ private slots:
             QCOMPARE(reply.value(QLatin1String("type")).toString(), QStringLiteral("ok"));
         }
         const QList<std::pair<RemoteAction, int>> expected = {
-            {RemoteAction::Next, 0},      {RemoteAction::GotoItem, 3},
-            {RemoteAction::Previous, 0},  {RemoteAction::Blank, 1},
+            {RemoteAction::Next, 0},       {RemoteAction::GotoItem, 3},
+            {RemoteAction::Previous, 0},   {RemoteAction::Blank, 1},
             {RemoteAction::Transpose, -2}, {RemoteAction::StartOfItem, 0},
-            {RemoteAction::NextItem, 0},  {RemoteAction::PreviousItem, 0},
+            {RemoteAction::NextItem, 0},   {RemoteAction::PreviousItem, 0},
             {RemoteAction::Blank, 0}};
         QCOMPARE(f.show.ran.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
@@ -406,7 +409,8 @@ private slots:
         WsClient client(f.port());
         QVERIFY(client.waitConnected());
         client.send(command(QStringLiteral("next"), token, 1));
-        const QJsonObject reply = client.waitFor([](const QJsonObject &m) { return isReplyTo(m, 1); });
+        const QJsonObject reply =
+            client.waitFor([](const QJsonObject &m) { return isReplyTo(m, 1); });
         QCOMPARE(reply.value(QLatin1String("error")).toString(), QStringLiteral("no-show"));
     }
 
@@ -461,9 +465,9 @@ private slots:
             for (int c = 0; c < kClients; ++c) {
                 for (int k = 0; k < 10; ++k) {
                     const int id = c * 1000 + round * 10 + k;
-                    clients[size_t(c)]->send(command(
-                        QStringLiteral("goto"), tokens.at(c), id,
-                        {{QStringLiteral("item"), 1 + (round * 10 + k) % 3}}));
+                    clients[size_t(c)]->send(
+                        command(QStringLiteral("goto"), tokens.at(c), id,
+                                {{QStringLiteral("item"), 1 + (round * 10 + k) % 3}}));
                 }
             }
             for (int c = 0; c < kClients; ++c) {
@@ -487,8 +491,8 @@ private slots:
         WsClient watcher(f.port());
         WsClient silent(f.port()); // never says hello: gets nothing
         QVERIFY(paired.waitConnected() && watcher.waitConnected() && silent.waitConnected());
-        paired.send({{QStringLiteral("type"), QStringLiteral("hello")},
-                     {QStringLiteral("token"), token}});
+        paired.send(
+            {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), token}});
         watcher.send({{QStringLiteral("type"), QStringLiteral("hello")}});
         QVERIFY(!paired.waitForType(QStringLiteral("state")).isEmpty());
         QVERIFY(!watcher.waitForType(QStringLiteral("state")).isEmpty());
@@ -528,8 +532,8 @@ private slots:
         StalledClient stalled(f.port(), token);
         WsClient live(f.port());
         QVERIFY(live.waitConnected());
-        live.send({{QStringLiteral("type"), QStringLiteral("hello")},
-                   {QStringLiteral("token"), token}});
+        live.send(
+            {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), token}});
         QVERIFY(!live.waitForType(QStringLiteral("state")).isEmpty());
         QTRY_COMPARE(f.server.clientCount(), 2);
 
@@ -578,8 +582,8 @@ private slots:
         const QString token = f.pairedToken(QStringLiteral("lost phone"));
         WsClient client(f.port());
         QVERIFY(client.waitConnected());
-        client.send({{QStringLiteral("type"), QStringLiteral("hello")},
-                     {QStringLiteral("token"), token}});
+        client.send(
+            {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), token}});
         QVERIFY(!client.waitForType(QStringLiteral("welcome")).isEmpty());
         QTRY_COMPARE(f.server.devices().first().connections, 1);
         f.server.dropDevice(f.server.devices().first().id);
@@ -588,8 +592,9 @@ private slots:
         WsClient again(f.port());
         QVERIFY(again.waitConnected());
         again.send(command(QStringLiteral("next"), token, 1));
-        QCOMPARE(again.waitForType(QStringLiteral("error")).value(QLatin1String("error")).toString(),
-                 QStringLiteral("not-paired"));
+        QCOMPARE(
+            again.waitForType(QStringLiteral("error")).value(QLatin1String("error")).toString(),
+            QStringLiteral("not-paired"));
         QVERIFY(f.show.ran.isEmpty());
     }
 
@@ -613,8 +618,9 @@ private slots:
         WsClient client(f.port());
         QVERIFY(client.waitConnected());
         client.send(command(QStringLiteral("next"), token, 1));
-        QCOMPARE(client.waitForType(QStringLiteral("error")).value(QLatin1String("error")).toString(),
-                 QStringLiteral("not-paired"));
+        QCOMPARE(
+            client.waitForType(QStringLiteral("error")).value(QLatin1String("error")).toString(),
+            QStringLiteral("not-paired"));
         QVERIFY(f.server.pin() != pin || f.server.pin().size() == 6);
     }
 
