@@ -100,21 +100,19 @@ private slots:
         const QByteArray stage = nextLine("STAGE");
         QVERIFY2(!stage.startsWith("FAIL"), stage.constData());
         const QJsonArray pieces = QJsonDocument::fromJson(stage).array();
-        const QList<std::pair<QString, QString>> expected = {{QStringLiteral("E"),
-                                                              QStringLiteral("Be thou my ")},
-                                                             {QStringLiteral("A"), QStringLiteral("vi")},
-                                                             {QStringLiteral("E"),
-                                                              QStringLiteral("sion, O ")},
-                                                             {QStringLiteral("A"),
-                                                              QStringLiteral("Lord of my ")},
-                                                             {QStringLiteral("B"),
-                                                              QStringLiteral("heart;")}};
+        const QList<std::pair<QString, QString>> expected = {
+            {QStringLiteral("E"), QStringLiteral("Be thou my ")},
+            {QStringLiteral("A"), QStringLiteral("vi")},
+            {QStringLiteral("E"), QStringLiteral("sion, O ")},
+            {QStringLiteral("A"), QStringLiteral("Lord of my ")},
+            {QStringLiteral("B"), QStringLiteral("heart;")}};
         QCOMPARE(pieces.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
             const QJsonObject piece = pieces.at(i).toObject();
             QCOMPARE(piece.value(QLatin1String("chord")).toString(), expected.at(i).first);
             QCOMPARE(piece.value(QLatin1String("words")).toString(), expected.at(i).second);
-            QVERIFY2(piece.value(QLatin1String("above")).toBool(), qPrintable(expected.at(i).first));
+            QVERIFY2(piece.value(QLatin1String("above")).toBool(),
+                     qPrintable(expected.at(i).first));
         }
 
         // A key on the show moves the stage page.

@@ -68,34 +68,33 @@ private slots:
         QTest::newRow("next") << int(RemoteAction::Next) << 0 << 1 << false << QList<int>{Down};
         QTest::newRow("previous") << int(RemoteAction::Previous) << 0 << 1 << false
                                   << QList<int>{Up};
-        QTest::newRow("start of song 2") << int(RemoteAction::StartOfItem) << 0 << 1 << false
-                                         << QList<int>{J, d0, d0, d0 + 2};
-        QTest::newRow("next song from song 2") << int(RemoteAction::NextItem) << 0 << 1 << false
-                                               << QList<int>{J, d0, d0, d0 + 3};
+        QTest::newRow("start of song 2")
+            << int(RemoteAction::StartOfItem) << 0 << 1 << false << QList<int>{J, d0, d0, d0 + 2};
+        QTest::newRow("next song from song 2")
+            << int(RemoteAction::NextItem) << 0 << 1 << false << QList<int>{J, d0, d0, d0 + 3};
         QTest::newRow("previous song from song 2")
             << int(RemoteAction::PreviousItem) << 0 << 1 << false << QList<int>{J, d0, d0, d0 + 1};
         QTest::newRow("previous song from the first")
             << int(RemoteAction::PreviousItem) << 0 << 0 << false << QList<int>{J, d0, d0, d0 + 1};
         QTest::newRow("previous song from the end")
-            << int(RemoteAction::PreviousItem) << 0 << -1 << false
-            << QList<int>{J, d0, d0, d0 + 4};
+            << int(RemoteAction::PreviousItem) << 0 << -1 << false << QList<int>{J, d0, d0, d0 + 4};
         QTest::newRow("next song from the end")
             << int(RemoteAction::NextItem) << 0 << -1 << false << QList<int>{};
-        QTest::newRow("go to song 4") << int(RemoteAction::GotoItem) << 4 << 0 << false
-                                      << QList<int>{J, d0, d0, d0 + 4};
+        QTest::newRow("go to song 4")
+            << int(RemoteAction::GotoItem) << 4 << 0 << false << QList<int>{J, d0, d0, d0 + 4};
         QTest::newRow("go past the last song")
             << int(RemoteAction::GotoItem) << 5 << 0 << false << QList<int>{};
         QTest::newRow("blank on") << int(RemoteAction::Blank) << 1 << 0 << false << QList<int>{B};
-        QTest::newRow("blank on when blank") << int(RemoteAction::Blank) << 1 << 0 << true
-                                             << QList<int>{};
-        QTest::newRow("blank off when blank") << int(RemoteAction::Blank) << 0 << 0 << true
-                                              << QList<int>{B};
-        QTest::newRow("blank off when shown") << int(RemoteAction::Blank) << 0 << 0 << false
-                                              << QList<int>{};
-        QTest::newRow("transpose up 2") << int(RemoteAction::Transpose) << 2 << 0 << false
-                                        << QList<int>{Right, Right};
-        QTest::newRow("transpose down 1") << int(RemoteAction::Transpose) << -1 << 0 << false
-                                          << QList<int>{Left};
+        QTest::newRow("blank on when blank")
+            << int(RemoteAction::Blank) << 1 << 0 << true << QList<int>{};
+        QTest::newRow("blank off when blank")
+            << int(RemoteAction::Blank) << 0 << 0 << true << QList<int>{B};
+        QTest::newRow("blank off when shown")
+            << int(RemoteAction::Blank) << 0 << 0 << false << QList<int>{};
+        QTest::newRow("transpose up 2")
+            << int(RemoteAction::Transpose) << 2 << 0 << false << QList<int>{Right, Right};
+        QTest::newRow("transpose down 1")
+            << int(RemoteAction::Transpose) << -1 << 0 << false << QList<int>{Left};
     }
     void commandKeys()
     {
@@ -183,27 +182,25 @@ private slots:
         QCOMPARE(firstLine.first().toObject().value(QLatin1String("w")).toString(),
                  QStringLiteral("Be thou my "));
 
-        client.send(command(QStringLiteral("transpose"), s.token, 3, {{QStringLiteral("steps"), 1}}));
+        client.send(
+            command(QStringLiteral("transpose"), s.token, 3, {{QStringLiteral("steps"), 1}}));
         QTRY_COMPARE(s.doc->screens().TransposeAt(vision), 3);
         QTRY_COMPARE(s.view().composedIndex(), vision); // drawn again where it was
 
         client.send(command(QStringLiteral("blank"), s.token, 4, {{QStringLiteral("on"), true}}));
         QTRY_VERIFY(s.view().composedBlackout());
-        state = client.waitFor([](const QJsonObject &m) {
-            return m.value(QLatin1String("blank")).toBool();
-        });
+        state = client.waitFor(
+            [](const QJsonObject &m) { return m.value(QLatin1String("blank")).toBool(); });
         QCOMPARE(state.value(QLatin1String("lowerThird")).toString(), QString());
         client.send(command(QStringLiteral("blank"), s.token, 5, {{QStringLiteral("on"), false}}));
         QTRY_VERIFY(!s.view().composedBlackout());
 
         client.send(command(QStringLiteral("goto"), s.token, 6, {{QStringLiteral("item"), 99}}));
-        QCOMPARE(client
-                     .waitFor([](const QJsonObject &m) {
-                         return m.value(QLatin1String("id")) == 6;
-                     })
-                     .value(QLatin1String("error"))
-                     .toString(),
-                 QStringLiteral("no-such-item"));
+        QCOMPARE(
+            client.waitFor([](const QJsonObject &m) { return m.value(QLatin1String("id")) == 6; })
+                .value(QLatin1String("error"))
+                .toString(),
+            QStringLiteral("no-such-item"));
 
         // Stopping the show is pushed too.
         s.frame.OnCommand(Cmd::Stop);
@@ -213,13 +210,11 @@ private slots:
         });
         QVERIFY(!state.isEmpty());
         client.send(command(QStringLiteral("next"), s.token, 7));
-        QCOMPARE(client
-                     .waitFor([](const QJsonObject &m) {
-                         return m.value(QLatin1String("id")) == 7;
-                     })
-                     .value(QLatin1String("error"))
-                     .toString(),
-                 QStringLiteral("no-show"));
+        QCOMPARE(
+            client.waitFor([](const QJsonObject &m) { return m.value(QLatin1String("id")) == 7; })
+                .value(QLatin1String("error"))
+                .toString(),
+            QStringLiteral("no-show"));
     }
 
     // Keys from the remote and the keyboard run in the order they came.
@@ -231,9 +226,11 @@ private slots:
         QVERIFY(client.waitConnected());
         for (int i = 0; i < 3; ++i) {
             client.send(command(QStringLiteral("next"), s.token, i));
-            QVERIFY(!client.waitFor([i](const QJsonObject &m) {
-                           return m.value(QLatin1String("id")) == i;
-                       }).isEmpty());
+            QVERIFY(!client
+                         .waitFor([i](const QJsonObject &m) {
+                             return m.value(QLatin1String("id")) == i;
+                         })
+                         .isEmpty());
             s.view().postKey(ShowKey::Down);
         }
         QTRY_COMPARE(s.view().navigator().nextScreen, 7);
