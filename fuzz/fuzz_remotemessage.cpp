@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
              (c.value != 0 && std::abs(c.value) <= RemoteProtocol::kMaxTransposeSteps)) &&
             (c.action != RemoteAction::Blank || c.value == 0 || c.value == 1);
         if (!inRange || bytes.size() > RemoteProtocol::kMaxMessageBytes ||
-            !(parsed.request->token.isEmpty() || RemoteProtocol::isTokenForm(parsed.request->token))) {
+            !(parsed.request->token.isEmpty() ||
+              RemoteProtocol::isTokenForm(parsed.request->token))) {
             std::abort();
         }
         expectObject(RemoteProtocol::accepted(parsed.request->id));

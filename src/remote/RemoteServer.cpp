@@ -33,8 +33,7 @@ public:
     // The socket became a WebSocket: no longer counted or timed here.
     void upgraded(QTcpSocket *socket)
     {
-        m_bytes.remove(socket);
-        m_http.remove(socket);
+        forget(socket);
         disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
         socket->setProperty("vesperonUpgraded", true);
     }
@@ -47,12 +46,16 @@ protected:
             delete socket;
             return;
         }
-        if (m_http.size() >= RemoteServer::kMaxHttpConnections) {
+        const QString address = socket->peerAddress().toString();
+        if (m_http.size() >= RemoteServer::kMaxHttpConnections ||
+            m_perAddress.value(address) >= RemoteServer::kMaxHttpConnectionsPerAddress) {
             socket->abort();
             socket->deleteLater();
             return;
         }
         m_http.insert(socket);
+        ++m_perAddress[address];
+        socket->setProperty("vesperonAddress", address);
         // Connected before the HTTP server's own reader, so this one sees
         // the bytes first.
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
@@ -65,14 +68,8 @@ protected:
                 socket->abort();
             }
         });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_bytes.remove(socket);
-            m_http.remove(socket);
-        });
-        connect(socket, &QObject::destroyed, this, [this, socket] {
-            m_bytes.remove(socket);
-            m_http.remove(socket);
-        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { forget(socket); });
+        connect(socket, &QObject::destroyed, this, [this, socket] { forget(socket); });
         QTimer::singleShot(RemoteServer::kHttpConnectionMs, socket, [socket] {
             if (!socket->property("vesperonUpgraded").toBool()) {
                 socket->abort();
@@ -82,8 +79,23 @@ protected:
     }
 
 private:
+    // The socket no longer counts as an HTTP connection (closed, gone, or a
+    // WebSocket now); its address is read from the socket's own note, as a
+    // destroyed socket has none.
+    void forget(QTcpSocket *socket)
+    {
+        m_bytes.remove(socket);
+        if (m_http.remove(socket)) {
+            const QString address = socket->property("vesperonAddress").toString();
+            if (--m_perAddress[address] <= 0) {
+                m_perAddress.remove(address);
+            }
+        }
+    }
+
     QHash<QTcpSocket *, qint64> m_bytes;
     QSet<QTcpSocket *> m_http;
+    QHash<QString, int> m_perAddress;
 };
 
 QByteArray jsonBody(const QJsonObject &object)

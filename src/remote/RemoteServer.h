@@ -32,6 +32,7 @@ public:
     static constexpr qint64 kMaxRequestBytes = 16 * 1024;
     static constexpr qint64 kMaxPairingBody = 1024;
     static constexpr int kMaxHttpConnections = 64;
+    static constexpr int kMaxHttpConnectionsPerAddress = 16;
     // An HTTP connection (not a WebSocket) is closed after this long.
     static constexpr int kHttpConnectionMs = 20'000;
     // A WebSocket silent this long (no message, no answer to the pings) goes.

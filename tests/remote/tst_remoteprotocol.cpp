@@ -28,37 +28,38 @@ private slots:
         QTest::addColumn<int>("semitones");
         QTest::addColumn<bool>("flats");
         QTest::addColumn<QString>("pieces");
-        QTest::newRow("words only") << "Amazing grace" << 0 << false
-                                    << R"([{"w":"Amazing grace"}])";
+        QTest::newRow("words only")
+            << "Amazing grace" << 0 << false << R"([{"w":"Amazing grace"}])";
         QTest::newRow("chords over syllables")
             << "{D}Be thou my {G}vi{D}sion" << 0 << false
             << R"([{"c":"D","w":"Be thou my "},{"c":"G","w":"vi"},{"c":"D","w":"sion"}])";
         QTest::newRow("words before the first chord")
             << "O {A}come" << 0 << false << R"([{"w":"O "},{"c":"A","w":"come"}])";
-        QTest::newRow("transposed two up") << "{D}Be {Bm}thou" << 2 << false
-                                           << R"([{"c":"E","w":"Be "},{"c":"C#m","w":"thou"}])";
-        QTest::newRow("transposed with flats") << "{D/F#}x" << 1 << true
-                                               << R"([{"c":"Eb/G","w":"x"}])";
-        QTest::newRow("chord at the end") << "home{G}" << 0 << false
-                                          << R"([{"w":"home"},{"c":"G"}])";
-        QTest::newRow("two chords together") << "{G}{D}word" << 0 << false
-                                             << R"([{"c":"G"},{"c":"D","w":"word"}])";
-        QTest::newRow("colour marks go") << "Amazing [2]grace[0]!" << 0 << false
-                                         << R"([{"w":"Amazing grace!"}])";
-        QTest::newRow("barlines")
-            << "|{G}Praise God|" << 0 << false
-            << R"([{"bar":true},{"c":"G","w":"Praise God"},{"bar":true}])";
+        QTest::newRow("transposed two up")
+            << "{D}Be {Bm}thou" << 2 << false << R"([{"c":"E","w":"Be "},{"c":"C#m","w":"thou"}])";
+        QTest::newRow("transposed with flats")
+            << "{D/F#}x" << 1 << true << R"([{"c":"Eb/G","w":"x"}])";
+        QTest::newRow("chord at the end")
+            << "home{G}" << 0 << false << R"([{"w":"home"},{"c":"G"}])";
+        QTest::newRow("two chords together")
+            << "{G}{D}word" << 0 << false << R"([{"c":"G"},{"c":"D","w":"word"}])";
+        QTest::newRow("colour marks go")
+            << "Amazing [2]grace[0]!" << 0 << false << R"([{"w":"Amazing grace!"}])";
+        QTest::newRow("barlines") << "|{G}Praise God|" << 0 << false
+                                  << R"([{"bar":true},{"c":"G","w":"Praise God"},{"bar":true}])";
         QTest::newRow("inline chord symbols")
-            << QString::fromUtf8("Intro: \xC2\xAC" "G\xC2\xAC end") << 2 << false
-            << R"([{"w":"Intro: "},{"i":"A"},{"w":" end"}])";
-        QTest::newRow("a lone symbol mark stays")
-            << QString::fromUtf8("a \xC2\xAC b") << 0 << false
-            << QString::fromUtf8(R"([{"w":"a )" "\xC2\xAC" R"( b"}])");
+            << QString::fromUtf8("Intro: \xC2\xAC"
+                                 "G\xC2\xAC end")
+            << 2 << false << R"([{"w":"Intro: "},{"i":"A"},{"w":" end"}])";
+        QTest::newRow("a lone symbol mark stays") << QString::fromUtf8("a \xC2\xAC b") << 0 << false
+                                                  << QString::fromUtf8(R"([{"w":"a )"
+                                                                       "\xC2\xAC"
+                                                                       R"( b"}])");
         QTest::newRow("unclosed brace takes one character")
             << "ab{cd" << 0 << false << R"([{"w":"ab"},{"c":"","w":"d"}])";
         QTest::newRow("unclosed colour mark") << "a[b" << 0 << false << R"([{"w":"ab"}])";
-        QTest::newRow("HTML stays text") << "<b>{G}&amp;</b>" << 0 << false
-                                         << R"([{"w":"<b>"},{"c":"G","w":"&amp;</b>"}])";
+        QTest::newRow("HTML stays text")
+            << "<b>{G}&amp;</b>" << 0 << false << R"([{"w":"<b>"},{"c":"G","w":"&amp;</b>"}])";
         QTest::newRow("empty") << "" << 0 << false << "[]";
     }
     void stageLine()
@@ -79,8 +80,8 @@ private slots:
         QTest::newRow("lines joined")
             << "" << QStringList{"{G}Amazing grace", "how [2]sweet[0] the sound"} << 110
             << "Amazing grace how sweet the sound";
-        QTest::newRow("heading first") << "Welcome" << QStringList{"to  our service"} << 110
-                                       << "Welcome to our service";
+        QTest::newRow("heading first")
+            << "Welcome" << QStringList{"to  our service"} << 110 << "Welcome to our service";
         QTest::newRow("cut at a word") << "" << QStringList{"one two three four five"} << 14
                                        << QString::fromUtf8("one two three\xE2\x80\xA6");
         QTest::newRow("one long word cut inside")
@@ -108,7 +109,8 @@ private slots:
     void stateMessageStaysSmallWhenStopped()
     {
         RemoteState state;
-        const QJsonObject object = QJsonDocument::fromJson(RemoteProtocol::stateMessage(state)).object();
+        const QJsonObject object =
+            QJsonDocument::fromJson(RemoteProtocol::stateMessage(state)).object();
         QCOMPARE(object.value(QLatin1String("running")).toBool(), false);
         QVERIFY(!object.contains(QLatin1String("current")));
     }
@@ -119,8 +121,8 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::newRow("number") << QByteArray(R"({"type":"next","id":42})") << true;
         QTest::newRow("short text") << QByteArray(R"({"type":"next","id":"button-3"})") << true;
-        QTest::newRow("long text") << QByteArray(R"({"type":"next","id":")" + QByteArray(65, 'x') + R"("})")
-                                   << false;
+        QTest::newRow("long text")
+            << QByteArray(R"({"type":"next","id":")" + QByteArray(65, 'x') + R"("})") << false;
         QTest::newRow("object") << QByteArray(R"({"type":"next","id":{}})") << false;
         QTest::newRow("fraction") << QByteArray(R"({"type":"next","id":1.5})") << false;
         QTest::newRow("too large") << QByteArray(R"({"type":"next","id":1e300})") << false;
@@ -141,12 +143,18 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
-        QTest::newRow("equal") << "123456" << "123456" << true;
-        QTest::newRow("last differs") << "123456" << "123457" << false;
-        QTest::newRow("prefix") << "123456" << "12345" << false;
-        QTest::newRow("longer") << "123456" << "1234560" << false;
-        QTest::newRow("empty against text") << "" << "123456" << false;
-        QTest::newRow("both empty") << "" << "" << true;
+        QTest::newRow("equal") << "123456"
+                               << "123456" << true;
+        QTest::newRow("last differs") << "123456"
+                                      << "123457" << false;
+        QTest::newRow("prefix") << "123456"
+                                << "12345" << false;
+        QTest::newRow("longer") << "123456"
+                                << "1234560" << false;
+        QTest::newRow("empty against text") << ""
+                                            << "123456" << false;
+        QTest::newRow("both empty") << ""
+                                    << "" << true;
     }
     void sameTextTellsOnlyEquality()
     {

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -170,6 +171,22 @@ private slots:
         const RawAnswer answer = RawHttp(f.port(), request);
         QCOMPARE(answer.status, status);
         // The server still serves after it.
+        QCOMPARE(RawHttp(f.port(), f.get("/remote")).status, 200);
+    }
+
+    // Idle connections from one address cannot take every slot.
+    void connectionsPerAddress()
+    {
+        Fixture f;
+        std::vector<std::unique_ptr<QTcpSocket>> idle;
+        for (int i = 0; i < RemoteServer::kMaxHttpConnectionsPerAddress; ++i) {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->connectToHost(QStringLiteral("127.0.0.1"), f.port());
+        }
+        QTest::qWait(200);
+        QCOMPARE(RawHttp(f.port(), f.get("/remote"), 1000).status, 0);
+        idle.front()->abort();
+        QTest::qWait(100);
         QCOMPARE(RawHttp(f.port(), f.get("/remote")).status, 200);
     }
 
