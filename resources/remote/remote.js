@@ -7,6 +7,7 @@
   const current = document.getElementById("current");
   const songs = document.getElementById("songs");
   const blank = document.getElementById("blank");
+  const controls = document.getElementById("controls");
   let state = null;
 
   function render(s) {
@@ -73,7 +74,14 @@
     status(kind) {
       status.textContent = words[kind] || "";
       status.dataset.kind = kind;
-      Vesperon.showPairing(kind === "pair" || kind === "watching");
+      const mustPair = kind === "pair" || kind === "watching";
+      Vesperon.showPairing(mustPair);
+      // The buttons only once they can work.
+      if (mustPair) {
+        controls.hidden = true;
+      } else if (kind === "paired") {
+        controls.hidden = false;
+      }
     },
     reply(message) {
       if (message.type === "error") {
