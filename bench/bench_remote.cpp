@@ -84,8 +84,8 @@ void BM_KeyToStageMessage(benchmark::State &state)
     RemoteShowRun run;
     WsClient stage(run.server().port());
     stage.waitConnected();
-    stage.send({{QStringLiteral("type"), QStringLiteral("hello")},
-                {QStringLiteral("token"), run.token}});
+    stage.send(
+        {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), run.token}});
     stage.waitForType(QStringLiteral("state"));
     for (auto _ : state) {
         run.rewindIfAtEnd();
@@ -141,7 +141,9 @@ void BM_IdleClients(benchmark::State &state)
         RemoteShowRun run;
         QStringList tokens;
         for (int c = 0; c < RemoteServer::kMaxClients; ++c) {
-            tokens << Pair(run.server().port(), run.server().pin()).json.value(QLatin1String("token")).toString();
+            tokens << Pair(run.server().port(), run.server().pin())
+                          .json.value(QLatin1String("token"))
+                          .toString();
         }
         QTest::qWait(200);
         const qint64 before = residentKiB();

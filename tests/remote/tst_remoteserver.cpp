@@ -3,6 +3,7 @@
 
 #include "remote/RemoteServer.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -639,6 +640,30 @@ private slots:
             client.waitForType(QStringLiteral("error")).value(QLatin1String("error")).toString(),
             QStringLiteral("not-paired"));
         QVERIFY(f.server.pin() != pin || f.server.pin().size() == 6);
+    }
+
+    // The server works in the program's own thread: switching it on and
+    // serving pages and WebSockets starts none.
+    void noThreadOfItsOwn()
+    {
+        auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).count(); };
+        FakeShow show;
+        RemoteServer server(show);
+        const auto before = threads();
+        RemoteServer::Options options;
+        options.port = 0;
+        QVERIFY(server.start(options));
+        QCOMPARE(RawHttp(server.port(), "GET /stage HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                            QByteArray::number(server.port()) + "\r\n\r\n")
+                     .status,
+                 200);
+        {
+            WsClient client(server.port());
+            QVERIFY(client.waitConnected());
+        }
+        QCOMPARE(threads(), before);
+        server.stop();
+        QCOMPARE(threads(), before);
     }
 
     void portInUseIsTold()
