@@ -114,12 +114,46 @@ const Vesperon = (() => {
     open();
   }
 
-  // The pairing form every page carries (a <form id="pairing">).
-  function wirePairingForm(onPaired) {
-    const form = document.getElementById("pairing");
-    if (!form) {
-      return;
+  // The pairing form every page shows while it has no token: made here,
+  // after the page's header.
+  function makePairingForm() {
+    const form = document.createElement("form");
+    form.id = "pairing";
+    form.hidden = true;
+    const intro = document.createElement("p");
+    intro.textContent = "Type the PIN shown on the operator's screen under Tools > Remote and Stage.";
+    const field = (label, name, attributes) => {
+      const wrapper = document.createElement("label");
+      wrapper.append(label + " ");
+      const input = document.createElement("input");
+      input.name = name;
+      for (const [key, value] of Object.entries(attributes)) {
+        input.setAttribute(key, value);
+      }
+      wrapper.append(input);
+      return wrapper;
+    };
+    const button = document.createElement("button");
+    button.type = "submit";
+    button.textContent = "Pair";
+    const note = document.createElement("p");
+    note.className = "note";
+    note.setAttribute("role", "alert");
+    form.append(intro,
+      field("PIN", "pin", { inputmode: "numeric", autocomplete: "off", maxlength: "6", pattern: "[0-9]{6}", required: "" }),
+      field("This device", "device", { maxlength: "60", placeholder: "e.g. Worship leader's phone" }),
+      button, note);
+    const header = document.querySelector("body > header");
+    if (header) {
+      header.after(form);
+    } else {
+      document.body.prepend(form);
     }
+    return form;
+  }
+
+  function wirePairingForm(onPaired) {
+    const form = makePairingForm();
     form.addEventListener("submit", async (event) => {
       event.preventDefault();
       const pin = form.querySelector("[name=pin]").value.trim();

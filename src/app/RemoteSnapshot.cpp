@@ -5,28 +5,11 @@
 #include "show/ScreenComposer.h"
 #include "show/ShowKeys.h"
 #include "store/ItemCodes.h"
+#include "text/TextLines.h"
 
 #include <algorithm>
 
 namespace {
-
-// A body as the display splits it: at each CR, the character after it (LF)
-// dropped.
-QStringList bodyLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        const qsizetype cr = text.indexOf(QChar(u'\r'), from);
-        if (cr < 0) {
-            lines << text.mid(from);
-            break;
-        }
-        lines << text.mid(from, cr - from);
-        from = cr + 2;
-    }
-    return lines;
-}
 
 QList<int> jumpTo(int item)
 {
@@ -60,23 +43,23 @@ StageScreen StageScreenOf(const ScreenList &list, int index)
         screen.heading = f.sH1;
         break;
     case LayoutCode(Layout::SingleScreenNoTitle):
-        screen.lines = bodyLines(DropMarkerLine(f.sF1));
+        screen.lines = CrLfLines(DropMarkerLine(f.sF1));
         break;
     case LayoutCode(Layout::SingleScreenTitle):
         screen.heading = f.sH1;
-        screen.lines = bodyLines(DropMarkerLine(f.sF1));
+        screen.lines = CrLfLines(DropMarkerLine(f.sF1));
         break;
     case LayoutCode(Layout::SingleScreenTitleTwo):
         screen.heading = join(f.sH1, f.sH2);
-        screen.lines = bodyLines(f.sF1);
+        screen.lines = CrLfLines(f.sF1);
         break;
     case LayoutCode(Layout::DoubleScreenTitle):
         screen.heading = join(f.sH1, f.sH2);
-        screen.lines = bodyLines(f.sF1) + bodyLines(f.sF2);
+        screen.lines = CrLfLines(f.sF1) + CrLfLines(f.sF2);
         break;
     case LayoutCode(Layout::ChordsNoTitle):
     case LayoutCode(Layout::ChordsTopRightTitle):
-        screen.lines = bodyLines(DropMarkerLine(f.sF1));
+        screen.lines = CrLfLines(DropMarkerLine(f.sF1));
         break;
     case LayoutCode(Layout::Picture):
         screen.picture = true;

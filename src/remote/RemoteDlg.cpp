@@ -113,6 +113,15 @@ CRemoteDlg::CRemoteDlg(RemoteServer &server, QWidget *parent) : QDialog(parent),
     showServer();
 }
 
+RemoteServer::Options CRemoteDlg::chosenOptions() const
+{
+    RemoteServer::Options options;
+    options.port = quint16(m_port->value());
+    options.network = m_network->isChecked();
+    options.openStage = m_openStage->isChecked();
+    return options;
+}
+
 void CRemoteDlg::switchOnOff(bool on)
 {
     if (m_updating) {
@@ -123,10 +132,7 @@ void CRemoteDlg::switchOnOff(bool on)
         showServer();
         return;
     }
-    RemoteServer::Options options;
-    options.port = quint16(m_port->value());
-    options.network = m_network->isChecked();
-    options.openStage = m_openStage->isChecked();
+    const RemoteServer::Options options = chosenOptions();
     SaveRemoteOptions(options);
     QString error;
     if (!m_server.start(options, &error)) {
@@ -143,10 +149,7 @@ void CRemoteDlg::optionsChanged()
     if (m_updating) {
         return;
     }
-    RemoteServer::Options options;
-    options.port = quint16(m_port->value());
-    options.network = m_network->isChecked();
-    options.openStage = m_openStage->isChecked();
+    const RemoteServer::Options options = chosenOptions();
     SaveRemoteOptions(options);
     if (!m_server.isRunning()) {
         return;

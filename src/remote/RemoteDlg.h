@@ -1,8 +1,9 @@
 #pragma once
 
+#include "remote/RemoteServer.h"
+
 #include <QDialog>
 
-class RemoteServer;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -30,6 +31,7 @@ public:
     QPushButton *dropButton() const { return m_drop; }
 
 private:
+    RemoteServer::Options chosenOptions() const;
     void switchOnOff(bool on);
     void optionsChanged();
     void showServer();

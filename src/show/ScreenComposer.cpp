@@ -8,6 +8,7 @@
 #include "store/ConfigSet.h"
 #include "store/ItemCodes.h"
 #include "text/ChordText.h"
+#include "text/TextLines.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -22,24 +23,6 @@ const QColor kPreviewColour(127, 127, 0);
 QSize boxSize(int l, int t, int r, int b)
 {
     return QSize(r - l, b - t);
-}
-
-// Lines of a body: cut at CR, the LF after it skipped. Text after the last
-// CR LF makes a line only when it is not empty.
-QStringList bodyLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        const qsizetype cr = text.indexOf(kCR, from);
-        if (cr < 0) {
-            lines << text.mid(from);
-            break;
-        }
-        lines << text.mid(from, cr - from);
-        from = cr + 2;
-    }
-    return lines;
 }
 
 struct ChordLineExtent
@@ -117,7 +100,7 @@ public:
             line(R - s.width() - 10, Q + ((B - Q) - s.height()) / 2, f.sF1);
         } else {
             int y = Q + ((B - Q) - s.height()) / 2;
-            for (const QString &text : bodyLines(f.sF1)) {
+            for (const QString &text : CrLfLines(f.sF1)) {
                 const ChordLineExtent e = measureChordLine(text);
                 chordLine(L + (W - e.size.width()) / 2, y, e.chordRow, text);
                 y += e.size.height();
@@ -136,7 +119,7 @@ public:
         if (!f.sF2.contains(kCR)) {
             line(R - w2 - 10, y, f.sF2);
         } else {
-            for (const QString &text : bodyLines(f.sF2)) {
+            for (const QString &text : CrLfLines(f.sF2)) {
                 const ChordLineExtent e = measureChordLine(text);
                 chordLine(R - w2 - 10, y, e.chordRow, text);
                 y += e.size.height();
@@ -147,7 +130,7 @@ public:
         if (!f.sF1.contains(kCR)) {
             line(5, y, f.sF1);
         } else {
-            for (const QString &text : bodyLines(f.sF1)) {
+            for (const QString &text : CrLfLines(f.sF1)) {
                 line(5, y, text);
                 y += m_surface.textExtent(blankIfEmpty(StripMarkup(text, true))).height();
             }
@@ -179,7 +162,7 @@ public:
             return;
         }
         int y = T + (H - s.height()) / 2;
-        for (const QString &text : bodyLines(body)) {
+        for (const QString &text : CrLfLines(body)) {
             const ChordLineExtent e = measureChordLine(text);
             chordLine(L + (W - s.width()) / 2, y, e.chordRow, text);
             y += e.size.height();
@@ -337,7 +320,7 @@ private:
             return;
         }
         int y = t + ((b - t) - fitted.height()) / 2;
-        for (const QString &lineText : bodyLines(text)) {
+        for (const QString &lineText : CrLfLines(text)) {
             const QSize m = m_surface.textExtent(blankIfEmpty(StripMarkup(lineText, false)));
             line(l + ((r - l) - m.width()) / 2, y, lineText);
             y += m.height();

@@ -5,6 +5,7 @@
 #include "store/ConfigSet.h"
 #include "store/ItemCodes.h"
 #include "text/ChordTransposer.h"
+#include "text/TextLines.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -68,18 +69,7 @@ QStringList linesOf(QString text)
     if (text.size() < 2 || text.at(text.size() - 2) != QLatin1Char('\r')) {
         text += QStringLiteral("\r ");
     }
-    QStringList lines;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        const qsizetype cr = text.indexOf(QLatin1Char('\r'), from);
-        if (cr < 0) {
-            lines << text.mid(from);
-            break;
-        }
-        lines << text.mid(from, cr - from);
-        from = cr + 2;
-    }
-    return lines;
+    return CrLfLines(text);
 }
 
 SheetScreen sheetScreen(const QString &record, const SongSheetStyle &style)

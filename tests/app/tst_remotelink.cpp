@@ -39,16 +39,6 @@ struct LinkedShow
     RemoteServer &server() { return frame.remote()->server(); }
 };
 
-QJsonObject command(const QString &type, const QString &token, int id,
-                    const QJsonObject &extra = {})
-{
-    QJsonObject message = extra;
-    message.insert(QStringLiteral("type"), type);
-    message.insert(QStringLiteral("token"), token);
-    message.insert(QStringLiteral("id"), id);
-    return message;
-}
-
 } // namespace
 
 class TestRemoteLink : public QObject
@@ -155,7 +145,7 @@ private slots:
                      {QStringLiteral("token"), s.token}});
         QVERIFY(!client.waitForType(QStringLiteral("state")).isEmpty());
 
-        client.send(command(QStringLiteral("next"), s.token, 1));
+        client.send(RemoteMessage(QStringLiteral("next"), s.token, 1));
         QTRY_COMPARE(s.view().composedIndex(), 1);
         QJsonObject state = client.waitFor([](const QJsonObject &m) {
             return m.value(QLatin1String("type")) == QLatin1String("state") &&
@@ -164,7 +154,8 @@ private slots:
         QCOMPARE(state.value(QLatin1String("current")).toObject().value(QLatin1String("title")),
                  QStringLiteral("Sunrise"));
 
-        client.send(command(QStringLiteral("goto"), s.token, 2, {{QStringLiteral("item"), 5}}));
+        client.send(
+            RemoteMessage(QStringLiteral("goto"), s.token, 2, {{QStringLiteral("item"), 5}}));
         const int vision = s.doc->screens().FirstScreenOfSong(5);
         QTRY_COMPARE(s.view().composedIndex(), vision);
         state = client.waitFor([](const QJsonObject &m) {
@@ -183,19 +174,22 @@ private slots:
                  QStringLiteral("Be thou my "));
 
         client.send(
-            command(QStringLiteral("transpose"), s.token, 3, {{QStringLiteral("steps"), 1}}));
+            RemoteMessage(QStringLiteral("transpose"), s.token, 3, {{QStringLiteral("steps"), 1}}));
         QTRY_COMPARE(s.doc->screens().TransposeAt(vision), 3);
         QTRY_COMPARE(s.view().composedIndex(), vision); // drawn again where it was
 
-        client.send(command(QStringLiteral("blank"), s.token, 4, {{QStringLiteral("on"), true}}));
+        client.send(
+            RemoteMessage(QStringLiteral("blank"), s.token, 4, {{QStringLiteral("on"), true}}));
         QTRY_VERIFY(s.view().composedBlackout());
         state = client.waitFor(
             [](const QJsonObject &m) { return m.value(QLatin1String("blank")).toBool(); });
         QCOMPARE(state.value(QLatin1String("lowerThird")).toString(), QString());
-        client.send(command(QStringLiteral("blank"), s.token, 5, {{QStringLiteral("on"), false}}));
+        client.send(
+            RemoteMessage(QStringLiteral("blank"), s.token, 5, {{QStringLiteral("on"), false}}));
         QTRY_VERIFY(!s.view().composedBlackout());
 
-        client.send(command(QStringLiteral("goto"), s.token, 6, {{QStringLiteral("item"), 99}}));
+        client.send(
+            RemoteMessage(QStringLiteral("goto"), s.token, 6, {{QStringLiteral("item"), 99}}));
         QCOMPARE(
             client.waitFor([](const QJsonObject &m) { return m.value(QLatin1String("id")) == 6; })
                 .value(QLatin1String("error"))
@@ -209,7 +203,7 @@ private slots:
                    !m.value(QLatin1String("running")).toBool();
         });
         QVERIFY(!state.isEmpty());
-        client.send(command(QStringLiteral("next"), s.token, 7));
+        client.send(RemoteMessage(QStringLiteral("next"), s.token, 7));
         QCOMPARE(
             client.waitFor([](const QJsonObject &m) { return m.value(QLatin1String("id")) == 7; })
                 .value(QLatin1String("error"))
@@ -225,7 +219,7 @@ private slots:
         WsClient client(s.server().port());
         QVERIFY(client.waitConnected());
         for (int i = 0; i < 3; ++i) {
-            client.send(command(QStringLiteral("next"), s.token, i));
+            client.send(RemoteMessage(QStringLiteral("next"), s.token, i));
             QVERIFY(!client
                          .waitFor([i](const QJsonObject &m) {
                              return m.value(QLatin1String("id")) == i;

@@ -186,6 +186,16 @@ QJsonObject WsClient::waitForType(const QString &type, int timeoutMs)
         timeoutMs);
 }
 
+QJsonObject RemoteMessage(const QString &type, const QString &token, int id,
+                          const QJsonObject &extra)
+{
+    QJsonObject message = extra;
+    message.insert(QStringLiteral("type"), type);
+    message.insert(QStringLiteral("token"), token);
+    message.insert(QStringLiteral("id"), id);
+    return message;
+}
+
 QByteArray ClientTextFrame(const QByteArray &payload)
 {
     QByteArray frame;

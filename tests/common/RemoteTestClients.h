@@ -79,5 +79,9 @@ public:
     QTcpSocket socket;
 };
 
+// A message of the control API: type, token and id, and any further members.
+QJsonObject RemoteMessage(const QString &type, const QString &token, int id,
+                          const QJsonObject &extra = {});
+
 // A masked text frame as a client sends it.
 QByteArray ClientTextFrame(const QByteArray &payload);

@@ -41,16 +41,6 @@ struct Fixture
     }
 };
 
-QJsonObject command(const QString &type, const QString &token, int id,
-                    const QJsonObject &extra = {})
-{
-    QJsonObject message = extra;
-    message.insert(QStringLiteral("type"), type);
-    message.insert(QStringLiteral("token"), token);
-    message.insert(QStringLiteral("id"), id);
-    return message;
-}
-
 bool isReplyTo(const QJsonObject &m, int id)
 {
     return m.value(QLatin1String("id")).toInt(-1) == id &&
@@ -388,15 +378,15 @@ private slots:
         WsClient client(f.port());
         QVERIFY(client.waitConnected());
         const QList<QJsonObject> sequence = {
-            command(QStringLiteral("next"), token, 1),
-            command(QStringLiteral("goto"), token, 2, {{QStringLiteral("item"), 3}}),
-            command(QStringLiteral("previous"), token, 3),
-            command(QStringLiteral("blank"), token, 4, {{QStringLiteral("on"), true}}),
-            command(QStringLiteral("transpose"), token, 5, {{QStringLiteral("steps"), -2}}),
-            command(QStringLiteral("startOfItem"), token, 6),
-            command(QStringLiteral("nextItem"), token, 7),
-            command(QStringLiteral("previousItem"), token, 8),
-            command(QStringLiteral("blank"), token, 9, {{QStringLiteral("on"), false}}),
+            RemoteMessage(QStringLiteral("next"), token, 1),
+            RemoteMessage(QStringLiteral("goto"), token, 2, {{QStringLiteral("item"), 3}}),
+            RemoteMessage(QStringLiteral("previous"), token, 3),
+            RemoteMessage(QStringLiteral("blank"), token, 4, {{QStringLiteral("on"), true}}),
+            RemoteMessage(QStringLiteral("transpose"), token, 5, {{QStringLiteral("steps"), -2}}),
+            RemoteMessage(QStringLiteral("startOfItem"), token, 6),
+            RemoteMessage(QStringLiteral("nextItem"), token, 7),
+            RemoteMessage(QStringLiteral("previousItem"), token, 8),
+            RemoteMessage(QStringLiteral("blank"), token, 9, {{QStringLiteral("on"), false}}),
         };
         for (const QJsonObject &message : sequence) {
             client.send(message);
@@ -426,7 +416,7 @@ private slots:
         const QString token = f.pairedToken();
         WsClient client(f.port());
         QVERIFY(client.waitConnected());
-        client.send(command(QStringLiteral("next"), token, 1));
+        client.send(RemoteMessage(QStringLiteral("next"), token, 1));
         const QJsonObject reply =
             client.waitFor([](const QJsonObject &m) { return isReplyTo(m, 1); });
         QCOMPARE(reply.value(QLatin1String("error")).toString(), QStringLiteral("no-show"));
@@ -439,7 +429,7 @@ private slots:
         WsClient client(f.port());
         QVERIFY(client.waitConnected());
         for (int id = 1; id <= 15; ++id) {
-            client.send(command(QStringLiteral("next"), token, id));
+            client.send(RemoteMessage(QStringLiteral("next"), token, id));
         }
         int ok = 0;
         int limited = 0;
@@ -460,7 +450,7 @@ private slots:
         QCOMPARE(f.show.ran.size(), 10);
         // A second later the device may go on; another device was never held.
         f.clockMs += 1000;
-        client.send(command(QStringLiteral("next"), token, 16));
+        client.send(RemoteMessage(QStringLiteral("next"), token, 16));
         QCOMPARE(client.waitFor([](const QJsonObject &m) { return isReplyTo(m, 16); })
                      .value(QLatin1String("type"))
                      .toString(),
@@ -484,8 +474,8 @@ private slots:
                 for (int k = 0; k < 10; ++k) {
                     const int id = c * 1000 + round * 10 + k;
                     clients[size_t(c)]->send(
-                        command(QStringLiteral("goto"), tokens.at(c), id,
-                                {{QStringLiteral("item"), 1 + (round * 10 + k) % 3}}));
+                        RemoteMessage(QStringLiteral("goto"), tokens.at(c), id,
+                                      {{QStringLiteral("item"), 1 + (round * 10 + k) % 3}}));
                 }
             }
             for (int c = 0; c < kClients; ++c) {
@@ -609,7 +599,7 @@ private slots:
         QVERIFY(f.server.devices().isEmpty());
         WsClient again(f.port());
         QVERIFY(again.waitConnected());
-        again.send(command(QStringLiteral("next"), token, 1));
+        again.send(RemoteMessage(QStringLiteral("next"), token, 1));
         QCOMPARE(
             again.waitForType(QStringLiteral("error")).value(QLatin1String("error")).toString(),
             QStringLiteral("not-paired"));
@@ -635,7 +625,7 @@ private slots:
         QVERIFY(f.server.devices().isEmpty());
         WsClient client(f.port());
         QVERIFY(client.waitConnected());
-        client.send(command(QStringLiteral("next"), token, 1));
+        client.send(RemoteMessage(QStringLiteral("next"), token, 1));
         QCOMPARE(
             client.waitForType(QStringLiteral("error")).value(QLatin1String("error")).toString(),
             QStringLiteral("not-paired"));
