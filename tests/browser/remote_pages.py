@@ -51,6 +51,7 @@ class Driver:
                     raise
                 time.sleep(0.1)
         args = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-extensions",
+                "--disable-dev-shm-usage",
                 "--window-size=%d,%d" % (width, height)]
         if os.geteuid() == 0:
             args.append("--no-sandbox")
