@@ -30,7 +30,7 @@ void setIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
     QCoreApplication::setApplicationName(QStringLiteral("Vesperon"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("6.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VESPERON_VERSION));
 }
 } // namespace
 

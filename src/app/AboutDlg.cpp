@@ -11,7 +11,7 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About Vesperon"));
     auto *icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    auto *text = new QLabel(QStringLiteral("Vesperon Version 6.0"), this);
+    auto *text = new QLabel(QStringLiteral("Vesperon Version " VESPERON_VERSION), this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

@@ -685,7 +685,7 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         return false;
     }
     if (parser.isSet(version)) {
-        error = QStringLiteral("Vesperon Version 6.0");
+        error = QStringLiteral("Vesperon Version " VESPERON_VERSION);
         if (helpOrVersion) {
             *helpOrVersion = true;
         }
