@@ -1,17 +1,22 @@
 #include "app/BatchJobs.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
+#include "app/OpenFilesUi.h"
+#include "app/SingleInstance.h"
 #include "app/VesperonApp.h"
 #include "document/VesperonDoc.h"
 #include "prompter/Prompter.h"
 #include "prompter/QtPrompterUi.h"
 #include "store/DatabaseError.h"
+#include "view/VesperonView.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -62,7 +67,22 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     setIdentity();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vesperon/icons/vesperon.png")));
+    // The installed theme's icon, the built-in one when there is none.
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("vesperon"), QIcon(QStringLiteral(":/vesperon/icons/vesperon.png"))));
+
+    // One window per user: a second start hands its files to the first.
+    QStringList openFiles;
+    for (const QString &path : commandLine.openFiles) {
+        openFiles << QFileInfo(path).absoluteFilePath();
+    }
+    SingleInstance instance;
+    if (!commandLine.newInstance) {
+        if (instance.handOver(openFiles)) {
+            return 0;
+        }
+        instance.listen();
+    }
     QtPrompter qtPrompter;
     setPrompter(&qtPrompter);
 
@@ -85,6 +105,18 @@ int main(int argc, char **argv)
         frame.setGeometry(screen->availableGeometry());
     }
     frame.showMaximized();
+
+    const auto showRunning = [&frame] { return frame.view()->navigator().showRunning; };
+    QObject::connect(&instance, &SingleInstance::handedOver, &frame, [&](const QStringList &files) {
+        frame.setWindowState(frame.windowState() & ~Qt::WindowMinimized);
+        frame.show();
+        frame.raise();
+        frame.activateWindow();
+        OpenGivenFiles(doc, &frame, files, showRunning);
+    });
+    if (!openFiles.isEmpty()) {
+        QTimer::singleShot(0, &frame, [&] { OpenGivenFiles(doc, &frame, openFiles, showRunning); });
+    }
     const int status = app.exec();
     setPrompter(nullptr);
     return status;

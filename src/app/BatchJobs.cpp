@@ -1,5 +1,7 @@
 #include "app/BatchJobs.h"
 
+#include "app/InstallCheck.h"
+
 #include "app/CommandLine.h"
 #include "app/LibraryJobs.h"
 #include "app/LibraryListing.h"
@@ -151,6 +153,11 @@ int runBatchJob(const CommandLine &cl)
         ~Restore() { setPrompter(p); }
     } restore{previous};
 
+    if (cl.checkInstall) {
+        const InstallReport report = CheckInstall();
+        std::fputs(report.text.toLocal8Bit().constData(), stdout);
+        return report.complete ? 0 : 1;
+    }
     // These name their libraries themselves; no document is opened.
     if (cl.createsLibrary()) {
         return runCreateLibrary(cl);

@@ -182,6 +182,18 @@ const OptionSpec kOptions[] = {
                     "\"PSQL;host=<server>;port=<port>;dbname=<database>;user=<name>\".",
      .kind = Kind::Text,
      .text = &CommandLine::connect},
+    {.name = "new-instance",
+     .valueName = nullptr,
+     .description = "Open a window of its own even when Vesperon runs already (otherwise "
+                    "the running window comes to the front and opens the files given).",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::newInstance},
+    {.name = "check-install",
+     .valueName = nullptr,
+     .description = "Tell where the program finds its SQL drivers, plugins and icon, and "
+                    "exit (1 when something is missing).",
+     .kind = Kind::Switch,
+     .flag = &CommandLine::checkInstall},
     {.name = "read-only",
      .valueName = nullptr,
      .description = "Open the library for reading only: every command that would change it "
@@ -437,7 +449,9 @@ const char *const kReadOrder[] = {"skip-existing",
                                   "verses-per-screen",
                                   "create-library",
                                   "starter",
-                                  "copy-library-to"};
+                                  "copy-library-to",
+                                  "new-instance",
+                                  "check-install"};
 
 const OptionSpec &option(const char *name)
 {
@@ -569,6 +583,8 @@ const JobSpec kJobs[] = {
      false, false, kLibraryJobsRefuse},
     {[](const CommandLine &c) { return c.copiesLibrary(); }, Use::Refused, Use::Refused, false,
      false, false, kLibraryJobsRefuse},
+    {[](const CommandLine &c) { return c.checkInstall; }, Use::Refused, Use::Refused, false, false,
+     false, nullptr},
 };
 
 // The Bible jobs' own options, and what they refuse.
@@ -699,9 +715,9 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
             error = QStringLiteral("--import needs a file or folder.");
             return false;
         }
-    } else if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
-        return false;
+    } else {
+        // Files for the window to open; a batch job takes none.
+        out.openFiles = parser.positionalArguments();
     }
     for (const char *name : kReadOrder) {
         if (!read(parser, option(name), out, error)) {
@@ -723,6 +739,10 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
                                "--export-chordpro/--export-openlyrics, --print-pdf, --list, "
                                "--bibles, --scripture, --scripture-search, --create-library or "
                                "--copy-library-to.");
+        return false;
+    }
+    if (out.isBatch() && !out.openFiles.isEmpty()) {
+        error = QStringLiteral("Unexpected argument: %1").arg(out.openFiles.first());
         return false;
     }
     if (out.createsLibrary() && !out.connect.isEmpty()) {

@@ -49,11 +49,14 @@ struct CommandLine
     QString bible;                   // --bible MODULE: the translation of both
     bool addScripture = false;       // --add-to-library: the passage as an item
     bool hasAddToSchedule = false;
-    int addToSchedule = 0;   // --add-to-schedule ID: and at that schedule's end
-    int versesPerScreen = 0; // --verses-per-screen N: else as many as fit
-    QString createLibrary;   // --create-library CONNECT: the schema in an empty database
-    bool starter = false;    // --starter: and the starter library
-    QString copyLibraryTo;   // --copy-library-to CONNECT: the whole library into an empty one
+    int addToSchedule = 0;     // --add-to-schedule ID: and at that schedule's end
+    int versesPerScreen = 0;   // --verses-per-screen N: else as many as fit
+    QString createLibrary;     // --create-library CONNECT: the schema in an empty database
+    bool starter = false;      // --starter: and the starter library
+    QString copyLibraryTo;     // --copy-library-to CONNECT: the whole library into an empty one
+    bool newInstance = false;  // --new-instance: a window of its own beside a running one
+    bool checkInstall = false; // --check-install: tells what the program finds, and exits
+    QStringList openFiles;     // player and song files for the window to open
 
     bool render() const { return !renderFolder.isEmpty(); }
     bool exportsPlayer() const { return !exportPlayer.isEmpty(); }
@@ -75,7 +78,8 @@ struct CommandLine
     bool isBatch() const
     {
         return isScheduleJob() || hasSearch || showsStatistics() || importsSongs() ||
-               exportsSong() || printsPdf() || lists() || scriptureJob() || libraryJob();
+               exportsSong() || printsPdf() || lists() || scriptureJob() || libraryJob() ||
+               checkInstall;
     }
 };
 

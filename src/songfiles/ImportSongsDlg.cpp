@@ -103,9 +103,10 @@ void CImportSongsDlg::addFolder()
     }
 }
 
-void RunImportSongs(CVesperonDoc &doc, QWidget *parent)
+void RunImportSongs(CVesperonDoc &doc, QWidget *parent, const QStringList &paths)
 {
     CImportSongsDlg dlg(parent);
+    dlg.addPaths(paths);
     if (prompter().exec(dlg) != QDialog::Accepted) {
         return;
     }

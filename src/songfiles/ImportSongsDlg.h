@@ -31,7 +31,9 @@ private:
 
 // File > Import songs: asks for files, imports them into the current VPD
 // with a progress dialog for more than a handful, then reports each file.
-void RunImportSongs(CVesperonDoc &doc, QWidget *parent);
+// paths stand in the dialog's list from the start (files opened from the
+// file manager).
+void RunImportSongs(CVesperonDoc &doc, QWidget *parent, const QStringList &paths = {});
 
 // The item editor's Export: writes item itemId as a ChordPro or OpenLyrics
 // file, by the name chosen.

@@ -104,8 +104,8 @@ private slots:
         QTest::newRow("another port in Host")
             << QByteArray("GET /remote HTTP/1.1\r\nHost: 127.0.0.1:1\r\n\r\n") << 421;
         QTest::newRow("no Host") << QByteArray("GET /remote HTTP/1.1\r\n\r\n") << 421;
-        QTest::newRow("not HTTP") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n")
-                                  << 0;
+        QTest::newRow("not HTTP")
+            << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03garbage\r\n\r\n") << 0;
         QTest::newRow("another page's origin")
             << QByteArray("GET /remote HTTP/1.1\r\n" + host + "Origin: http://evil.example\r\n\r\n")
             << 403;
