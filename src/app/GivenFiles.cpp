@@ -8,9 +8,9 @@ GivenFileKind KindOfGivenFile(const QString &path)
     if (suffix == QLatin1String("vxp")) {
         return GivenFileKind::PlayerFile;
     }
-    static const QStringList songs = {QStringLiteral("cho"), QStringLiteral("chordpro"),
+    static const QStringList songs = {QStringLiteral("cho"),    QStringLiteral("chordpro"),
                                       QStringLiteral("chopro"), QStringLiteral("crd"),
-                                      QStringLiteral("pro"),   QStringLiteral("xml"),
+                                      QStringLiteral("pro"),    QStringLiteral("xml"),
                                       QStringLiteral("txt")};
     return songs.contains(suffix) ? GivenFileKind::SongFile : GivenFileKind::Unknown;
 }

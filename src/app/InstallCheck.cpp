@@ -36,10 +36,12 @@ InstallReport CheckInstall()
 
     // The icon and the menu entry as the desktop finds them: in the XDG
     // data folders.
-    const QString icon = QStandardPaths::locate(
-        QStandardPaths::GenericDataLocation, QStringLiteral("icons/hicolor/scalable/apps/vesperon.svg"));
-    const QString png = QStandardPaths::locate(
-        QStandardPaths::GenericDataLocation, QStringLiteral("icons/hicolor/48x48/apps/vesperon.png"));
+    const QString icon =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                               QStringLiteral("icons/hicolor/scalable/apps/vesperon.svg"));
+    const QString png =
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                               QStringLiteral("icons/hicolor/48x48/apps/vesperon.png"));
     lines << QStringLiteral("Icon: %1").arg(icon.isEmpty() ? QStringLiteral("-") : icon);
     lines << QStringLiteral("Icon 48x48: %1").arg(png.isEmpty() ? QStringLiteral("-") : png);
     if (icon.isEmpty() || QImage(icon).isNull()) {

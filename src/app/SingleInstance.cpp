@@ -24,8 +24,7 @@ QString SingleInstance::defaultName()
 
 SingleInstance::SingleInstance(const QString &name, QObject *parent)
     : QObject(parent), m_name(name.isEmpty() ? defaultName() : name)
-{
-}
+{}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -55,22 +54,23 @@ bool SingleInstance::handOver(const QStringList &files, int timeoutMs) const
 
 bool SingleInstance::listen()
 {
-    auto *server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(m_name)) {
-        // Left by an instance that ended without closing it? Nobody answers
-        // there, so it is taken over.
+    // Qt makes the socket aside and renames it into place, which would
+    // replace a running instance's: ask first whether one answers there. A
+    // socket left by an instance that was killed answers nobody and is
+    // taken over.
+    {
         QLocalSocket probe;
         probe.connectToServer(m_name);
         if (probe.waitForConnected(500)) {
-            delete server;
             return false;
         }
-        QLocalServer::removeServer(m_name);
-        if (!server->listen(m_name)) {
-            delete server;
-            return false;
-        }
+    }
+    QLocalServer::removeServer(m_name);
+    auto *server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(m_name)) {
+        delete server;
+        return false;
     }
     m_server = server;
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
