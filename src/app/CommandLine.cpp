@@ -686,6 +686,11 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
                              : QCommandLineOption(name, description));
     }
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QStringLiteral("Player files (*.vxp) to show and song files to import, opened in the "
+                       "window."),
+        QStringLiteral("[FILE...]"));
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
