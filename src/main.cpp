@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -100,11 +99,7 @@ int main(int argc, char **argv)
     CVesperonApp vesperonApp(&doc);
     CMainFrame frame(&doc, &vesperonApp);
     qtPrompter.setParent(&frame);
-    // Maximised; the geometry also covers desktops without a window manager.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        frame.setGeometry(screen->availableGeometry());
-    }
-    frame.showMaximized();
+    frame.showAtStart();
 
     const auto showRunning = [&frame] { return frame.view()->navigator().showRunning; };
     QObject::connect(&instance, &SingleInstance::handedOver, &frame, [&](const QStringList &files) {

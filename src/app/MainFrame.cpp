@@ -279,6 +279,7 @@ void CMainFrame::buildConsole()
 
 namespace {
 const char kWindowStateKey[] = "Main Window/State";
+const char kWindowGeometryKey[] = "Main Window/Geometry";
 } // namespace
 
 void CMainFrame::restoreLayout()
@@ -291,6 +292,23 @@ void CMainFrame::saveLayout()
 {
     QSettings s = AppSettings();
     s.setValue(QLatin1String(kWindowStateKey), saveState());
+    s.setValue(QLatin1String(kWindowGeometryKey), saveGeometry());
+}
+
+void CMainFrame::showAtStart()
+{
+    // Where the operator left it; the first time maximised, the geometry
+    // also covering desktops without a window manager.
+    const QByteArray geometry =
+        AppSettings().value(QLatin1String(kWindowGeometryKey)).toByteArray();
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) {
+        show();
+        return;
+    }
+    if (QScreen *primary = QGuiApplication::primaryScreen()) {
+        setGeometry(primary->availableGeometry());
+    }
+    showMaximized();
 }
 
 void CMainFrame::bringUpFloatingConsole()

@@ -41,6 +41,9 @@ public:
 
     // Runs a command as the menu would.
     void OnCommand(int id);
+    // Shows the window where it stood when the program last ended (and
+    // maximised if it was), maximised at the first start.
+    void showAtStart();
     // Asks the enabling rules for every command, as when the program is idle.
     void OnUpdateIdle();
 

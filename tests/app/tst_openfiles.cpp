@@ -13,12 +13,12 @@
 
 #include <QFileInfo>
 #include <QListWidget>
-#include <QProcess>
-#include <QTimer>
 #include <QLocalServer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // Files given on the command line or by a second start, and the one
 // instance per user that takes them.
@@ -54,9 +54,8 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("newInstance");
         QTest::addColumn<QString>("error");
-        QTest::newRow("files for the window")
-            << QStringList{"a.cho", "b.vxp"} << true << QStringList{"a.cho", "b.vxp"} << false
-            << "";
+        QTest::newRow("files for the window") << QStringList{"a.cho", "b.vxp"} << true
+                                              << QStringList{"a.cho", "b.vxp"} << false << "";
         QTest::newRow("a window of its own")
             << QStringList{"--new-instance", "a.cho"} << true << QStringList{"a.cho"} << true << "";
         QTest::newRow("a batch job takes no file")
@@ -96,8 +95,8 @@ private slots:
         // A second start in another process would block; here the running
         // one answers from the event loop while the second waits.
         QTimer::singleShot(0, [&] {
-            SingleInstance(name).handOver(
-                {QStringLiteral("/a.cho"), QStringLiteral("/b ä.vxp")}, 300);
+            SingleInstance(name).handOver({QStringLiteral("/a.cho"), QStringLiteral("/b ä.vxp")},
+                                          300);
         });
         QTRY_COMPARE(handed.size(), 1);
         QCOMPARE(handed.first().first().toStringList(),
@@ -125,7 +124,8 @@ private slots:
         SingleInstance next(name);
         QVERIFY(next.listen());
         QSignalSpy handed(&next, &SingleInstance::handedOver);
-        QTimer::singleShot(0, [&] { SingleInstance(name).handOver({QStringLiteral("/c.cho")}, 300); });
+        QTimer::singleShot(0,
+                           [&] { SingleInstance(name).handOver({QStringLiteral("/c.cho")}, 300); });
         QTRY_COMPARE(handed.size(), 1);
     }
 
@@ -160,7 +160,8 @@ private slots:
                        {QStringLiteral("/songs/a.cho"), QStringLiteral("/songs/picture.png"),
                         QStringLiteral("/songs/b.xml")},
                        [] { return false; });
-        QCOMPARE(listed, (QStringList{QStringLiteral("/songs/a.cho"), QStringLiteral("/songs/b.xml")}));
+        QCOMPARE(listed,
+                 (QStringList{QStringLiteral("/songs/a.cho"), QStringLiteral("/songs/b.xml")}));
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY(prompter.messages.first().contains(QStringLiteral("/songs/picture.png")));
     }
@@ -172,7 +173,8 @@ private slots:
         ScriptedPrompter prompter;
         OpenGivenFiles(*doc, nullptr, {QStringLiteral("/songs/a.cho")}, [] { return true; });
         QCOMPARE(prompter.dialogRuns, 0);
-        QCOMPARE(prompter.messages, QStringList{QStringLiteral("Stop the show to open /songs/a.cho.")});
+        QCOMPARE(prompter.messages,
+                 QStringList{QStringLiteral("Stop the show to open /songs/a.cho.")});
     }
 };
 
