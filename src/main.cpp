@@ -1,6 +1,7 @@
 #include "app/BatchJobs.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
+#include "app/Translations.h"
 #include "app/VesperonApp.h"
 #include "document/VesperonDoc.h"
 #include "prompter/Prompter.h"
@@ -44,6 +45,10 @@ int main(int argc, char **argv)
     QString error;
     bool helpOrVersion = false;
     if (!parseCommandLine(arguments, commandLine, error, &helpOrVersion)) {
+        // The help and the complaint in the user's language: read again with it loaded.
+        QCoreApplication languageOnly(argc, argv);
+        installTranslations();
+        parseCommandLine(arguments, commandLine, error, &helpOrVersion);
         std::fprintf(helpOrVersion ? stdout : stderr, "%s%s\n",
                      helpOrVersion ? "" : "vesperon: ", error.trimmed().toLocal8Bit().constData());
         return helpOrVersion ? 0 : 2;
@@ -57,11 +62,13 @@ int main(int argc, char **argv)
         qInstallMessageHandler(quietBatchMessages);
         QGuiApplication app(argc, argv);
         setIdentity();
+        installTranslations();
         return runBatchJob(commandLine);
     }
 
     QApplication app(argc, argv);
     setIdentity();
+    installTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vesperon/icons/vesperon.png")));
     QtPrompter qtPrompter;
     setPrompter(&qtPrompter);
@@ -70,7 +77,8 @@ int main(int argc, char **argv)
     try {
         doc.OnNewDocument(commandLine.connect, commandLine.readOnly);
     } catch (const DatabaseError &e) {
-        prompter().message(QStringLiteral("Failed to create empty document.\n\n") + e.text(),
+        prompter().message(QCoreApplication::translate("Main", "Failed to create empty document.") +
+                               QStringLiteral("\n\n") + e.text(),
                            Prompter::Icon::Error);
         std::fprintf(stderr, "vesperon: Failed to create empty document. %s\n",
                      QString(e.text()).replace('\n', ' ').toLocal8Bit().constData());
