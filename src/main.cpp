@@ -45,8 +45,12 @@ int main(int argc, char **argv)
     QString error;
     bool helpOrVersion = false;
     if (!parseCommandLine(arguments, commandLine, error, &helpOrVersion)) {
-        // The help and the complaint in the user's language: read again with it loaded.
-        QCoreApplication languageOnly(argc, argv);
+        // The help and the complaint in the user's language: read again with it loaded,
+        // under the bare program name the help shows.
+        int bareCount = 1;
+        char bareName[] = "vesperon";
+        char *bareArgs[] = {bareName, nullptr};
+        QCoreApplication languageOnly(bareCount, bareArgs);
         installTranslations();
         parseCommandLine(arguments, commandLine, error, &helpOrVersion);
         std::fprintf(helpOrVersion ? stdout : stderr, "%s%s\n",

@@ -325,28 +325,8 @@ Beim Löschen wird er auch aus diesen Ablaufplänen entfernt.</translation>
         <translation>Datei</translation>
     </message>
     <message>
-        <source>Save the changes to </source>
-        <translation>Änderungen speichern an </translation>
-    </message>
-    <message>
-        <source>Save edited item as </source>
-        <translation>Bearbeiteten Eintrag speichern als </translation>
-    </message>
-    <message>
         <source>the item &quot;%1&quot;</source>
         <translation>den Eintrag „%1“</translation>
-    </message>
-    <message>
-        <source>&quot; no longer exists: it has been deleted, perhaps by another copy of the program. Nothing was saved.
-
-Save your text as a new item?</source>
-        <translation>“ gibt es nicht mehr: Er wurde gelöscht, vielleicht von einer anderen Kopie des Programms. Es wurde nichts gespeichert.
-
-Ihren Text als neuen Eintrag speichern?</translation>
-    </message>
-    <message>
-        <source>Save current settings as new </source>
-        <translation>Aktuelle Einstellungen speichern als neuen </translation>
     </message>
     <message>
         <source>No symbols to insert</source>
@@ -367,6 +347,26 @@ Ihren Text als neuen Eintrag speichern?</translation>
         <translation>
 
 „%1“ wird in %2 Ablaufplänen verwendet:</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Die Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Save edited item as %1?</source>
+        <translation>Bearbeiteten Eintrag als %1 speichern?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; no longer exists: it has been deleted, perhaps by another copy of the program. Nothing was saved.
+
+Save your text as a new item?</source>
+        <translation>„%1“ gibt es nicht mehr: Der Eintrag wurde gelöscht, vielleicht von einer anderen Kopie des Programms. Es wurde nichts gespeichert.
+
+Ihren Text als neuen Eintrag speichern?</translation>
+    </message>
+    <message>
+        <source>Save current settings as new %1?</source>
+        <translation>Aktuelle Einstellungen als neuen Eintrag (%1) speichern?</translation>
     </message>
 </context>
 <context>
@@ -729,16 +729,16 @@ Ihren Text als neuen Eintrag speichern?</translation>
         <translation>Die Liste als neuen Ablaufplan speichern?</translation>
     </message>
     <message>
-        <source>Save current settings as </source>
-        <translation>Aktuelle Einstellungen speichern als </translation>
-    </message>
-    <message>
         <source>Save current settings as new schedule?</source>
         <translation>Aktuelle Einstellungen als neuen Ablaufplan speichern?</translation>
     </message>
     <message>
         <source>Delete - are you sure?</source>
         <translation>Löschen – sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Save current settings as %1?</source>
+        <translation>Aktuelle Einstellungen als %1 speichern?</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2165,61 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Item used in:</source>
         <translation>Eintrag verwendet in:</translation>
+    </message>
+</context>
+<context>
+    <name>ItemFilters</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Titles</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Songs</source>
+        <translation>Lieder</translation>
+    </message>
+    <message>
+        <source>song</source>
+        <translation>Lied</translation>
+    </message>
+    <message>
+        <source>Liturgy</source>
+        <translation>Liturgie</translation>
+    </message>
+    <message>
+        <source>liturgy</source>
+        <translation>Liturgie</translation>
+    </message>
+    <message>
+        <source>Chords</source>
+        <translation>Akkorde</translation>
+    </message>
+    <message>
+        <source>chords</source>
+        <translation>Akkorde</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>thingy</source>
+        <translation>Ding</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,8 @@ bool install(const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     // Tries de_DE, then de, as the system's languages list them.
-    if (translator->load(locale, name, QStringLiteral("_"), folder)
-        && QCoreApplication::installTranslator(translator)) {
+    if (translator->load(locale, name, QStringLiteral("_"), folder) &&
+        QCoreApplication::installTranslator(translator)) {
         return true;
     }
     delete translator;

@@ -266,8 +266,8 @@ bool CDatabaseDlg::settleChanges()
     if (!hasUnsavedChanges()) {
         return true;
     }
-    switch (prompter().questionWithCancel(
-        tr("Save the changes to ") + m_loadedTitle + QStringLiteral("?"), Prompter::Answer::Yes)) {
+    switch (prompter().questionWithCancel(tr("Save the changes to %1?").arg(m_loadedTitle),
+                                          Prompter::Answer::Yes)) {
     case Prompter::Answer::No:
         return true;
     case Prompter::Answer::Yes: {
@@ -415,7 +415,7 @@ void CDatabaseDlg::OnSave()
 {
     runGuarded([&] {
         const CItemsSet &items = m_doc.itemsSet();
-        if (prompter().question(tr("Save edited item as ") + items.m_Title + QStringLiteral("?"),
+        if (prompter().question(tr("Save edited item as %1?").arg(items.m_Title),
                                 Prompter::Answer::Yes) != Prompter::Answer::Yes) {
             return;
         }
@@ -516,10 +516,10 @@ ItemEditing::EditedTexts CDatabaseDlg::editedTexts() const
 
 bool CDatabaseDlg::offerSaveAsNew()
 {
-    if (prompter().question(QStringLiteral("\"") + m_loadedTitle +
-                                tr("\" no longer exists: it has been deleted, perhaps "
-                                   "by another copy of the program. Nothing was "
-                                   "saved.\n\nSave your text as a new item?"),
+    if (prompter().question(tr("\"%1\" no longer exists: it has been deleted, perhaps "
+                               "by another copy of the program. Nothing was "
+                               "saved.\n\nSave your text as a new item?")
+                                .arg(m_loadedTitle),
                             Prompter::Answer::Yes) != Prompter::Answer::Yes) {
         return false;
     }
@@ -548,9 +548,9 @@ void CDatabaseDlg::OnNew()
         const CConfigSet &config = m_doc.configSet();
         const int filter = m_filter > ItemFilters::kAll ? m_filter : kSongsFilter;
         const int layout = ItemFilters::newItemLayout(config, filter);
-        if (prompter().question(tr("Save current settings as new ") +
-                                    ItemFilters::newItemWord(filter) + QStringLiteral("?"),
-                                Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+        if (prompter().question(
+                tr("Save current settings as new %1?").arg(ItemFilters::newItemWord(filter)),
+                Prompter::Answer::Yes) != Prompter::Answer::Yes) {
             return;
         }
         bool ok = false;

@@ -496,8 +496,8 @@ void CScheduleManagerDlg::OnSave()
         return;
     }
     const QString name = m_schedules->item(row)->text();
-    if (prompter().question(tr("Save current settings as ") + name + QStringLiteral("?"),
-                            Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+    if (prompter().question(tr("Save current settings as %1?").arg(name), Prompter::Answer::Yes) !=
+        Prompter::Answer::Yes) {
         return;
     }
     // The list stays: it is what the schedule now holds.

@@ -20,7 +20,7 @@ QButtonGroup *AddKindRadios(QWidget *owner, QBoxLayout *column)
     column->addWidget(new QLabel(QCoreApplication::translate("ItemList", "Filter:"), owner));
     for (int n = 0; n < ItemFilters::kCount; ++n) {
         const ItemFilters::Filter &f = ItemFilters::filter(n);
-        auto *radio = new QRadioButton(QString::fromLatin1(f.label), owner);
+        auto *radio = new QRadioButton(QCoreApplication::translate("ItemFilters", f.label), owner);
         radio->setObjectName(QStringLiteral("filter%1").arg(f.radioId));
         group->addButton(radio, n);
         column->addWidget(radio);

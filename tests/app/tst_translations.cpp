@@ -63,11 +63,12 @@ private slots:
         QTest::addColumn<QString>("aboutTitle");
         QTest::addColumn<QString>("optionError");
         QTest::addColumn<QString>("conflict");
-        QTest::newRow("English") << false << "&File"
-                                 << "Start show"
-                                 << "About Vesperon"
-                                 << "--size goes with --render."
-                                 << "Someone else changed the title of the song since you opened it.";
+        QTest::newRow("English")
+            << false << "&File"
+            << "Start show"
+            << "About Vesperon"
+            << "--size goes with --render."
+            << "Someone else changed the title of the song since you opened it.";
         QTest::newRow("German") << true << "&Datei"
                                 << "Präsentation starten"
                                 << "Über Vesperon"
@@ -91,13 +92,13 @@ private slots:
 
         CommandLine line;
         QString error;
-        QVERIFY(!parseCommandLine({QStringLiteral("vesperon"), QStringLiteral("--size"),
-                                   QStringLiteral("640x360")},
-                                  line, error));
+        QVERIFY(!parseCommandLine(
+            {QStringLiteral("vesperon"), QStringLiteral("--size"), QStringLiteral("640x360")}, line,
+            error));
         QTEST(error, "optionError");
 
-        const QString text = changedMeanwhileText(QStringLiteral("the song"),
-                                                  ItemEditing::fieldWords({QStringLiteral("Title")}));
+        const QString text = changedMeanwhileText(
+            QStringLiteral("the song"), ItemEditing::fieldWords({QStringLiteral("Title")}));
         QTEST(text.section(QLatin1Char('\n'), 0, 0), "conflict");
     }
 
