@@ -2128,6 +2128,89 @@ Abbrechen: speichert nichts, Sie arbeiten mit Ihren Änderungen weiter.</transla
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>unknown database error</source>
+        <translation>unbekannter Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The library is locked by another user or program; nothing was changed. Try again in a moment. (%1)</source>
+        <translation>Die Bibliothek ist von einem anderen Benutzer oder Programm gesperrt; es wurde nichts geändert. Versuchen Sie es gleich noch einmal. (%1)</translation>
+    </message>
+    <message>
+        <source>Unknown connect text &quot;%1&quot;: use &quot;ODBC;DSN=&lt;name&gt;&quot;, &quot;SQLITE;&lt;file&gt;&quot; or &quot;PSQL;host=&lt;server&gt;;port=&lt;port&gt;;dbname=&lt;database&gt;;user=&lt;name&gt;&quot;.</source>
+        <translation>Unbekannter Verbindungstext „%1“: Verwenden Sie &quot;ODBC;DSN=&lt;Name&gt;&quot;, &quot;SQLITE;&lt;Datei&gt;&quot; oder &quot;PSQL;host=&lt;Server&gt;;port=&lt;Port&gt;;dbname=&lt;Datenbank&gt;;user=&lt;Name&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>The ODBC database driver (QODBC) is not installed.</source>
+        <translation>Der ODBC-Datenbanktreiber (QODBC) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>No library file is named in &quot;%1&quot;.</source>
+        <translation>In „%1“ ist keine Bibliotheksdatei genannt.</translation>
+    </message>
+    <message>
+        <source>The library file &quot;%1&quot; does not exist.</source>
+        <translation>Die Bibliotheksdatei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a library file.</source>
+        <translation>„%1“ ist ein Ordner, keine Bibliotheksdatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file (a device, a pipe or a socket), not a library file.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket), keine Bibliotheksdatei.</translation>
+    </message>
+    <message>
+        <source>The SQLite database driver (QSQLITE) is not installed.</source>
+        <translation>Der SQLite-Datenbanktreiber (QSQLITE) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL database driver (QPSQL) is not installed (Debian package libqt6sql6-psql).</source>
+        <translation>Der PostgreSQL-Datenbanktreiber (QPSQL) ist nicht installiert (Debian-Paket libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>the server refused the user name or password (a password comes from ~/.pgpass, PGPASSWORD or PGSERVICE)</source>
+        <translation>der Server hat Benutzername oder Passwort abgelehnt (ein Passwort kommt aus ~/.pgpass, PGPASSWORD oder PGSERVICE)</translation>
+    </message>
+    <message>
+        <source>no server of that name is known</source>
+        <translation>kein Server dieses Namens ist bekannt</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>no database server is running there</source>
+        <translation>dort läuft kein Datenbankserver</translation>
+    </message>
+    <message>
+        <source>the server has no such database or user</source>
+        <translation>der Server hat keine solche Datenbank oder keinen solchen Benutzer</translation>
+    </message>
+    <message>
+        <source>the connection to the server was lost</source>
+        <translation>die Verbindung zum Server ist abgebrochen</translation>
+    </message>
+    <message>
+        <source>the server could not be reached</source>
+        <translation>der Server war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The library server %1 cannot be used: %2. (%3)</source>
+        <translation>Der Bibliotheksserver %1 kann nicht verwendet werden: %2. (%3)</translation>
+    </message>
+    <message>
+        <source>The library is open for reading only: nothing was changed in %1. It was opened with --read-only or the setting Database/ReadOnly, or this user may only read it. (%2)</source>
+        <translation>Die Bibliothek ist nur zum Lesen geöffnet: In %1 wurde nichts geändert. Sie wurde mit --read-only oder der Einstellung Database/ReadOnly geöffnet, oder dieser Benutzer darf sie nur lesen. (%2)</translation>
+    </message>
+    <message>
+        <source>The library file &quot;%1&quot; is damaged or is not a library database (%2). Restore it from a backup copy.</source>
+        <translation>Die Bibliotheksdatei „%1“ ist beschädigt oder keine Bibliotheksdatenbank (%2). Stellen Sie sie aus einer Sicherungskopie wieder her.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentCommands</name>
     <message>
         <source>Save As</source>
@@ -2256,6 +2339,25 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>LibraryCopy</name>
+    <message>
+        <source>Cannot create the library file &quot;%1&quot;: %2.</source>
+        <translation>Die Bibliotheksdatei „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>column [%1] of the row with ID %2: %3.</source>
+        <translation>Spalte [%1] der Zeile mit der ID %2: %3.</translation>
+    </message>
+    <message>
+        <source>Creating the library&apos;s tables in %1 failed: %2 Nothing was copied.</source>
+        <translation>Das Anlegen der Tabellen der Bibliothek in %1 ist fehlgeschlagen: %2 Es wurde nichts kopiert.</translation>
+    </message>
+    <message>
+        <source>Copying table [%1] from %2 to %3 failed: %4 Nothing was copied.</source>
+        <translation>Das Kopieren der Tabelle [%1] von %2 nach %3 ist fehlgeschlagen: %4 Es wurde nichts kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>LibraryJobs</name>
     <message>
         <source>Cannot write the standard output.</source>
@@ -2341,6 +2443,41 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>PostgresConnect</name>
+    <message>
+        <source>The PostgreSQL connect text is not usable: %1. Write it as &quot;PSQL;host=&lt;server&gt;;port=&lt;port&gt;;dbname=&lt;database&gt;;user=&lt;name&gt;&quot;.</source>
+        <translation>Der PostgreSQL-Verbindungstext ist nicht verwendbar: %1. Schreiben Sie ihn als &quot;PSQL;host=&lt;Server&gt;;port=&lt;Port&gt;;dbname=&lt;Datenbank&gt;;user=&lt;Name&gt;&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 muss eine Zahl von %2 bis %3 sein, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a setting (name=value)</source>
+        <translation>„%1“ ist keine Einstellung (Name=Wert)</translation>
+    </message>
+    <message>
+        <source>a password does not belong in it; put it in ~/.pgpass or PGPASSWORD, or name a PGSERVICE entry</source>
+        <translation>ein Passwort gehört nicht hinein; legen Sie es in ~/.pgpass oder PGPASSWORD ab oder nennen Sie einen PGSERVICE-Eintrag</translation>
+    </message>
+    <message>
+        <source>the value of %1 holds a control character</source>
+        <translation>der Wert von %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>sslmode must be one of %1, not &quot;%2&quot;</source>
+        <translation>sslmode muss eines von %1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of host, port, dbname, user, sslmode, connect_timeout, service</source>
+        <translation>„%1“ ist keines von host, port, dbname, user, sslmode, connect_timeout, service</translation>
+    </message>
+    <message>
+        <source>it names no database (dbname=...)</source>
+        <translation>er nennt keine Datenbank (dbname=...)</translation>
+    </message>
+</context>
+<context>
     <name>QtPrompter</name>
     <message>
         <source>Show theirs</source>
@@ -2349,6 +2486,37 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Keep mine</source>
         <translation>Meine behalten</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>It does not exist.</source>
+        <translation>Sie existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a device, a pipe or a socket).</source>
+        <translation>Es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket).</translation>
+    </message>
+    <message>
+        <source>It is too large (%1 bytes; at most %2).</source>
+        <translation>Sie ist zu groß (%1 Bytes; höchstens %2).</translation>
+    </message>
+    <message>
+        <source>It is not a regular file of a readable size.</source>
+        <translation>Es ist keine gewöhnliche Datei lesbarer Größe.</translation>
+    </message>
+    <message>
+        <source>It is a link to nothing.</source>
+        <translation>Es ist ein Verweis ins Leere.</translation>
+    </message>
+    <message>
+        <source>Nothing more could be written.</source>
+        <translation>Es konnte nichts mehr geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2569,6 +2737,13 @@ Imported:
 
 Importiert:
 </translation>
+    </message>
+</context>
+<context>
+    <name>SqlDialect</name>
+    <message>
+        <source>PostgreSQL cannot store the NUL character (code 0) in a text</source>
+        <translation>PostgreSQL kann das NUL-Zeichen (Code 0) nicht in einem Text speichern</translation>
     </message>
 </context>
 <context>
