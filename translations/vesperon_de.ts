@@ -1098,6 +1098,13 @@ Jetzt anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>CVesperonDoc</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+</context>
+<context>
     <name>CVesperonView</name>
     <message>
         <source>What window?</source>
@@ -2393,6 +2400,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Failed to create empty document.</source>
         <translation>Das leere Dokument konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>MainViewPicture</name>
+    <message>
+        <source>No schedule is selected. Choose one with Show &gt; Select Schedule.</source>
+        <translation>Kein Ablaufplan ist gewählt. Wählen Sie einen mit Präsentation &gt; Ablaufplan wählen.</translation>
     </message>
 </context>
 <context>
