@@ -252,6 +252,6 @@ private:
     StatisticsTable m_stats;
     LoadedPicture m_picture;
     ConfigCopies m_config;
-    QString m_title = tr("Untitled");
+    QString m_title = QStringLiteral("Untitled");
     ScreenList m_screens;
 };
