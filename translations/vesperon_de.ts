@@ -847,15 +847,15 @@ Ihren Text als neuen Eintrag speichern?</translation>
     </message>
     <message>
         <source>&amp;Translation:</source>
-        <translation>Ü&amp;bersetzung:</translation>
+        <translation>Übe&amp;rsetzung:</translation>
     </message>
     <message>
         <source>&amp;Reference:</source>
-        <translation>Bibel&amp;stelle:</translation>
+        <translation>Bibelste&amp;lle:</translation>
     </message>
     <message>
         <source>Sc&amp;hedule:</source>
-        <translation>Ablauf&amp;plan:</translation>
+        <translation>Ablau&amp;fplan:</translation>
     </message>
     <message>
         <source>Search the translation</source>
