@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/OpenFilesUi.h"
 #include "app/SingleInstance.h"
+#include "app/Translations.h"
 #include "app/VesperonApp.h"
 #include "document/VesperonDoc.h"
 #include "prompter/Prompter.h"
@@ -48,6 +49,14 @@ int main(int argc, char **argv)
     QString error;
     bool helpOrVersion = false;
     if (!parseCommandLine(arguments, commandLine, error, &helpOrVersion)) {
+        // The help and the complaint in the user's language: read again with it loaded,
+        // under the bare program name the help shows.
+        int bareCount = 1;
+        char bareName[] = "vesperon";
+        char *bareArgs[] = {bareName, nullptr};
+        QCoreApplication languageOnly(bareCount, bareArgs);
+        installTranslations();
+        parseCommandLine(arguments, commandLine, error, &helpOrVersion);
         std::fprintf(helpOrVersion ? stdout : stderr, "%s%s\n",
                      helpOrVersion ? "" : "vesperon: ", error.trimmed().toLocal8Bit().constData());
         return helpOrVersion ? 0 : 2;
@@ -61,11 +70,13 @@ int main(int argc, char **argv)
         qInstallMessageHandler(quietBatchMessages);
         QGuiApplication app(argc, argv);
         setIdentity();
+        installTranslations();
         return runBatchJob(commandLine);
     }
 
     QApplication app(argc, argv);
     setIdentity();
+    installTranslations();
     // The installed theme's icon, the built-in one when there is none.
     QApplication::setWindowIcon(QIcon::fromTheme(
         QStringLiteral("vesperon"), QIcon(QStringLiteral(":/vesperon/icons/vesperon.png"))));
@@ -89,7 +100,8 @@ int main(int argc, char **argv)
     try {
         doc.OnNewDocument(commandLine.connect, commandLine.readOnly);
     } catch (const DatabaseError &e) {
-        prompter().message(QStringLiteral("Failed to create empty document.\n\n") + e.text(),
+        prompter().message(QCoreApplication::translate("Main", "Failed to create empty document.") +
+                               QStringLiteral("\n\n") + e.text(),
                            Prompter::Icon::Error);
         std::fprintf(stderr, "vesperon: Failed to create empty document. %s\n",
                      QString(e.text()).replace('\n', ' ').toLocal8Bit().constData());

@@ -13,7 +13,7 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("IDD_ABOUTBOX"));
     setProperty("resourceId", int(IDD_ABOUTBOX));
-    setWindowTitle(QStringLiteral("About VXupgrade"));
+    setWindowTitle(tr("About VXupgrade"));
 
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));

@@ -2,6 +2,7 @@
 
 #include "UpgradeDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,7 +111,8 @@ bool LibraryBackup::verify(const QString &path, const QMap<QString, qint64> &exp
         } else if (rowCounts(name, &counts, reason)) {
             ok = counts == expected;
             if (!ok) {
-                *reason = QStringLiteral("the copy does not hold the same rows as the library");
+                *reason = QCoreApplication::translate(
+                    "LibraryBackup", "the copy does not hold the same rows as the library");
             }
         }
         db.close();

@@ -23,20 +23,19 @@ CMainFrame::CMainFrame(CVXupgradeDoc *doc, CUpgradePrompter &prompter, QWidget *
     setWindowTitle(doc->title() + QStringLiteral(" - ") +
                    CVXupgradeDoc::documentText().section(QLatin1Char('\n'), 0, 0));
 
-    QAction *exit = addCommand(ID_APP_EXIT, QStringLiteral("E&xit"),
-                               QStringLiteral("Quit the application\nExit"));
+    QAction *exit = addCommand(ID_APP_EXIT, tr("E&xit"), tr("Quit the application\nExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
-    QAction *upgrade = addCommand(ID_UPGRADE, QStringLiteral("&Upgrade"),
-                                  QStringLiteral("Upgrade the Vesperon database\nUpgrade"));
+    QAction *upgrade =
+        addCommand(ID_UPGRADE, tr("&Upgrade"), tr("Upgrade the Vesperon database\nUpgrade"));
     upgrade->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     connect(upgrade, &QAction::triggered, this, [this] { m_doc->OnUpgrade(); });
-    QAction *about = addCommand(
-        ID_APP_ABOUT, QStringLiteral("&About VXupgrade..."),
-        QStringLiteral("Display program information, version number and copyright\nAbout"));
+    QAction *about =
+        addCommand(ID_APP_ABOUT, tr("&About VXupgrade..."),
+                   tr("Display program information, version number and copyright\nAbout"));
     about->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
 
-    m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setMovable(true);
     m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
@@ -46,29 +45,29 @@ CMainFrame::CMainFrame(CVXupgradeDoc *doc, CUpgradePrompter &prompter, QWidget *
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
     QAction *toolbarToggle = m_toolBar->toggleViewAction();
-    toolbarToggle->setText(QStringLiteral("&Toolbar"));
+    toolbarToggle->setText(tr("&Toolbar"));
     toolbarToggle->setObjectName(QStringLiteral("command%1").arg(int(ID_VIEW_TOOLBAR)));
     toolbarToggle->setProperty("commandId", int(ID_VIEW_TOOLBAR));
-    toolbarToggle->setStatusTip(QStringLiteral("Show or hide the toolbar"));
-    QAction *statusToggle = addCommand(ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"),
-                                       QStringLiteral("Show or hide the status bar\nToggle "
-                                                      "StatusBar"));
+    toolbarToggle->setStatusTip(tr("Show or hide the toolbar"));
+    QAction *statusToggle = addCommand(ID_VIEW_STATUS_BAR, tr("&Status Bar"),
+                                       tr("Show or hide the status bar\nToggle "
+                                          "StatusBar"));
     statusToggle->setCheckable(true);
     statusToggle->setChecked(true);
     connect(statusToggle, &QAction::toggled, this,
             [this](bool on) { statusBar()->setVisible(on); });
 
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->addAction(exit);
     file->addAction(upgrade);
-    QMenu *viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->addAction(toolbarToggle);
     viewMenu->addAction(statusToggle);
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->addAction(about);
 
     QStatusBar *bar = statusBar();
-    bar->showMessage(QStringLiteral("Ready"));
+    bar->showMessage(tr("Ready"));
     for (const char *lock : {"CAP", "NUM", "SCRL"}) {
         auto *pane = new QLabel(QString::fromLatin1(lock), this);
         pane->setObjectName(QString::fromLatin1(lock));

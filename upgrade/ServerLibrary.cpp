@@ -2,6 +2,7 @@
 
 #include "UpgradeError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -13,10 +14,12 @@ const QStringList kSslModes = {QStringLiteral("disable"),   QStringLiteral("allo
 
 [[noreturn]] void refuse(const QString &why)
 {
-    throw CUpgradeError(QStringLiteral("The PostgreSQL connect text is not usable: %1. Write it "
-                                       "as \"PSQL;host=<server>;port=<port>;dbname=<database>;"
-                                       "user=<name>\".")
-                            .arg(why));
+    throw CUpgradeError(
+        QCoreApplication::translate("ServerLibrary",
+                                    "The PostgreSQL connect text is not usable: %1. Write it "
+                                    "as \"PSQL;host=<server>;port=<port>;dbname=<database>;"
+                                    "user=<name>\".")
+            .arg(why));
 }
 
 int number(const QString &key, const QString &value, int lowest, int highest)
@@ -24,7 +27,8 @@ int number(const QString &key, const QString &value, int lowest, int highest)
     bool ok = false;
     const int n = value.toInt(&ok);
     if (!ok || n < lowest || n > highest) {
-        refuse(QStringLiteral("%1 must be a number from %2 to %3, not \"%4\"")
+        refuse(QCoreApplication::translate("ServerLibrary",
+                                           "%1 must be a number from %2 to %3, not \"%4\"")
                    .arg(key)
                    .arg(lowest)
                    .arg(highest)
@@ -88,17 +92,22 @@ ServerLibrary ServerLibrary::parse(const QString &settings)
     for (const QString &part : settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq <= 0) {
-            refuse(QStringLiteral("\"%1\" is not a setting (name=value)").arg(part.trimmed()));
+            refuse(
+                QCoreApplication::translate("ServerLibrary", "\"%1\" is not a setting (name=value)")
+                    .arg(part.trimmed()));
         }
         const QString key = part.left(eq).trimmed().toLower();
         const QString value = part.mid(eq + 1).trimmed();
         if (key == QLatin1String("password")) {
-            refuse(QStringLiteral("a password does not belong in it; put it in ~/.pgpass or "
-                                  "PGPASSWORD, or name a PGSERVICE entry"));
+            refuse(QCoreApplication::translate(
+                "ServerLibrary", "a password does not belong in it; put it in ~/.pgpass or "
+                                 "PGPASSWORD, or name a PGSERVICE entry"));
         }
         for (const QChar ch : value) {
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7f) {
-                refuse(QStringLiteral("the value of %1 holds a control character").arg(key));
+                refuse(QCoreApplication::translate("ServerLibrary",
+                                                   "the value of %1 holds a control character")
+                           .arg(key));
             }
         }
         if (key == QLatin1String("host")) {
@@ -112,7 +121,8 @@ ServerLibrary ServerLibrary::parse(const QString &settings)
             c.user = value;
         } else if (key == QLatin1String("sslmode")) {
             if (!kSslModes.contains(value)) {
-                refuse(QStringLiteral("sslmode must be one of %1, not \"%2\"")
+                refuse(QCoreApplication::translate("ServerLibrary",
+                                                   "sslmode must be one of %1, not \"%2\"")
                            .arg(kSslModes.join(QStringLiteral(", ")), value));
             }
             c.sslmode = value;
@@ -121,13 +131,14 @@ ServerLibrary ServerLibrary::parse(const QString &settings)
         } else if (key == QLatin1String("service")) {
             c.service = value;
         } else {
-            refuse(QStringLiteral("\"%1\" is not one of host, port, dbname, user, sslmode, "
-                                  "connect_timeout, service")
+            refuse(QCoreApplication::translate(
+                       "ServerLibrary", "\"%1\" is not one of host, port, dbname, user, sslmode, "
+                                        "connect_timeout, service")
                        .arg(key));
         }
     }
     if (!hasDbname && c.service.isEmpty()) {
-        refuse(QStringLiteral("it names no database (dbname=...)"));
+        refuse(QCoreApplication::translate("ServerLibrary", "it names no database (dbname=...)"));
     }
     return c;
 }

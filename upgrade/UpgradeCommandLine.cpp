@@ -3,26 +3,33 @@
 #include "AboutDlg.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 bool parseUpgradeCommandLine(const QStringList &arguments, UpgradeCommandLine &out, QString &error,
                              bool &helpOrVersion)
 {
     helpOrVersion = false;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("VXupgrade brings an older Vesperon library up to the current schema."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "UpgradeCommandLine",
+        "VXupgrade brings an older Vesperon library up to the current schema."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("UpgradeCommandLine", "Show this help."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("UpgradeCommandLine", "Show the version."));
     const QCommandLineOption connect(
         QStringLiteral("connect"),
-        QStringLiteral("Library to upgrade: \"SQLITE;<file>\", \"ODBC;DSN=<name>\" or "
-                       "\"PSQL;host=<server>;port=<port>;dbname=<database>;user=<name>\"."),
+        QCoreApplication::translate(
+            "UpgradeCommandLine",
+            "Library to upgrade: \"SQLITE;<file>\", \"ODBC;DSN=<name>\" or "
+            "\"PSQL;host=<server>;port=<port>;dbname=<database>;user=<name>\"."),
         QStringLiteral("TEXT"));
     const QCommandLineOption upgrade(
         QStringLiteral("upgrade"),
-        QStringLiteral("Run Upgrade without a window, print its messages and exit."));
+        QCoreApplication::translate("UpgradeCommandLine",
+                                    "Run Upgrade without a window, print its messages and exit."));
     parser.addOptions({help, version, connect, upgrade});
 
     if (!parser.parse(arguments)) {
@@ -33,10 +40,12 @@ bool parseUpgradeCommandLine(const QStringList &arguments, UpgradeCommandLine &o
         // Parsed before the application object exists, which would name the program.
         error = parser.helpText().replace(QStringLiteral("<executable_name>"),
                                           QStringLiteral("vxupgrade")) +
-                QStringLiteral("\nExit codes of --upgrade: 0 upgraded, 1 bad option, 2 the library "
-                               "could not be opened, 3 nothing to do (already upgraded), 4 the "
-                               "backup copy failed and nothing was changed, 5 an error stopped "
-                               "the upgrade (run it again to finish it).\n");
+                QCoreApplication::translate(
+                    "UpgradeCommandLine",
+                    "\nExit codes of --upgrade: 0 upgraded, 1 bad option, 2 the library "
+                    "could not be opened, 3 nothing to do (already upgraded), 4 the "
+                    "backup copy failed and nothing was changed, 5 an error stopped "
+                    "the upgrade (run it again to finish it).\n");
         helpOrVersion = true;
         return false;
     }
@@ -46,7 +55,8 @@ bool parseUpgradeCommandLine(const QStringList &arguments, UpgradeCommandLine &o
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
+        error = QCoreApplication::translate("UpgradeCommandLine", "Unexpected argument: %1")
+                    .arg(parser.positionalArguments().first());
         return false;
     }
     out.connect = parser.value(connect);

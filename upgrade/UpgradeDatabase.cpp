@@ -4,6 +4,7 @@
 #include "ServerLibrary.h"
 #include "UpgradeError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,7 +17,8 @@ QString CUpgradeDatabase::errorText(const QSqlError &error)
     if (text.isEmpty()) {
         text = error.text().trimmed();
     }
-    return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+    return text.isEmpty() ? QCoreApplication::translate("UpgradeDatabase", "unknown database error")
+                          : text;
 }
 
 CUpgradeDatabase::CUpgradeDatabase()
@@ -41,13 +43,15 @@ void CUpgradeDatabase::open(const QString &connectText)
         break;
     case ConnectText::Parts::Kind::Sqlite:
         if (parts.rest.isEmpty()) {
-            throw CUpgradeError(
-                QStringLiteral("No library file is named in \"%1\".").arg(connectText));
+            throw CUpgradeError(QCoreApplication::translate("UpgradeDatabase",
+                                                            "No library file is named in \"%1\".")
+                                    .arg(connectText));
         }
         // Upgrading a file that is not there must not leave an empty one behind.
         if (!QFileInfo(parts.rest).isFile()) {
-            throw CUpgradeError(
-                QStringLiteral("The library file \"%1\" does not exist.").arg(parts.rest));
+            throw CUpgradeError(QCoreApplication::translate(
+                                    "UpgradeDatabase", "The library file \"%1\" does not exist.")
+                                    .arg(parts.rest));
         }
         driver = QStringLiteral("QSQLITE");
         break;
@@ -55,13 +59,17 @@ void CUpgradeDatabase::open(const QString &connectText)
         openServer(ServerLibrary::parse(parts.rest));
         return;
     case ConnectText::Parts::Kind::Unknown:
-        throw CUpgradeError(QStringLiteral("Unknown connect text \"%1\": use \"ODBC;DSN=<name>\", "
-                                           "\"SQLITE;<file>\" or \"PSQL;host=<server>;port=<port>;"
-                                           "dbname=<database>;user=<name>\".")
-                                .arg(connectText));
+        throw CUpgradeError(
+            QCoreApplication::translate("UpgradeDatabase",
+                                        "Unknown connect text \"%1\": use \"ODBC;DSN=<name>\", "
+                                        "\"SQLITE;<file>\" or \"PSQL;host=<server>;port=<port>;"
+                                        "dbname=<database>;user=<name>\".")
+                .arg(connectText));
     }
     if (!QSqlDatabase::isDriverAvailable(driver)) {
-        throw CUpgradeError(QStringLiteral("The database driver %1 is not installed.").arg(driver));
+        throw CUpgradeError(QCoreApplication::translate("UpgradeDatabase",
+                                                        "The database driver %1 is not installed.")
+                                .arg(driver));
     }
     m_db = QSqlDatabase::addDatabase(driver, m_name);
     m_db.setDatabaseName(parts.rest);
@@ -86,8 +94,9 @@ void CUpgradeDatabase::openServer(const ServerLibrary &server)
 {
     const QString driver = QStringLiteral("QPSQL");
     if (!QSqlDatabase::isDriverAvailable(driver)) {
-        throw CUpgradeError(QStringLiteral("The PostgreSQL database driver (QPSQL) is not "
-                                           "installed (Debian package libqt6sql6-psql)."));
+        throw CUpgradeError(QCoreApplication::translate(
+            "UpgradeDatabase", "The PostgreSQL database driver (QPSQL) is not "
+                               "installed (Debian package libqt6sql6-psql)."));
     }
     m_db = QSqlDatabase::addDatabase(driver, m_name);
     m_db.setHostName(server.host);
@@ -98,8 +107,9 @@ void CUpgradeDatabase::openServer(const ServerLibrary &server)
     if (!m_db.open()) {
         const QString reason = errorText(m_db.lastError()).simplified();
         close();
-        throw CUpgradeError(QStringLiteral("The library %1 cannot be reached: %2")
-                                .arg(server.displayName(), reason));
+        throw CUpgradeError(
+            QCoreApplication::translate("UpgradeDatabase", "The library %1 cannot be reached: %2")
+                .arg(server.displayName(), reason));
     }
     m_server = true;
     // Texts as stored, whatever the server's settings; its notices

@@ -4,6 +4,7 @@
 #include "ServerLibrary.h"
 #include "UpgradeError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -155,7 +156,8 @@ QString UpgradeMessages::backupReminder(const QString &connectText)
 {
     const ConnectText::Parts parts = ConnectText::split(connectText);
     if (parts.kind == ConnectText::Parts::Kind::Sqlite) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "UpgradeSteps",
                    "Upgrading the library %1: a copy of it is saved as %1.bak-<date>-<time> "
                    "before anything is changed.")
             .arg(parts.rest);
@@ -172,72 +174,89 @@ QString UpgradeMessages::backupReminder(const QString &connectText)
         } catch (const CUpgradeError &) {
             name = QString(connectText).replace(secret, QStringLiteral("\\1"));
         }
-        return QStringLiteral("Upgrading the library %1: VXupgrade keeps no copy of a library on "
-                              "a server, so make sure the server's own backup of it (pg_dump) is "
-                              "recent. Each step is one transaction: one that fails leaves the "
-                              "library as it was before it.")
+        return QCoreApplication::translate(
+                   "UpgradeSteps",
+                   "Upgrading the library %1: VXupgrade keeps no copy of a library on "
+                   "a server, so make sure the server's own backup of it (pg_dump) is "
+                   "recent. Each step is one transaction: one that fails leaves the "
+                   "library as it was before it.")
             .arg(name);
     }
     QString shown = parts.kind == ConnectText::Parts::Kind::Odbc ? parts.rest : connectText;
     shown.replace(secret, QStringLiteral("\\1"));
-    return QStringLiteral("make sure you've backed up the data source %1!").arg(shown);
+    return QCoreApplication::translate("UpgradeSteps",
+                                       "make sure you've backed up the data source %1!")
+        .arg(shown);
 }
 
 QString UpgradeMessages::upgradedTo(const QString &version)
 {
-    return QStringLiteral("Vesperon database now upgraded to version ") + version;
+    return QCoreApplication::translate("UpgradeSteps",
+                                       "Vesperon database now upgraded to version ") +
+           version;
 }
 
 QString UpgradeMessages::completed(const QString &version)
 {
-    return QStringLiteral("Vesperon database now has every part of version %1 (some were missing)")
+    return QCoreApplication::translate(
+               "UpgradeSteps",
+               "Vesperon database now has every part of version %1 (some were missing)")
         .arg(version);
 }
 
 QString UpgradeMessages::error(const QString &databaseText)
 {
-    return QStringLiteral("error ") + databaseText;
+    return QCoreApplication::translate("UpgradeSteps", "error ") + databaseText;
 }
 
 QString UpgradeMessages::notDone()
 {
-    return QStringLiteral("Upgrade not done - already upgraded?");
+    return QCoreApplication::translate("UpgradeSteps", "Upgrade not done - already upgraded?");
 }
 
 QString UpgradeMessages::backupSaved(const QString &path)
 {
-    return QStringLiteral("A copy of the library was saved as %1").arg(path);
+    return QCoreApplication::translate("UpgradeSteps", "A copy of the library was saved as %1")
+        .arg(path);
 }
 
 QString UpgradeMessages::backupFailed(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The library could not be copied to %1 (%2). Nothing was changed.")
+    return QCoreApplication::translate(
+               "UpgradeSteps", "The library could not be copied to %1 (%2). Nothing was changed.")
         .arg(path, reason);
 }
 
 QString UpgradeMessages::leftAsItWas()
 {
-    return QStringLiteral("Upgrade not done: the library was left as it was.");
+    return QCoreApplication::translate("UpgradeSteps",
+                                       "Upgrade not done: the library was left as it was.");
 }
 
 QString UpgradeMessages::stoppedBefore(const QString &version, const QString &failedStep)
 {
-    return QStringLiteral("Upgrade stopped: the step to %1 was undone and the library was left as "
-                          "it was (%2). Run VXupgrade again to finish the upgrade.")
-        .arg(failedStep, version.isEmpty() ? QStringLiteral("older than 2.0")
-                                           : QStringLiteral("version ") + version);
+    return QCoreApplication::translate(
+               "UpgradeSteps",
+               "Upgrade stopped: the step to %1 was undone and the library was left as "
+               "it was (%2). Run VXupgrade again to finish the upgrade.")
+        .arg(failedStep, version.isEmpty()
+                             ? QCoreApplication::translate("UpgradeSteps", "older than 2.0")
+                             : QCoreApplication::translate("UpgradeSteps", "version ") + version);
 }
 
 QString UpgradeMessages::stoppedAt(const QString &version, const QString &failedStep)
 {
-    return QStringLiteral("Upgrade stopped: the library is at version %1 now; the step to %2 was "
-                          "undone. Run VXupgrade again to finish the upgrade.")
+    return QCoreApplication::translate(
+               "UpgradeSteps",
+               "Upgrade stopped: the library is at version %1 now; the step to %2 was "
+               "undone. Run VXupgrade again to finish the upgrade.")
         .arg(version, failedStep);
 }
 
 QString UpgradeMessages::stoppedInStep(const QString &failedStep)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "UpgradeSteps",
                "Upgrade stopped in the step to %1: its changes so far stay, and Vesperon "
                "cannot use the library until it is finished. Run VXupgrade again to "
                "finish the upgrade.")

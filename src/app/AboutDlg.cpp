@@ -8,10 +8,10 @@
 
 CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Vesperon"));
+    setWindowTitle(tr("About Vesperon"));
     auto *icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    auto *text = new QLabel(QStringLiteral("Vesperon Version " VESPERON_VERSION), this);
+    auto *text = new QLabel(tr("Vesperon Version %1").arg(QStringLiteral(VESPERON_VERSION)), this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

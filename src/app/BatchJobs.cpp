@@ -21,6 +21,7 @@
 #include "store/RegularFile.h"
 #include "view/MainViewPrintout.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,9 +44,9 @@ bool flushOutput()
         return true;
     }
     const int why = errno;
-    fail(QStringLiteral("Cannot write the standard output: %1")
+    fail(QCoreApplication::translate("BatchJobs", "Cannot write the standard output: %1")
              .arg(why != 0 ? QString::fromLocal8Bit(std::strerror(why))
-                           : QStringLiteral("the output was cut off")));
+                           : QCoreApplication::translate("BatchJobs", "the output was cut off")));
     return false;
 }
 
@@ -74,7 +75,7 @@ int importSongs(CVesperonDoc &doc, const CommandLine &cl)
     options.skipExisting = cl.skipExisting;
     const QStringList files = SongImport::collect(cl.importPaths);
     if (files.isEmpty()) {
-        fail(QStringLiteral("There are no song files to import there."));
+        fail(QCoreApplication::translate("BatchJobs", "There are no song files to import there."));
         return 1;
     }
     int refused = 0;
@@ -91,7 +92,7 @@ int exportSong(CVesperonDoc &doc, const CommandLine &cl)
 {
     SongFile song;
     if (!SongImport::songOfItem(doc, cl.item, song)) {
-        fail(QStringLiteral("There is no item with ID %1.").arg(cl.item));
+        fail(QCoreApplication::translate("BatchJobs", "There is no item with ID %1.").arg(cl.item));
         return 1;
     }
     const bool chordPro = !cl.exportChordPro.isEmpty();
@@ -100,7 +101,7 @@ int exportSong(CVesperonDoc &doc, const CommandLine &cl)
     if (!RegularFile::replaceWith(
             path, chordPro ? SongFiles::writeChordPro(song) : SongFiles::writeOpenLyrics(song),
             &why)) {
-        fail(QStringLiteral("Cannot write %1: %2").arg(path, why));
+        fail(QCoreApplication::translate("BatchJobs", "Cannot write %1: %2").arg(path, why));
         return 1;
     }
     return 0;
@@ -114,7 +115,8 @@ int printPdf(CVesperonDoc &doc, const CommandLine &cl)
         CItemsSet &items = doc.itemsSet();
         items.Query(QStringLiteral("ID=%1").arg(cl.item), items.m_strSort);
         if (items.IsEOF()) {
-            fail(QStringLiteral("There is no item with ID %1.").arg(cl.item));
+            fail(QCoreApplication::translate("BatchJobs", "There is no item with ID %1.")
+                     .arg(cl.item));
             return 1;
         }
         PrintValues values;
@@ -125,7 +127,8 @@ int printPdf(CVesperonDoc &doc, const CommandLine &cl)
     } else {
         const QString name = doc.ScheduleName(cl.schedule);
         if (name == CVesperonDoc::kUnknownName) {
-            fail(QStringLiteral("There is no schedule with ID %1.").arg(cl.schedule));
+            fail(QCoreApplication::translate("BatchJobs", "There is no schedule with ID %1.")
+                     .arg(cl.schedule));
             return 1;
         }
         doc.SelectSchedule(cl.schedule, name);
@@ -173,14 +176,16 @@ int runBatchJob(const CommandLine &cl)
     try {
         doc.OnNewDocument(cl.connect, cl.readOnly);
     } catch (const DatabaseError &e) {
-        fail(QStringLiteral("Failed to create empty document. ") + e.text());
+        fail(QCoreApplication::translate("BatchJobs", "Failed to create empty document. ") +
+             e.text());
         return 2;
     }
     try {
         if (cl.hasVpd) {
             const QString name = doc.VPDName(cl.vpd);
             if (name == CVesperonDoc::kUnknownVPD) {
-                fail(QStringLiteral("There is no VPD with ID %1.").arg(cl.vpd));
+                fail(QCoreApplication::translate("BatchJobs", "There is no VPD with ID %1.")
+                         .arg(cl.vpd));
                 return 1;
             }
             doc.setCurrentVPD(cl.vpd, name);
@@ -229,7 +234,8 @@ int runBatchJob(const CommandLine &cl)
         } else {
             doc.setCurrentScheduleId(cl.schedule);
             if (doc.ScheduleName(cl.schedule) == CVesperonDoc::kUnknownName) {
-                fail(QStringLiteral("There is no schedule with ID %1.").arg(cl.schedule));
+                fail(QCoreApplication::translate("BatchJobs", "There is no schedule with ID %1.")
+                         .arg(cl.schedule));
                 return 1;
             }
         }

@@ -3,6 +3,7 @@
 #include "show/RenderJob.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -49,7 +50,8 @@ bool readTranspose(const QString &value, CommandLine &out, QString &error)
     bool ok = false;
     out.printTranspose = value.trimmed().toInt(&ok);
     if (!ok || out.printTranspose < -12 || out.printTranspose > 12) {
-        error = QStringLiteral("The transposition \"%1\" is not a whole number from -12 to 12.")
+        error = QCoreApplication::translate(
+                    "CommandLine", "The transposition \"%1\" is not a whole number from -12 to 12.")
                     .arg(value);
         return false;
     }
@@ -62,7 +64,9 @@ bool readPageSize(const QString &value, CommandLine &out, QString &error)
     if (value.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0) {
         out.letterPaper = true;
     } else if (value.compare(QLatin1String("A4"), Qt::CaseInsensitive) != 0) {
-        error = QStringLiteral("The page size \"%1\" is not A4 or Letter.").arg(value);
+        error =
+            QCoreApplication::translate("CommandLine", "The page size \"%1\" is not A4 or Letter.")
+                .arg(value);
         return false;
     }
     return true;
@@ -82,8 +86,9 @@ bool readStatistics(const QString &value, CommandLine &out, QString &error)
         }
     }
     if (!out.statistics) {
-        error = QStringLiteral("The statistics \"%1\" are not one of most-recent, most-used, "
-                               "least-recent or least-used.")
+        error = QCoreApplication::translate(
+                    "CommandLine", "The statistics \"%1\" are not one of most-recent, most-used, "
+                                   "least-recent or least-used.")
                     .arg(value);
         return false;
     }
@@ -94,7 +99,9 @@ bool readList(const QString &value, CommandLine &out, QString &error)
 {
     out.list = LibraryListing::parse(value);
     if (!out.list) {
-        error = QStringLiteral("--list takes schedules, items or vpds, not \"%1\".").arg(value);
+        error = QCoreApplication::translate("CommandLine",
+                                            "--list takes schedules, items or vpds, not \"%1\".")
+                    .arg(value);
         return false;
     }
     return true;
@@ -104,8 +111,10 @@ bool readSize(const QString &value, CommandLine &out, QString &error)
 {
     QSize pixels;
     if (!ParseRenderSize(value, pixels)) {
-        error = QStringLiteral("The size \"%1\" is not WIDTHxHEIGHT in pixels (1 to 16384 each).")
-                    .arg(value);
+        error =
+            QCoreApplication::translate(
+                "CommandLine", "The size \"%1\" is not WIDTHxHEIGHT in pixels (1 to 16384 each).")
+                .arg(value);
         return false;
     }
     out.renderWidth = pixels.width();
@@ -119,7 +128,7 @@ bool readTrimmed(const QString &value, CommandLine &out, QString &error, const c
 {
     out.*text = value.trimmed();
     if ((out.*text).isEmpty()) {
-        error = QLatin1String(what);
+        error = QCoreApplication::translate("CommandLine", what);
         return false;
     }
     return true;
@@ -127,19 +136,21 @@ bool readTrimmed(const QString &value, CommandLine &out, QString &error, const c
 
 bool readScripture(const QString &value, CommandLine &out, QString &error)
 {
-    return readTrimmed<&CommandLine::scripture>(value, out, error,
-                                                "--scripture needs a reference.");
+    return readTrimmed<&CommandLine::scripture>(
+        value, out, error, QT_TRANSLATE_NOOP("CommandLine", "--scripture needs a reference."));
 }
 
 bool readScriptureSearch(const QString &value, CommandLine &out, QString &error)
 {
     return readTrimmed<&CommandLine::scriptureSearch>(
-        value, out, error, "--scripture-search needs words to search for.");
+        value, out, error,
+        QT_TRANSLATE_NOOP("CommandLine", "--scripture-search needs words to search for."));
 }
 
 bool readBible(const QString &value, CommandLine &out, QString &error)
 {
-    return readTrimmed<&CommandLine::bible>(value, out, error, "--bible needs a module name.");
+    return readTrimmed<&CommandLine::bible>(
+        value, out, error, QT_TRANSLATE_NOOP("CommandLine", "--bible needs a module name."));
 }
 
 bool readVersesPerScreen(const QString &value, CommandLine &out, QString &error)
@@ -147,30 +158,36 @@ bool readVersesPerScreen(const QString &value, CommandLine &out, QString &error)
     bool ok = false;
     out.versesPerScreen = value.trimmed().toInt(&ok);
     if (!ok || out.versesPerScreen < 1 || out.versesPerScreen > 500) {
-        error = QStringLiteral("The verses per screen \"%1\" are not a whole number from 1 "
-                               "to 500.")
+        error = QCoreApplication::translate(
+                    "CommandLine", "The verses per screen \"%1\" are not a whole number from 1 "
+                                   "to 500.")
                     .arg(value);
         return false;
     }
     return true;
 }
 
-const GoesWith kSkipGoesWithImport{{"skip-existing"},
-                                   [](const CommandLine &c) { return c.importsSongs(); },
-                                   "--skip-existing goes with --import."};
+const GoesWith kSkipGoesWithImport{
+    {"skip-existing"},
+    [](const CommandLine &c) { return c.importsSongs(); },
+    QT_TRANSLATE_NOOP("CommandLine", "--skip-existing goes with --import.")};
 const GoesWith kPrintChoicesGoWithPrint{
     {"transpose", "flats", "bw", "page-size"},
     [](const CommandLine &c) { return c.printsPdf(); },
-    "--transpose, --flats, --bw and --page-size go with --print-pdf."};
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "--transpose, --flats, --bw and --page-size go with --print-pdf.")};
 const GoesWith kSearchChoicesGoWithSearch{
     {"only-current-vpd", "songs", "rebuild-temp"},
     [](const CommandLine &c) { return c.hasSearch; },
-    "--only-current-vpd, --songs and --rebuild-temp go with --search."};
-const GoesWith kStarterGoesWithCreate{{"starter"},
-                                      [](const CommandLine &c) { return c.createsLibrary(); },
-                                      "--starter goes with --create-library."};
-const GoesWith kSizeGoesWithRender{
-    {"size"}, [](const CommandLine &c) { return c.render(); }, "--size goes with --render."};
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "--only-current-vpd, --songs and --rebuild-temp go with --search.")};
+const GoesWith kStarterGoesWithCreate{
+    {"starter"},
+    [](const CommandLine &c) { return c.createsLibrary(); },
+    QT_TRANSLATE_NOOP("CommandLine", "--starter goes with --create-library.")};
+const GoesWith kSizeGoesWithRender{{"size"},
+                                   [](const CommandLine &c) { return c.render(); },
+                                   QT_TRANSLATE_NOOP("CommandLine", "--size goes with --render.")};
 
 // Every option but --help and --version, in the order --help lists them.
 // --import is read apart (Custom without a reader): the files after its
@@ -178,238 +195,275 @@ const GoesWith kSizeGoesWithRender{
 const OptionSpec kOptions[] = {
     {.name = "connect",
      .valueName = "TEXT",
-     .description = "Library to open: \"SQLITE;<file>\", \"ODBC;DSN=<name>\" or "
-                    "\"PSQL;host=<server>;port=<port>;dbname=<database>;user=<name>\".",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Library to open: \"SQLITE;<file>\", \"ODBC;DSN=<name>\" or "
+                        "\"PSQL;host=<server>;port=<port>;dbname=<database>;user=<name>\"."),
      .kind = Kind::Text,
      .text = &CommandLine::connect},
     {.name = "new-instance",
      .valueName = nullptr,
-     .description = "Open a window of its own even when Vesperon runs already (otherwise "
-                    "the running window comes to the front and opens the files given).",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Open a window of its own even when Vesperon runs already (otherwise "
+                        "the running window comes to the front and opens the files given)."),
      .kind = Kind::Switch,
      .flag = &CommandLine::newInstance},
     {.name = "check-install",
      .valueName = nullptr,
-     .description = "Tell where the program finds its SQL drivers, plugins and icon, and "
-                    "exit (1 when something is missing).",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Tell where the program finds its SQL drivers, plugins and icon, and "
+                        "exit (1 when something is missing)."),
      .kind = Kind::Switch,
      .flag = &CommandLine::checkInstall},
     {.name = "read-only",
      .valueName = nullptr,
-     .description = "Open the library for reading only: every command that would change it "
-                    "is off.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Open the library for reading only: every command that would change it "
+                        "is off."),
      .kind = Kind::Switch,
      .flag = &CommandLine::readOnly},
     {.name = "schedule",
      .valueName = "ID",
-     .description = "Schedule ID for a batch job.",
+     .description = QT_TRANSLATE_NOOP("CommandLine", "Schedule ID for a batch job."),
      .kind = Kind::Id,
      .flag = &CommandLine::hasSchedule,
      .number = &CommandLine::schedule,
      .what = "schedule"},
     {.name = "debug-show-go",
      .valueName = nullptr,
-     .description = "Write the schedule's screen list to DebugShowGo.txt and exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Write the schedule's screen list to DebugShowGo.txt and exit."),
      .kind = Kind::Switch,
      .flag = &CommandLine::debugShowGo},
     {.name = "alt-heading",
      .valueName = nullptr,
-     .description = "Use the alternative second headings.",
+     .description = QT_TRANSLATE_NOOP("CommandLine", "Use the alternative second headings."),
      .kind = Kind::Switch,
      .flag = &CommandLine::altHeading},
     {.name = "render",
      .valueName = "DIR",
-     .description = "Draw every screen of the schedule to DIR/screen-000.png, ... and exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Draw every screen of the schedule to DIR/screen-000.png, ... and exit."),
      .kind = Kind::NonEmpty,
      .text = &CommandLine::renderFolder,
-     .what = "--render needs a folder."},
+     .what = QT_TRANSLATE_NOOP("CommandLine", "--render needs a folder.")},
     {.name = "size",
      .valueName = "WxH",
-     .description = "Picture size for --render (default 1920x1080).",
+     .description =
+         QT_TRANSLATE_NOOP("CommandLine", "Picture size for --render (default 1920x1080)."),
      .kind = Kind::Custom,
      .read = readSize,
      .then = &kSizeGoesWithRender},
     {.name = "export-player",
      .valueName = "FILE",
-     .description = "Write the schedule to the player file FILE and exit.",
+     .description =
+         QT_TRANSLATE_NOOP("CommandLine", "Write the schedule to the player file FILE and exit."),
      .kind = Kind::NonEmpty,
      .text = &CommandLine::exportPlayer,
-     .what = "--export-player needs a file."},
+     .what = QT_TRANSLATE_NOOP("CommandLine", "--export-player needs a file.")},
     {.name = "import-player",
      .valueName = "FILE",
-     .description = "With --debug-show-go or --render: take the screens from the player file "
-                    "FILE instead of a schedule.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --debug-show-go or --render: take the screens from the player file "
+                        "FILE instead of a schedule."),
      .kind = Kind::NonEmpty,
      .text = &CommandLine::importPlayer,
-     .what = "--import-player needs a file."},
+     .what = QT_TRANSLATE_NOOP("CommandLine", "--import-player needs a file.")},
     {.name = "vpd",
      .valueName = "ID",
-     .description = "VPD ID that a batch job works in (default: the one chosen at start-up).",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "VPD ID that a batch job works in (default: the one chosen at start-up)."),
      .kind = Kind::Id,
      .flag = &CommandLine::hasVpd,
      .number = &CommandLine::vpd,
      .what = "VPD"},
     {.name = "search",
      .valueName = "PHRASE",
-     .description = "Search the chord sheets of every VPD for PHRASE as the Search command "
-                    "does, write the results to search.txt in the current folder and exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Search the chord sheets of every VPD for PHRASE as the Search command "
+                        "does, write the results to search.txt in the current folder and exit."),
      .kind = Kind::NonEmpty,
      .flag = &CommandLine::hasSearch,
      .text = &CommandLine::searchPhrase,
-     .what = "--search needs something to search for."},
+     .what = QT_TRANSLATE_NOOP("CommandLine", "--search needs something to search for.")},
     {.name = "only-current-vpd",
      .valueName = nullptr,
-     .description = "With --search: only in the current VPD.",
+     .description = QT_TRANSLATE_NOOP("CommandLine", "With --search: only in the current VPD."),
      .kind = Kind::Switch,
      .flag = &CommandLine::onlyCurrentVpd},
     {.name = "songs",
      .valueName = nullptr,
-     .description = "With --search: search the songs instead of the temporary search table.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --search: search the songs instead of the temporary search table."),
      .kind = Kind::Switch,
      .flag = &CommandLine::searchSongs},
     {.name = "rebuild-temp",
      .valueName = nullptr,
-     .description = "With --search: build the temporary search table anew first.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --search: build the temporary search table anew first."),
      .kind = Kind::Switch,
      .flag = &CommandLine::rebuildTemp,
      .then = &kSearchChoicesGoWithSearch},
     {.name = "statistics",
      .valueName = "KIND",
-     .description = "Print the usage statistics KIND (most-recent, most-used, least-recent or "
-                    "least-used) as Edit > Copy gives them, and exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Print the usage statistics KIND (most-recent, most-used, least-recent or "
+                        "least-used) as Edit > Copy gives them, and exit."),
      .kind = Kind::Custom,
      .read = readStatistics},
     {.name = "list",
      .valueName = "WHAT",
-     .description = "Print the IDs and names of the library's schedules, items or VPDs "
-                    "(WHAT: schedules, items or vpds), one a line, and exit; with --vpd only "
-                    "that VPD's.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Print the IDs and names of the library's schedules, items or VPDs "
+                        "(WHAT: schedules, items or vpds), one a line, and exit; with --vpd only "
+                        "that VPD's."),
      .kind = Kind::Custom,
      .read = readList},
     {.name = "import",
      .valueName = "FILE|DIR",
-     .description = "Import the song files FILE (ChordPro, OpenLyrics, plain text) or a "
-                    "folder's song files into the current VPD; more files may follow. "
-                    "Prints one line per file and exits.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Import the song files FILE (ChordPro, OpenLyrics, plain text) or a "
+                        "folder's song files into the current VPD; more files may follow. "
+                        "Prints one line per file and exits."),
      .kind = Kind::Custom},
     {.name = "skip-existing",
      .valueName = nullptr,
-     .description = "With --import: skip songs whose title the VPD has already.",
+     .description = QT_TRANSLATE_NOOP("CommandLine",
+                                      "With --import: skip songs whose title the VPD has already."),
      .kind = Kind::Switch,
      .flag = &CommandLine::skipExisting,
      .then = &kSkipGoesWithImport},
     {.name = "item",
      .valueName = "ID",
-     .description = "Item ID for a batch job.",
+     .description = QT_TRANSLATE_NOOP("CommandLine", "Item ID for a batch job."),
      .kind = Kind::Id,
      .flag = &CommandLine::hasItem,
      .number = &CommandLine::item,
      .what = "item"},
     {.name = "export-chordpro",
      .valueName = "FILE",
-     .description = "Write item ID as a ChordPro file FILE and exit.",
+     .description =
+         QT_TRANSLATE_NOOP("CommandLine", "Write item ID as a ChordPro file FILE and exit."),
      .kind = Kind::NonEmpty,
      .text = &CommandLine::exportChordPro,
-     .what = "--export-chordpro and --export-openlyrics need a file."},
+     .what = QT_TRANSLATE_NOOP("CommandLine",
+                               "--export-chordpro and --export-openlyrics need a file.")},
     {.name = "export-openlyrics",
      .valueName = "FILE",
-     .description = "Write item ID as an OpenLyrics file FILE and exit.",
+     .description =
+         QT_TRANSLATE_NOOP("CommandLine", "Write item ID as an OpenLyrics file FILE and exit."),
      .kind = Kind::NonEmpty,
      .text = &CommandLine::exportOpenLyrics,
-     .what = "--export-chordpro and --export-openlyrics need a file."},
+     .what = QT_TRANSLATE_NOOP("CommandLine",
+                               "--export-chordpro and --export-openlyrics need a file.")},
     {.name = "print-pdf",
      .valueName = "FILE",
-     .description = "Print the song sheet of item ID (as Printable and Preview would show it) "
-                    "or the list of schedule ID to the PDF file FILE and exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Print the song sheet of item ID (as Printable and Preview would show it) "
+                        "or the list of schedule ID to the PDF file FILE and exit."),
      .kind = Kind::NonEmpty,
      .text = &CommandLine::printPdf,
-     .what = "--print-pdf needs a file."},
+     .what = QT_TRANSLATE_NOOP("CommandLine", "--print-pdf needs a file.")},
     {.name = "transpose",
      .valueName = "N",
-     .description = "With --print-pdf --item: transpose the chords N semitones (-12 to 12; "
-                    "default: the item's own).",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --print-pdf --item: transpose the chords N semitones (-12 to 12; "
+                        "default: the item's own)."),
      .kind = Kind::Custom,
      .read = readTranspose},
     {.name = "flats",
      .valueName = nullptr,
-     .description = "With --print-pdf --item: spell transposed chords with flats.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --print-pdf --item: spell transposed chords with flats."),
      .kind = Kind::Switch,
      .flag = &CommandLine::printFlats},
     {.name = "bw",
      .valueName = nullptr,
-     .description = "With --print-pdf --item: print in black and white instead of colour.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --print-pdf --item: print in black and white instead of colour."),
      .kind = Kind::Switch,
      .flag = &CommandLine::printBlackAndWhite},
     {.name = "page-size",
      .valueName = "SIZE",
-     .description = "With --print-pdf: the paper, A4 (default) or Letter.",
+     .description =
+         QT_TRANSLATE_NOOP("CommandLine", "With --print-pdf: the paper, A4 (default) or Letter."),
      .kind = Kind::Custom,
      .read = readPageSize,
      .then = &kPrintChoicesGoWithPrint},
     {.name = "bibles",
      .valueName = nullptr,
-     .description = "Print the installed Bible translations (name, language, description), "
-                    "one a line, and exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Print the installed Bible translations (name, language, description), "
+                        "one a line, and exit."),
      .kind = Kind::Switch,
      .flag = &CommandLine::listBibles},
     {.name = "scripture",
      .valueName = "REF",
-     .description = "With --bible: print the passage REF (\"John 3:16-18\"), one verse a "
-                    "line, and exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --bible: print the passage REF (\"John 3:16-18\"), one verse a "
+                        "line, and exit."),
      .kind = Kind::Custom,
      .read = readScripture},
     {.name = "scripture-search",
      .valueName = "WORDS",
-     .description = "With --bible: print the verses that have all of WORDS, one a line, and "
-                    "exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --bible: print the verses that have all of WORDS, one a line, and "
+                        "exit."),
      .kind = Kind::Custom,
      .read = readScriptureSearch},
     {.name = "bible",
      .valueName = "MODULE",
-     .description = "The Bible translation of --scripture or --scripture-search, by module "
-                    "name or abbreviation.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "The Bible translation of --scripture or --scripture-search, by module "
+                        "name or abbreviation."),
      .kind = Kind::Custom,
      .read = readBible},
     {.name = "add-to-library",
      .valueName = nullptr,
-     .description = "With --scripture: add the passage to the current VPD as an item and "
-                    "print its ID.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --scripture: add the passage to the current VPD as an item and "
+                        "print its ID."),
      .kind = Kind::Switch,
      .flag = &CommandLine::addScripture},
     {.name = "add-to-schedule",
      .valueName = "ID",
-     .description = "With --add-to-library: also add the item at the end of schedule ID.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --add-to-library: also add the item at the end of schedule ID."),
      .kind = Kind::Id,
      .flag = &CommandLine::hasAddToSchedule,
      .number = &CommandLine::addToSchedule,
      .what = "schedule"},
     {.name = "verses-per-screen",
      .valueName = "N",
-     .description = "With --add-to-library: N verses a screen (default: as many as fit).",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --add-to-library: N verses a screen (default: as many as fit)."),
      .kind = Kind::Custom,
      .read = readVersesPerScreen},
     {.name = "create-library",
      .valueName = "CONNECT",
-     .description = "Create an empty library in the database CONNECT (a SQLite file is created "
-                    "when missing; any other database must hold none of the library's tables) "
-                    "and exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "Create an empty library in the database CONNECT (a SQLite file is created "
+                        "when missing; any other database must hold none of the library's tables) "
+                        "and exit."),
      .kind = Kind::NonEmpty,
      .text = &CommandLine::createLibrary,
-     .what = "--create-library needs a connect text."},
+     .what = QT_TRANSLATE_NOOP("CommandLine", "--create-library needs a connect text.")},
     {.name = "starter",
      .valueName = nullptr,
-     .description = "With --create-library: fill the new library with the starter library.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine", "With --create-library: fill the new library with the starter library."),
      .kind = Kind::Switch,
      .flag = &CommandLine::starter,
      .then = &kStarterGoesWithCreate},
     {.name = "copy-library-to",
      .valueName = "CONNECT",
-     .description = "Copy every table of the library (the one --connect names, else the usual "
-                    "one) into the empty database CONNECT, keeping every ID; print each table's "
-                    "rows and the picture files the items name, and exit.",
+     .description = QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Copy every table of the library (the one --connect names, else the usual "
+         "one) into the empty database CONNECT, keeping every ID; print each table's "
+         "rows and the picture files the items name, and exit."),
      .kind = Kind::NonEmpty,
      .text = &CommandLine::copyLibraryTo,
-     .what = "--copy-library-to needs a connect text."},
+     .what = QT_TRANSLATE_NOOP("CommandLine", "--copy-library-to needs a connect text.")},
 };
 
 // The order the options are read and checked in after --import (read
@@ -486,7 +540,7 @@ bool read(const QCommandLineParser &parser, const OptionSpec &o, CommandLine &ou
         }
         out.*o.text = value;
         if (value.isEmpty()) {
-            error = QLatin1String(o.what);
+            error = QCoreApplication::translate("CommandLine", o.what);
             return false;
         }
         break;
@@ -497,8 +551,8 @@ bool read(const QCommandLineParser &parser, const OptionSpec &o, CommandLine &ou
         bool ok = false;
         out.*o.number = value.toInt(&ok);
         if (!ok) {
-            error = QStringLiteral("The %1 ID \"%2\" is not a number.")
-                        .arg(QLatin1String(o.what), value);
+            error = QCoreApplication::translate("CommandLine", "The %1 ID \"%2\" is not a number.")
+                        .arg(QCoreApplication::translate("CommandLine", o.what), value);
             return false;
         }
         out.*o.flag = true;
@@ -516,7 +570,7 @@ bool read(const QCommandLineParser &parser, const OptionSpec &o, CommandLine &ou
             any = any || (other && parser.isSet(QLatin1String(other)));
         }
         if (any && !o.then->job(out)) {
-            error = QLatin1String(o.then->message);
+            error = QCoreApplication::translate("CommandLine", o.then->message);
             return false;
         }
     }
@@ -545,14 +599,16 @@ struct JobSpec
     const char *refused;
 };
 
-constexpr const char *kSongJobsRefuse =
-    "--schedule, --alt-heading and --import-player do not go with --import or "
-    "--export-chordpro/--export-openlyrics.";
-constexpr const char *kLibraryJobsRefuse =
+constexpr const char *kSongJobsRefuse = QT_TRANSLATE_NOOP(
+    "CommandLine", "--schedule, --alt-heading and --import-player do not go with --import or "
+                   "--export-chordpro/--export-openlyrics.");
+constexpr const char *kLibraryJobsRefuse = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "--schedule, --alt-heading and --import-player do not go with --create-library or "
-    "--copy-library-to.";
-constexpr const char *kListingJobsRefuse = "--schedule, --alt-heading and --import-player do not "
-                                           "go with --search, --statistics or --list.";
+    "--copy-library-to.");
+constexpr const char *kListingJobsRefuse =
+    QT_TRANSLATE_NOOP("CommandLine", "--schedule, --alt-heading and --import-player do not "
+                                     "go with --search, --statistics or --list.");
 
 const JobSpec kJobs[] = {
     {[](const CommandLine &c) { return c.debugShowGo; }, Use::Refused, Use::Needed, true, true,
@@ -570,7 +626,8 @@ const JobSpec kJobs[] = {
     {[](const CommandLine &c) { return c.exportsSong(); }, Use::Needed, Use::Refused, false, false,
      true, kSongJobsRefuse},
     {[](const CommandLine &c) { return c.printsPdf(); }, Use::OneOf, Use::OneOf, false, false, true,
-     "--alt-heading and --import-player do not go with --print-pdf."},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "--alt-heading and --import-player do not go with --print-pdf.")},
     {[](const CommandLine &c) { return c.lists(); }, Use::Refused, Use::Refused, false, false, true,
      kListingJobsRefuse},
     {[](const CommandLine &c) { return c.listBibles; }, Use::Refused, Use::Refused, false, false,
@@ -591,25 +648,29 @@ const JobSpec kJobs[] = {
 bool checkScripture(const CommandLine &out, QString &error)
 {
     const auto fail = [&](const char *message) {
-        error = QLatin1String(message);
+        error = QCoreApplication::translate("CommandLine", message);
         return false;
     };
     if (!out.bible.isEmpty() && out.scripture.isEmpty() && out.scriptureSearch.isEmpty()) {
-        return fail("--bible goes with --scripture or --scripture-search.");
+        return fail(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--bible goes with --scripture or --scripture-search."));
     }
     if ((!out.scripture.isEmpty() || !out.scriptureSearch.isEmpty()) && out.bible.isEmpty()) {
-        return fail("This job needs --bible MODULE (see --bibles).");
+        return fail(
+            QT_TRANSLATE_NOOP("CommandLine", "This job needs --bible MODULE (see --bibles)."));
     }
     if (out.addScripture && out.scripture.isEmpty()) {
-        return fail("--add-to-library goes with --scripture.");
+        return fail(QT_TRANSLATE_NOOP("CommandLine", "--add-to-library goes with --scripture."));
     }
     if ((out.hasAddToSchedule || out.versesPerScreen > 0) && !out.addScripture) {
-        return fail("--add-to-schedule and --verses-per-screen go with --add-to-library.");
+        return fail(QT_TRANSLATE_NOOP(
+            "CommandLine", "--add-to-schedule and --verses-per-screen go with --add-to-library."));
     }
     if (out.scriptureJob() &&
         (out.hasSchedule || out.altHeading || out.importsPlayer() || out.hasItem)) {
-        return fail("--schedule, --item, --alt-heading and --import-player do not go with "
-                    "--bibles, --scripture or --scripture-search.");
+        return fail(QT_TRANSLATE_NOOP(
+            "CommandLine", "--schedule, --item, --alt-heading and --import-player do not go with "
+                           "--bibles, --scripture or --scripture-search."));
     }
     return true;
 }
@@ -621,21 +682,25 @@ const JobSpec kNoJob{nullptr, Use::Refused, Use::Refused, false, false, false, n
 bool checkJob(const JobSpec &job, const CommandLine &out, QString &error)
 {
     const auto fail = [&](const char *message) {
-        error = QLatin1String(message);
+        error = QCoreApplication::translate("CommandLine", message);
         return false;
     };
     if (job.item == Use::OneOf) {
         if (out.hasItem == out.hasSchedule) {
-            return fail("--print-pdf needs --item ID or --schedule ID, one of them.");
+            return fail(QT_TRANSLATE_NOOP(
+                "CommandLine", "--print-pdf needs --item ID or --schedule ID, one of them."));
         }
         if (out.hasSchedule &&
             (out.hasPrintTranspose || out.printFlats || out.printBlackAndWhite)) {
-            return fail("--transpose, --flats and --bw go with --item.");
+            return fail(
+                QT_TRANSLATE_NOOP("CommandLine", "--transpose, --flats and --bw go with --item."));
         }
     } else if (job.item == Use::Needed && !out.hasItem) {
-        return fail("This job needs --item ID.");
+        return fail(QT_TRANSLATE_NOOP("CommandLine", "This job needs --item ID."));
     } else if (job.item == Use::Refused && out.hasItem) {
-        return fail("--item goes with --export-chordpro, --export-openlyrics or --print-pdf.");
+        return fail(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "--item goes with --export-chordpro, --export-openlyrics or --print-pdf."));
     }
     if (job.refused &&
         ((job.schedule == Use::Refused && out.hasSchedule) || (!job.altHeading && out.altHeading) ||
@@ -643,23 +708,27 @@ bool checkJob(const JobSpec &job, const CommandLine &out, QString &error)
         return fail(job.refused);
     }
     if (!job.vpd && out.hasVpd) {
-        return fail("--vpd goes with a batch job such as --search or --statistics.");
+        return fail(QT_TRANSLATE_NOOP(
+            "CommandLine", "--vpd goes with a batch job such as --search or --statistics."));
     }
     if (out.importsPlayer()) {
         if (!job.importPlayer) {
-            return fail("--import-player goes with --debug-show-go or --render.");
+            return fail(QT_TRANSLATE_NOOP(
+                "CommandLine", "--import-player goes with --debug-show-go or --render."));
         }
         if (out.hasSchedule) {
-            return fail("--import-player takes the place of --schedule: give one.");
+            return fail(QT_TRANSLATE_NOOP(
+                "CommandLine", "--import-player takes the place of --schedule: give one."));
         }
         return true;
     }
     if (job.schedule == Use::Needed && !out.hasSchedule) {
-        return fail("This job needs --schedule ID.");
+        return fail(QT_TRANSLATE_NOOP("CommandLine", "This job needs --schedule ID."));
     }
     if (job.schedule == Use::Refused && (out.hasSchedule || (!job.altHeading && out.altHeading))) {
-        return fail("--schedule and --alt-heading go with a batch job such as "
-                    "--debug-show-go, --render or --export-player.");
+        return fail(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--schedule and --alt-heading go with a batch job such as "
+                                      "--debug-show-go, --render or --export-player."));
     }
     return true;
 }
@@ -673,14 +742,14 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         *helpOrVersion = false;
     }
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Vesperon projects the words of a worship service onto a second display."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Vesperon projects the words of a worship service onto a second display."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
+                                  QCoreApplication::translate("CommandLine", "Show this help."));
     parser.addOption(help);
     for (const OptionSpec &o : kOptions) {
         const QString name = QLatin1String(o.name);
-        const QString description = QLatin1String(o.description);
+        const QString description = QCoreApplication::translate("CommandLine", o.description);
         parser.addOption(o.valueName
                              ? QCommandLineOption(name, description, QLatin1String(o.valueName))
                              : QCommandLineOption(name, description));
@@ -688,8 +757,9 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("files"),
-        QStringLiteral("Player files (*.vxp) to show and song files to import, opened in the "
-                       "window."),
+        QCoreApplication::translate("CommandLine",
+                                    "Player files (*.vxp) to show and song files to import, "
+                                    "opened in the window."),
         QStringLiteral("[FILE...]"));
 
     if (!parser.parse(arguments)) {
@@ -706,7 +776,8 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         return false;
     }
     if (parser.isSet(version)) {
-        error = QStringLiteral("Vesperon Version " VESPERON_VERSION);
+        error = QCoreApplication::translate("CommandLine", "Vesperon Version %1")
+                    .arg(QStringLiteral(VESPERON_VERSION));
         if (helpOrVersion) {
             *helpOrVersion = true;
         }
@@ -717,7 +788,7 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         // The files after the first one stand on their own.
         out.importPaths = parser.values(import) + parser.positionalArguments();
         if (out.importPaths.contains(QString())) {
-            error = QStringLiteral("--import needs a file or folder.");
+            error = QCoreApplication::translate("CommandLine", "--import needs a file or folder.");
             return false;
         }
     } else {
@@ -739,20 +810,23 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
         }
     }
     if (jobs > 1) {
-        error = QStringLiteral("Give one batch job at a time: --debug-show-go, --render, "
-                               "--export-player, --search, --statistics, --import, "
-                               "--export-chordpro/--export-openlyrics, --print-pdf, --list, "
-                               "--bibles, --scripture, --scripture-search, --create-library or "
-                               "--copy-library-to.");
+        error = QCoreApplication::translate(
+            "CommandLine", "Give one batch job at a time: --debug-show-go, --render, "
+                           "--export-player, --search, --statistics, --import, "
+                           "--export-chordpro/--export-openlyrics, --print-pdf, --list, "
+                           "--bibles, --scripture, --scripture-search, --create-library or "
+                           "--copy-library-to.");
         return false;
     }
     if (out.isBatch() && !out.openFiles.isEmpty()) {
-        error = QStringLiteral("Unexpected argument: %1").arg(out.openFiles.first());
+        error = QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
+                    .arg(out.openFiles.first());
         return false;
     }
     if (out.createsLibrary() && !out.connect.isEmpty()) {
         // The library made is the one named after --create-library.
-        error = QStringLiteral("--connect does not go with --create-library.");
+        error = QCoreApplication::translate("CommandLine",
+                                            "--connect does not go with --create-library.");
         return false;
     }
     if (!checkScripture(out, error)) {

@@ -6,7 +6,7 @@
 
 // One command of the main window: its menu entry, status prompt, tool tip
 // and accelerators. Texts are the menu's own ("&" before the access key, a
-// tab before the shown shortcut).
+// tab before the shown shortcut), in English; commandText() translates them.
 struct CommandInfo
 {
     int id;
@@ -21,7 +21,10 @@ struct CommandInfo
 const std::vector<CommandInfo> &commandTable();
 const CommandInfo *findCommand(int id);
 
-// The popups of the menu bar, in order.
+// A text of the table (or of menuTitles()) in the user's language.
+QString commandText(const char *text);
+
+// The popups of the menu bar, in order, untranslated (commandText() shows them).
 QStringList menuTitles();
 // Where separators stand: after these command ids. The recent files stand
 // between the separator after Print Setup and the one before Exit.

@@ -17,6 +17,7 @@
 #include "view/TransposePrintDlg.h"
 #include "widgets/FileDialogUi.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -79,7 +80,7 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
     // The document keeps nothing in files: Save As writes an empty one.
     target.on(Cmd::SaveAs, [=] {
         FileDialogRequest request;
-        request.title = QStringLiteral("Save As");
+        request.title = QCoreApplication::translate("DocumentCommands", "Save As");
         request.save = true;
         request.proposed = doc->shownTitle();
         const QString path = AskForFile(parent, request);
@@ -88,8 +89,10 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
         }
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            prompter().message(QStringLiteral("Cannot save %1:\n%2").arg(path, file.errorString()),
-                               Prompter::Icon::Error);
+            prompter().message(
+                QCoreApplication::translate("DocumentCommands", "Cannot save %1:\n%2")
+                    .arg(path, file.errorString()),
+                Prompter::Icon::Error);
             return;
         }
         file.close();

@@ -6,6 +6,7 @@
 #include "store/LibraryConnection.h"
 #include "store/LibraryCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
 
@@ -29,7 +30,8 @@ int flushed()
 {
     return std::fflush(stdout) == 0 && !std::ferror(stdout)
                ? 0
-               : fail(QStringLiteral("Cannot write the standard output."));
+               : fail(QCoreApplication::translate("LibraryJobs",
+                                                  "Cannot write the standard output."));
 }
 
 } // namespace
@@ -39,10 +41,11 @@ int runCreateLibrary(const CommandLine &cl)
     try {
         LibraryCopy::createLibrary(cl.createLibrary, cl.starter);
     } catch (const DatabaseError &e) {
-        return fail(QStringLiteral("Cannot create the library: ") + e.text());
+        return fail(QCoreApplication::translate("LibraryJobs", "Cannot create the library: ") +
+                    e.text());
     }
-    print(cl.starter ? QStringLiteral("Created the starter library.")
-                     : QStringLiteral("Created an empty library."));
+    print(cl.starter ? QCoreApplication::translate("LibraryJobs", "Created the starter library.")
+                     : QCoreApplication::translate("LibraryJobs", "Created an empty library."));
     return flushed();
 }
 
@@ -54,13 +57,14 @@ int runCopyLibrary(const CommandLine &cl)
         LibraryConnection::open(source, cl.connect);
     } catch (const DatabaseError &e) {
         // As every batch job says of a library it cannot open.
-        fail(QStringLiteral("Cannot copy the library: ") + e.text());
+        fail(QCoreApplication::translate("LibraryJobs", "Cannot copy the library: ") + e.text());
         return 2;
     }
     try {
         copied = LibraryCopy::copyLibrary(source, cl.copyLibraryTo);
     } catch (const DatabaseError &e) {
-        return fail(QStringLiteral("Cannot copy the library: ") + e.text());
+        return fail(QCoreApplication::translate("LibraryJobs", "Cannot copy the library: ") +
+                    e.text());
     }
     for (const LibraryCopy::TableRows &t : std::as_const(copied.tables)) {
         print(QStringLiteral("%1: %2 %3")
@@ -71,11 +75,14 @@ int runCopyLibrary(const CommandLine &cl)
     if (!copied.pictures.isEmpty()) {
         // A server library is shown by many PCs: each needs the pictures at
         // the same path (a relative one counts from the program's folder).
-        print(QStringLiteral("Picture files the items name (every PC needs them at these "
-                             "paths):"));
+        print(QCoreApplication::translate(
+            "LibraryJobs", "Picture files the items name (every PC needs them at these "
+                           "paths):"));
         for (const QString &path : std::as_const(copied.pictures)) {
             print(QDir::isRelativePath(path)
-                      ? QStringLiteral("  %1 (relative to the folder Vesperon starts in)").arg(path)
+                      ? QCoreApplication::translate(
+                            "LibraryJobs", "  %1 (relative to the folder Vesperon starts in)")
+                            .arg(path)
                       : QStringLiteral("  ") + path);
         }
     }

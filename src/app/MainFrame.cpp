@@ -135,11 +135,11 @@ void CMainFrame::buildActions()
         if (info.id == Cmd::RecentFile || info.id == Cmd::VpdPane) {
             continue;
         }
-        QString text = QString::fromUtf8(info.text);
+        QString text = commandText(info.text);
         text = text.section(QLatin1Char('\t'), 0, 0);
         auto *a = new QAction(text, this);
-        a->setStatusTip(QString::fromUtf8(info.prompt));
-        a->setToolTip(QString::fromUtf8(info.tip));
+        a->setStatusTip(commandText(info.prompt));
+        a->setToolTip(commandText(info.tip));
         a->setIcon(commandIcon(info.id));
         a->setIconVisibleInMenu(false);
         QList<QKeySequence> keys;
@@ -161,7 +161,7 @@ void CMainFrame::buildMenus()
 {
     const std::vector<int> separators = separatorsAfter();
     for (const QString &title : menuTitles()) {
-        QMenu *menu = menuBar()->addMenu(title);
+        QMenu *menu = menuBar()->addMenu(commandText(title.toUtf8().constData()));
         if (title == QLatin1String("&File")) {
             m_fileMenu = menu;
         }
@@ -193,8 +193,8 @@ void CMainFrame::rebuildRecentFiles()
     const QStringList files = m_app->recentFiles();
     QAction *before = m_recentSeparator;
     if (files.isEmpty()) {
-        auto *a = new QAction(QStringLiteral("Recent File"), this);
-        a->setStatusTip(QStringLiteral("Open this document"));
+        auto *a = new QAction(tr("Recent File"), this);
+        a->setStatusTip(tr("Open this document"));
         a->setEnabled(false);
         m_fileMenu->insertAction(before, a);
         m_recentActions << a;
@@ -205,7 +205,7 @@ void CMainFrame::rebuildRecentFiles()
         // A name saved from a schedule's may end in the list filler.
         const QString name = TrimTrailingBlanks(QFileInfo(path).fileName());
         auto *a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), this);
-        a->setStatusTip(QStringLiteral("Open this document"));
+        a->setStatusTip(tr("Open this document"));
         connect(a, &QAction::triggered, this, [this, path] { m_app->OpenDocumentFile(path); });
         m_fileMenu->insertAction(before, a);
         m_recentActions << a;
@@ -214,7 +214,7 @@ void CMainFrame::rebuildRecentFiles()
 
 void CMainFrame::buildToolBar()
 {
-    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar = addToolBar(tr("Toolbar"));
     m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_toolBar->setIconSize(QSize(24, 24));
     m_toolBar->setMovable(true);
@@ -237,10 +237,10 @@ void CMainFrame::buildToolBar()
 void CMainFrame::buildStatusBar()
 {
     QStatusBar *bar = statusBar();
-    bar->showMessage(QStringLiteral("Ready"));
+    bar->showMessage(tr("Ready"));
     connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString &text) {
         if (text.isEmpty()) {
-            bar->showMessage(QStringLiteral("Ready"));
+            bar->showMessage(tr("Ready"));
         }
     });
     m_vpdPane = new QLabel(this);
@@ -260,7 +260,7 @@ void CMainFrame::buildStatusBar()
 
 void CMainFrame::buildConsole()
 {
-    m_consoleDock = new QDockWidget(QStringLiteral("Show console"), this);
+    m_consoleDock = new QDockWidget(tr("Show console"), this);
     m_consoleDock->setObjectName(QStringLiteral("consoleDock"));
     m_consoleDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                                QDockWidget::DockWidgetFloatable);

@@ -6,6 +6,7 @@
 #include "prompter/Prompter.h"
 #include "songfiles/ImportSongsDlg.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void OpenGivenFiles(CVesperonDoc &doc, QWidget *parent, const QStringList &paths,
@@ -15,7 +16,7 @@ void OpenGivenFiles(CVesperonDoc &doc, QWidget *parent, const QStringList &paths
         return;
     }
     if (showRunning && showRunning()) {
-        prompter().message(QStringLiteral("Stop the show to open %1.")
+        prompter().message(QCoreApplication::translate("OpenFiles", "Stop the show to open %1.")
                                .arg(QDir::toNativeSeparators(paths.first())));
         return;
     }
@@ -25,8 +26,9 @@ void OpenGivenFiles(CVesperonDoc &doc, QWidget *parent, const QStringList &paths
         for (const QString &path : files.unknown) {
             names << QDir::toNativeSeparators(path);
         }
-        prompter().message(QStringLiteral("Vesperon opens player files (*.vxp) and song files "
-                                          "(ChordPro, OpenLyrics, plain text), not:\n%1")
+        prompter().message(QCoreApplication::translate(
+                               "OpenFiles", "Vesperon opens player files (*.vxp) and song files "
+                                            "(ChordPro, OpenLyrics, plain text), not:\n%1")
                                .arg(names.join(QLatin1Char('\n'))),
                            Prompter::Icon::Warning);
     }

@@ -32,11 +32,10 @@ RemoteShow::Outcome RemoteLink::run(const RemoteCommand &command)
 {
     const RemoteState now = state();
     if (!now.running) {
-        return {QStringLiteral("no-show"), QStringLiteral("No show is running.")};
+        return {QStringLiteral("no-show"), tr("No show is running.")};
     }
     if (command.action == RemoteAction::GotoItem && command.value > now.songs.size()) {
-        return {QStringLiteral("no-such-item"),
-                QStringLiteral("The show has %1 items.").arg(now.songs.size())};
+        return {QStringLiteral("no-such-item"), tr("The show has %1 items.").arg(now.songs.size())};
     }
     // Posted as the display window posts its keys: after the keys waiting,
     // in order, each once.

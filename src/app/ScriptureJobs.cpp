@@ -7,6 +7,7 @@
 #include "scripture/ScriptureLibrary.h"
 #include "scripture/ScriptureScreens.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -30,7 +31,7 @@ int flushed()
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) {
         return 0;
     }
-    fail(QStringLiteral("Cannot write the standard output."));
+    fail(QCoreApplication::translate("ScriptureJobs", "Cannot write the standard output."));
     return 1;
 }
 
@@ -44,7 +45,7 @@ void printVerses(const std::vector<Scripture::Verse> &verses)
 void noteMissing(const Scripture::Passage &p)
 {
     if (!p.missing.isEmpty()) {
-        fail(QStringLiteral("%1 lacks %2; left out.")
+        fail(QCoreApplication::translate("ScriptureJobs", "%1 lacks %2; left out.")
                  .arg(p.bible.abbreviation, p.missing.join(QStringLiteral(", "))));
     }
 }

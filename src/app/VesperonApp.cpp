@@ -50,7 +50,7 @@ void CVesperonApp::OnFileNew()
     if (showRunning()) {
         return; // a shortcut that came before the menu state caught up
     }
-    m_doc->setTitle(QStringLiteral("Untitled"));
+    m_doc->setTitle(tr("Untitled"));
     if (m_view) {
         m_view->OnInitialUpdate();
     }
@@ -59,7 +59,7 @@ void CVesperonApp::OnFileNew()
 void CVesperonApp::OnFileOpen()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open");
+    request.title = tr("Open");
     const QString path = AskForFile(m_mainWindow, request);
     if (!path.isEmpty()) {
         OpenDocumentFile(path);
@@ -69,7 +69,7 @@ void CVesperonApp::OnFileOpen()
 void CVesperonApp::OpenDocumentFile(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
-        prompter().message(QStringLiteral("Cannot open %1: the file does not exist.").arg(path),
+        prompter().message(tr("Cannot open %1: the file does not exist.").arg(path),
                            Prompter::Icon::Warning);
         m_recent.removeAll(path);
         saveRecent();

@@ -39,7 +39,7 @@ QLineEdit *makeEdit(QWidget *owner, Control id)
 
 QCheckBox *makeCheck(QWidget *owner, const char *text, Control id)
 {
-    return MakeControl<QCheckBox>(id, QString::fromLatin1(text), owner);
+    return MakeControl<QCheckBox>(id, CConfigurationDlg::tr(text), owner);
 }
 
 // A caption longer than its column would not be written whole: the edit
@@ -74,49 +74,49 @@ CConfigurationDlg::CConfigurationDlg(CVesperonDoc &doc, const ConfigurationValue
       m_barPrinted(makeList(this, Control::BarPrintedCombo)),
       m_printFont(makeEdit(this, Control::PrintFontEdit)),
       m_margin(makeEdit(this, Control::MarginEdit)),
-      m_kensington(makeCheck(this, "Kensington mode", Control::KensingtonCheck)),
-      m_tabletMode(makeCheck(this, "Tablet mode", Control::TabletModeCheck)),
+      m_kensington(makeCheck(this, QT_TR_NOOP("Kensington mode"), Control::KensingtonCheck)),
+      m_tabletMode(makeCheck(this, QT_TR_NOOP("Tablet mode"), Control::TabletModeCheck)),
       m_flag1(makeEdit(this, Control::Flag1Edit)), m_flag2(makeEdit(this, Control::Flag2Edit)),
       m_flag3(makeEdit(this, Control::Flag3Edit)), m_flag4(makeEdit(this, Control::Flag4Edit))
 {
-    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowTitle(tr("Configuration"));
 
     auto group = [this](const char *title) {
-        auto *box = new QGroupBox(QString::fromLatin1(title), this);
+        auto *box = new QGroupBox(tr(title), this);
         auto *form = new QFormLayout(box);
         return std::make_pair(box, form);
     };
-    auto [fontsBox, fonts] = group("Fonts");
-    fonts->addRow(QStringLiteral("Maximum Font Size"), m_maxFont);
-    fonts->addRow(QStringLiteral("Normal Font Size"), m_normalFont);
-    auto [coloursBox, colours] = group("Screen colours");
-    colours->addRow(QStringLiteral("Foreground Colour 1"), m_foreground1);
-    colours->addRow(QStringLiteral("Foreground Colour 2"), m_foreground2);
-    colours->addRow(QStringLiteral("Foreground Colour 3"), m_foreground3);
-    colours->addRow(QStringLiteral("Foreground Colour 4"), m_foreground4);
-    colours->addRow(QStringLiteral("Background Colour"), m_background);
-    colours->addRow(QStringLiteral("Screen chord Colour"), m_chordScreen);
-    colours->addRow(QStringLiteral("Screen barline Colour"), m_barScreen);
-    auto [defaultsBox, defaults] = group("Defaults");
-    defaults->addRow(QStringLiteral("Default VPD"), m_vpd);
-    defaults->addRow(QStringLiteral("Title Screen default type"), m_titleLayout);
-    defaults->addRow(QStringLiteral("Song Screen default type"), m_songLayout);
-    defaults->addRow(QStringLiteral("Liturgy Screen default type"), m_liturgyLayout);
-    defaults->addRow(QStringLiteral("Chords Screen default type"), m_chordsLayout);
-    defaults->addRow(QStringLiteral("Picture Screen default type"), m_pictureLayout);
-    auto [printBox, print] = group("Printing");
-    print->addRow(QStringLiteral("Printed chord colour"), m_chordPrinted);
-    print->addRow(QStringLiteral("Printed barline colour"), m_barPrinted);
-    print->addRow(QStringLiteral("Printed Font Size"), m_printFont);
-    print->addRow(QStringLiteral("Printed Margin"), m_margin);
-    auto [keysBox, keys] = group("Keys");
+    auto [fontsBox, fonts] = group(QT_TR_NOOP("Fonts"));
+    fonts->addRow(tr("Maximum Font Size"), m_maxFont);
+    fonts->addRow(tr("Normal Font Size"), m_normalFont);
+    auto [coloursBox, colours] = group(QT_TR_NOOP("Screen colours"));
+    colours->addRow(tr("Foreground Colour 1"), m_foreground1);
+    colours->addRow(tr("Foreground Colour 2"), m_foreground2);
+    colours->addRow(tr("Foreground Colour 3"), m_foreground3);
+    colours->addRow(tr("Foreground Colour 4"), m_foreground4);
+    colours->addRow(tr("Background Colour"), m_background);
+    colours->addRow(tr("Screen chord Colour"), m_chordScreen);
+    colours->addRow(tr("Screen barline Colour"), m_barScreen);
+    auto [defaultsBox, defaults] = group(QT_TR_NOOP("Defaults"));
+    defaults->addRow(tr("Default VPD"), m_vpd);
+    defaults->addRow(tr("Title Screen default type"), m_titleLayout);
+    defaults->addRow(tr("Song Screen default type"), m_songLayout);
+    defaults->addRow(tr("Liturgy Screen default type"), m_liturgyLayout);
+    defaults->addRow(tr("Chords Screen default type"), m_chordsLayout);
+    defaults->addRow(tr("Picture Screen default type"), m_pictureLayout);
+    auto [printBox, print] = group(QT_TR_NOOP("Printing"));
+    print->addRow(tr("Printed chord colour"), m_chordPrinted);
+    print->addRow(tr("Printed barline colour"), m_barPrinted);
+    print->addRow(tr("Printed Font Size"), m_printFont);
+    print->addRow(tr("Printed Margin"), m_margin);
+    auto [keysBox, keys] = group(QT_TR_NOOP("Keys"));
     keys->addRow(m_kensington);
     keys->addRow(m_tabletMode);
-    auto [flagsBox, flags] = group("Item flags");
-    flags->addRow(QStringLiteral("Item Flag 1"), m_flag1);
-    flags->addRow(QStringLiteral("Item Flag 2"), m_flag2);
-    flags->addRow(QStringLiteral("Item Flag 3"), m_flag3);
-    flags->addRow(QStringLiteral("Item Flag 4"), m_flag4);
+    auto [flagsBox, flags] = group(QT_TR_NOOP("Item flags"));
+    flags->addRow(tr("Item Flag 1"), m_flag1);
+    flags->addRow(tr("Item Flag 2"), m_flag2);
+    flags->addRow(tr("Item Flag 3"), m_flag3);
+    flags->addRow(tr("Item Flag 4"), m_flag4);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton *ok = NameControl(buttons->button(QDialogButtonBox::Ok), Control::Ok);
@@ -262,7 +262,7 @@ bool RunConfiguration(CVesperonDoc &doc, QWidget *parent)
             return true;
         }
         const Prompter::Conflict choice = prompter().changedMeanwhile(
-            changedMeanwhileText(QStringLiteral("the configuration"), changed));
+            changedMeanwhileText(CConfigurationDlg::tr("the configuration"), changed));
         keepMine = choice == Prompter::Conflict::KeepMine;
         if (choice == Prompter::Conflict::Cancel) {
             shown = typed; // open again as typed, still against the old row

@@ -6,6 +6,7 @@
 #include "store/DatabaseError.h"
 #include "store/ItemCodes.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -66,38 +67,38 @@ QStringList differingColumns(const ConfigurationValues &a, const ConfigurationVa
 QStringList fieldWords(const QStringList &columns)
 {
     static const std::pair<const char *, const char *> kWords[] = {
-        {"Max Font", "the largest font size"},
-        {"Normal Font", "the normal font size"},
-        {"Foreground_Default", "the text colour"},
-        {"Foreground2_Default", "the alternative colour"},
-        {"Foreground3", "the third colour"},
-        {"Foreground4", "the fourth colour"},
-        {"Background_Default", "the background colour"},
-        {"Chord_screen", "the chord colours on screen"},
-        {"Bar_screen", "the chord colours on screen"},
-        {"VPD_Default", "the default VPD"},
-        {"Screen1_default", "the default layouts"},
-        {"Screen2_default", "the default layouts"},
-        {"Screen3_default", "the default layouts"},
-        {"Screen4_default", "the default layouts"},
-        {"Screen5_default", "the default layouts"},
-        {"Chord_colour", "the printed chord colours"},
-        {"Bar_colour", "the printed chord colours"},
-        {"Print Font", "the print font size"},
-        {"Margin", "the margin"},
-        {"Kensington", "the presenter remote setting"},
-        {"TabletMode", "tablet mode"},
-        {"Flag1", "the flag captions"},
-        {"Flag2", "the flag captions"},
-        {"Flag3", "the flag captions"},
-        {"Flag4", "the flag captions"},
-        {"Left", "the show window's place"},
-        {"Right", "the show window's place"},
-        {"Top", "the show window's place"},
-        {"Bottom", "the show window's place"},
-        {"Full Screen", "the show window's place"},
-        {"BlankScreen", "the blank screen setting"},
-        {"Version", "the library version"}};
+        {"Max Font", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the largest font size")},
+        {"Normal Font", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the normal font size")},
+        {"Foreground_Default", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the text colour")},
+        {"Foreground2_Default", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the alternative colour")},
+        {"Foreground3", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the third colour")},
+        {"Foreground4", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the fourth colour")},
+        {"Background_Default", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the background colour")},
+        {"Chord_screen", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the chord colours on screen")},
+        {"Bar_screen", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the chord colours on screen")},
+        {"VPD_Default", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the default VPD")},
+        {"Screen1_default", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the default layouts")},
+        {"Screen2_default", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the default layouts")},
+        {"Screen3_default", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the default layouts")},
+        {"Screen4_default", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the default layouts")},
+        {"Screen5_default", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the default layouts")},
+        {"Chord_colour", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the printed chord colours")},
+        {"Bar_colour", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the printed chord colours")},
+        {"Print Font", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the print font size")},
+        {"Margin", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the margin")},
+        {"Kensington", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the presenter remote setting")},
+        {"TabletMode", QT_TRANSLATE_NOOP("ChangedMeanwhile", "tablet mode")},
+        {"Flag1", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the flag captions")},
+        {"Flag2", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the flag captions")},
+        {"Flag3", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the flag captions")},
+        {"Flag4", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the flag captions")},
+        {"Left", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the show window's place")},
+        {"Right", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the show window's place")},
+        {"Top", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the show window's place")},
+        {"Bottom", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the show window's place")},
+        {"Full Screen", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the show window's place")},
+        {"BlankScreen", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the blank screen setting")},
+        {"Version", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the library version")}};
     return columnWords(columns, kWords);
 }
 

@@ -12,7 +12,7 @@
 CSelectVPDDlg::CSelectVPDDlg(CVesperonDoc &doc, QWidget *parent)
     : QDialog(parent), m_list(MakeControl<QListWidget>(Control::VpdList, this))
 {
-    setWindowTitle(QStringLiteral("Select Virtual Private Database"));
+    setWindowTitle(tr("Select Virtual Private Database"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -5,6 +5,7 @@
 #include "store/VPDSet.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -42,8 +43,9 @@ bool SelectVPDByName(CVesperonDoc &doc, const QString &name)
         vpds.MoveNext();
     }
     if (vpds.IsEOF()) {
-        prompter().message(QStringLiteral("Error - failed to re-find VPD name"),
-                           Prompter::Icon::Error);
+        prompter().message(
+            QCoreApplication::translate("VPDChoice", "Error - failed to re-find VPD name"),
+            Prompter::Icon::Error);
         return false;
     }
     doc.setCurrentVPD(vpds.m_ID, vpds.m_Name);

@@ -6,6 +6,7 @@
 #include "store/DatabaseError.h"
 #include "store/SQLCountSet.h"
 #include "store/VPDSet.h"
+#include <QCoreApplication>
 
 namespace VPDManagement {
 
@@ -16,7 +17,9 @@ bool refuseEmpty(const QString &name)
     if (!name.isEmpty()) {
         return false;
     }
-    prompter().message(QStringLiteral("Cannot save a VPD without a name"), Prompter::Icon::Warning);
+    prompter().message(
+        QCoreApplication::translate("VPDManagement", "Cannot save a VPD without a name"),
+        Prompter::Icon::Warning);
     return true;
 }
 
@@ -29,8 +32,9 @@ bool moveTo(CVPDSet &vpds, int vpdId)
         vpds.MoveNext();
     }
     if (vpds.IsEOF()) {
-        prompter().message(QStringLiteral("Error - failed to re-find VPD name"),
-                           Prompter::Icon::Error);
+        prompter().message(
+            QCoreApplication::translate("VPDManagement", "Error - failed to re-find VPD name"),
+            Prompter::Icon::Error);
         return false;
     }
     return true;
@@ -103,8 +107,10 @@ RenameOutcome rename(CVesperonDoc &doc, int vpdId, const QString &name, const QS
             }
         }
     }
-    const QString what = QStringLiteral("the VPD \"%1\"").arg(shownName);
-    switch (prompter().changedMeanwhile(changedMeanwhileText(what, {QStringLiteral("the name")}))) {
+    const QString what =
+        QCoreApplication::translate("VPDManagement", "the VPD \"%1\"").arg(shownName);
+    switch (prompter().changedMeanwhile(
+        changedMeanwhileText(what, {QCoreApplication::translate("VPDManagement", "the name")}))) {
     case Prompter::Conflict::Cancel:
         return RenameOutcome::NotRenamed;
     case Prompter::Conflict::ShowTheirs:
@@ -125,14 +131,16 @@ bool remove(CVesperonDoc &doc, int vpdId)
     const Usage u = usage(doc.database(), vpdId);
     if (u.items > 0 || u.schedules > 0) {
         prompter().message(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "VPDManagement",
                 "Error - this VPD contains %1 items and %2 schedules and cannot be deleted")
                 .arg(u.items)
                 .arg(u.schedules),
             Prompter::Icon::Error);
         return false;
     }
-    if (prompter().question(QStringLiteral("Are you sure you want to delete this VPD?"),
+    if (prompter().question(QCoreApplication::translate(
+                                "VPDManagement", "Are you sure you want to delete this VPD?"),
                             Prompter::Answer::No) != Prompter::Answer::Yes) {
         return false;
     }

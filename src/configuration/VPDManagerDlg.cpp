@@ -16,7 +16,7 @@ namespace {
 
 QPushButton *makeButton(QWidget *owner, const char *text, CVPDManagerDlg::Control id)
 {
-    auto *button = MakeControl<QPushButton>(id, QString::fromLatin1(text), owner);
+    auto *button = MakeControl<QPushButton>(id, CVPDManagerDlg::tr(text), owner);
     // Enter does nothing here: no button is pressed by it.
     button->setAutoDefault(false);
     return button;
@@ -27,10 +27,11 @@ QPushButton *makeButton(QWidget *owner, const char *text, CVPDManagerDlg::Contro
 CVPDManagerDlg::CVPDManagerDlg(CVesperonDoc &doc, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_list(MakeControl<QListWidget>(Control::VpdList, this)),
       m_name(MakeControl<QLineEdit>(Control::NameEdit, this)),
-      m_add(makeButton(this, "Add", Control::Add)), m_edit(makeButton(this, "Edit", Control::Edit)),
-      m_delete(makeButton(this, "Delete", Control::Delete))
+      m_add(makeButton(this, QT_TR_NOOP("Add"), Control::Add)),
+      m_edit(makeButton(this, QT_TR_NOOP("Edit"), Control::Edit)),
+      m_delete(makeButton(this, QT_TR_NOOP("Delete"), Control::Delete))
 {
-    setWindowTitle(QStringLiteral("VPD Manager"));
+    setWindowTitle(tr("VPD Manager"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_name->setMaxLength(VPDManagement::kMaxName);
 
@@ -47,7 +48,7 @@ CVPDManagerDlg::CVPDManagerDlg(CVesperonDoc &doc, QWidget *parent)
     connect(m_edit, &QPushButton::clicked, this, &CVPDManagerDlg::OnEdit);
     connect(m_delete, &QPushButton::clicked, this, &CVPDManagerDlg::OnDelete);
 
-    auto *nameLabel = new QLabel(QStringLiteral("Name"), this);
+    auto *nameLabel = new QLabel(tr("Name"), this);
     nameLabel->setBuddy(m_name);
     auto *side = new QVBoxLayout;
     side->addWidget(nameLabel);
@@ -129,9 +130,9 @@ void CVPDManagerDlg::OnSelectionChanged()
     if (row < 0) {
         return;
     }
-    if (m_unsaved && prompter().question(
-                         QStringLiteral("Changes not saved - are you sure you want to change VPD?"),
-                         Prompter::Answer::No) == Prompter::Answer::No) {
+    if (m_unsaved &&
+        prompter().question(tr("Changes not saved - are you sure you want to change VPD?"),
+                            Prompter::Answer::No) == Prompter::Answer::No) {
         restoreSelection();
         return;
     }
@@ -217,9 +218,8 @@ void CVPDManagerDlg::OnDelete()
 void CVPDManagerDlg::reject()
 {
     if (m_unsaved &&
-        prompter().question(
-            QStringLiteral("Changes not saved - are you sure you want to exit VPD manager?"),
-            Prompter::Answer::No) == Prompter::Answer::No) {
+        prompter().question(tr("Changes not saved - are you sure you want to exit VPD manager?"),
+                            Prompter::Answer::No) == Prompter::Answer::No) {
         return;
     }
     QDialog::reject();

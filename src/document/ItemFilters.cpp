@@ -5,6 +5,7 @@
 #include "store/Database.h"
 #include "store/ItemsSet.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace ItemFilters {
@@ -12,12 +13,16 @@ namespace ItemFilters {
 namespace {
 
 const std::array<Filter, kCount> kFilters = {{
-    {0, 1002, "All", "item"},
-    {1, 1003, "Titles", "title"},
-    {2, 1004, "Songs", "song"},
-    {3, 1005, "Liturgy", "liturgy"},
-    {4, 1009, "Chords", "chords"},
-    {5, 1012, "Pictures", "picture"},
+    {0, 1002, QT_TRANSLATE_NOOP("ItemFilters", "All"), QT_TRANSLATE_NOOP("ItemFilters", "item")},
+    {1, 1003, QT_TRANSLATE_NOOP("ItemFilters", "Titles"),
+     QT_TRANSLATE_NOOP("ItemFilters", "title")},
+    {2, 1004, QT_TRANSLATE_NOOP("ItemFilters", "Songs"), QT_TRANSLATE_NOOP("ItemFilters", "song")},
+    {3, 1005, QT_TRANSLATE_NOOP("ItemFilters", "Liturgy"),
+     QT_TRANSLATE_NOOP("ItemFilters", "liturgy")},
+    {4, 1009, QT_TRANSLATE_NOOP("ItemFilters", "Chords"),
+     QT_TRANSLATE_NOOP("ItemFilters", "chords")},
+    {5, 1012, QT_TRANSLATE_NOOP("ItemFilters", "Pictures"),
+     QT_TRANSLATE_NOOP("ItemFilters", "picture")},
 }};
 
 } // namespace
@@ -38,9 +43,9 @@ QString recordFilter(const CVesperonDoc &doc, int number)
 QString newItemWord(int number)
 {
     if (number < 0 || number >= kCount) {
-        return QStringLiteral("thingy");
+        return QCoreApplication::translate("ItemFilters", "thingy");
     }
-    return QString::fromLatin1(kFilters.at(size_t(number)).word);
+    return QCoreApplication::translate("ItemFilters", kFilters.at(size_t(number)).word);
 }
 
 int newItemLayout(const CConfigSet &config, int number)

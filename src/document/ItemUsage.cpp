@@ -3,10 +3,11 @@
 #include "document/VesperonDoc.h"
 #include "store/CountOccurrenceSet.h"
 #include "store/VPDSet.h"
+#include <QCoreApplication>
 
 QString TotalUsageText(CVesperonDoc &doc, int itemId)
 {
-    QString text = QStringLiteral("Total usage:");
+    QString text = QCoreApplication::translate("ItemUsage", "Total usage:");
     CVPDSet vpds(&doc.database());
     vpds.Query(QString(), QStringLiteral("[Name]"));
     CCountOccurrenceSet count(&doc.database());

@@ -15,7 +15,7 @@
 
 #include <utility>
 
-CVesperonDoc::CVesperonDoc(QObject *parent) : QObject(parent) {}
+CVesperonDoc::CVesperonDoc(QObject *parent) : QObject(parent), m_title(tr("Untitled")) {}
 
 CVesperonDoc::~CVesperonDoc()
 {

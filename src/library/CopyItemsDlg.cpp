@@ -40,10 +40,10 @@ CCopyItemsDlg::CCopyItemsDlg(CVesperonDoc &doc, QWidget *parent)
       m_items(MakeControl<QListWidget>(Control::ItemList, this)),
       m_vpds(MakeControl<QListWidget>(Control::VpdList, this)),
       m_title(MakeControl<QLineEdit>(Control::TitleEdit, this)),
-      m_done(MakeControl<QPushButton>(Control::Done, QStringLiteral("Done"), this)),
-      m_copy(MakeControl<QPushButton>(Control::Copy, QStringLiteral("Copy"), this))
+      m_done(MakeControl<QPushButton>(Control::Done, tr("Done"), this)),
+      m_copy(MakeControl<QPushButton>(Control::Copy, tr("Copy"), this))
 {
-    setWindowTitle(QStringLiteral("Copy"));
+    setWindowTitle(tr("Copy"));
 
     // Neither list sorts itself: an entry's position is its row's position
     // in the record set, and each entry keeps its row's ID besides.
@@ -56,9 +56,9 @@ CCopyItemsDlg::CCopyItemsDlg(CVesperonDoc &doc, QWidget *parent)
     m_kinds = AddKindRadios(this, filters);
 
     auto *target = new QVBoxLayout;
-    target->addWidget(new QLabel(QStringLiteral("To VPD"), this));
+    target->addWidget(new QLabel(tr("To VPD"), this));
     target->addWidget(m_vpds, 1);
-    target->addWidget(new QLabel(QStringLiteral("As"), this));
+    target->addWidget(new QLabel(tr("As"), this));
     target->addWidget(m_title);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -143,7 +143,7 @@ void CCopyItemsDlg::copyItem()
         return;
     }
     if (selectedVPDs.isEmpty()) {
-        prompter().message(QStringLiteral("Please choose the VPD to copy to."));
+        prompter().message(tr("Please choose the VPD to copy to."));
         return;
     }
     const QString newTitle = m_title->text();
@@ -155,14 +155,14 @@ void CCopyItemsDlg::copyItem()
     runGuarded([&] {
         if (!findVPD(m_doc.vpdSet(), vpdId)) {
             prompter().message(
-                QStringLiteral("The VPD \"%1\" no longer exists. Nothing was copied.").arg(vpdName),
+                tr("The VPD \"%1\" no longer exists. Nothing was copied.").arg(vpdName),
                 Prompter::Icon::Warning);
             return;
         }
         CItemsSet &items = m_doc.itemsSet();
         // Stand on the listed item again, by its ID, before reading it.
         if (!ItemFilters::moveToListedItem(items, m_items->row(entry), ItemIdOf(entry))) {
-            prompter().message(QStringLiteral("The item to copy is no longer listed."));
+            prompter().message(tr("The item to copy is no longer listed."));
             return;
         }
         const QString heading1 = items.m_Heading1;

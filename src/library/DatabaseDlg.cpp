@@ -42,7 +42,7 @@ constexpr int kFileNameLimit = 100;
 
 QString couldNotFindRecord()
 {
-    return QStringLiteral(
+    return CDatabaseDlg::tr(
         "Sorry - I could not find the correct record to save into. Please re-load the items");
 }
 
@@ -72,23 +72,24 @@ void replaceText(QLineEdit *edit, const QString &text)
 // The Delete question, with the schedules that would lose the item.
 QString deleteQuestion(const QString &title, const ItemRows::Use &use)
 {
-    QString text = QStringLiteral("Delete - are you sure?");
+    QString text = CDatabaseDlg::tr("Delete - are you sure?");
     if (use.scheduleCount == 0) {
         return text;
     }
     const bool one = use.scheduleCount == 1;
-    text += QStringLiteral("\n\n\"%1\" is used in %2 schedule%3:")
+    // Two whole sentences, so that a translation can say its own plural.
+    text += (one ? CDatabaseDlg::tr("\n\n\"%1\" is used in %2 schedule:")
+                 : CDatabaseDlg::tr("\n\n\"%1\" is used in %2 schedules:"))
                 .arg(title)
-                .arg(use.scheduleCount)
-                .arg(one ? QString() : QStringLiteral("s"));
+                .arg(use.scheduleCount);
     for (const QString &name : use.names) {
         text += QLatin1Char('\n') + name;
     }
     if (use.scheduleCount > use.names.size()) {
-        text += QStringLiteral("\nand %1 more").arg(use.scheduleCount - use.names.size());
+        text += CDatabaseDlg::tr("\nand %1 more").arg(use.scheduleCount - use.names.size());
     }
-    text += one ? QStringLiteral("\nDeleting it also removes it from that schedule.")
-                : QStringLiteral("\nDeleting it also removes it from those schedules.");
+    text += one ? CDatabaseDlg::tr("\nDeleting it also removes it from that schedule.")
+                : CDatabaseDlg::tr("\nDeleting it also removes it from those schedules.");
     return text;
 }
 
@@ -106,7 +107,7 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), m_doc(doc),
       m_hooks(std::move(hooks))
 {
-    setWindowTitle(QStringLiteral("Database"));
+    setWindowTitle(tr("Database"));
     setObjectName(QStringLiteral("CDatabaseDlg"));
     // Modal to the main window only: a preview's show window keeps taking
     // the operator's keys and clicks.
@@ -142,27 +143,27 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     edits->addWidget(m_field2, 1, 1);
 
     auto button = [this](const char *text, Control id) {
-        auto *b = MakeControl<QPushButton>(id, QString::fromLatin1(text), this);
+        auto *b = MakeControl<QPushButton>(id, CDatabaseDlg::tr(text), this);
         b->setAutoDefault(false);
         return b;
     };
-    m_done = button("Done", Control::Done);
+    m_done = button(QT_TR_NOOP("Done"), Control::Done);
     m_done->setDefault(true);
-    m_save = button("Save", Control::Save);
-    m_new = button("New", Control::New);
-    m_properties = button("Properties", Control::Properties);
-    m_preview = button("Preview", Control::Preview);
-    m_printable = button("Printable", Control::Printable);
-    m_delete = button("Delete", Control::Delete);
-    m_showSeq = button("Show Seq", Control::ShowSequence);
-    m_removeSym = button("Remove Sym", Control::RemoveSymbol);
-    m_symbols = button("Symbols", Control::Symbols);
-    m_insert = button("Insert", Control::Insert);
+    m_save = button(QT_TR_NOOP("Save"), Control::Save);
+    m_new = button(QT_TR_NOOP("New"), Control::New);
+    m_properties = button(QT_TR_NOOP("Properties"), Control::Properties);
+    m_preview = button(QT_TR_NOOP("Preview"), Control::Preview);
+    m_printable = button(QT_TR_NOOP("Printable"), Control::Printable);
+    m_delete = button(QT_TR_NOOP("Delete"), Control::Delete);
+    m_showSeq = button(QT_TR_NOOP("Show Seq"), Control::ShowSequence);
+    m_removeSym = button(QT_TR_NOOP("Remove Sym"), Control::RemoveSymbol);
+    m_symbols = button(QT_TR_NOOP("Symbols"), Control::Symbols);
+    m_insert = button(QT_TR_NOOP("Insert"), Control::Insert);
     m_symbol = MakeControl<QLineEdit>(Control::SymbolEdit, this);
     m_symbol->setEnabled(false);
     m_symbol->setMaximumWidth(120);
-    m_placeChords = button("Place Chords", Control::PlaceChords);
-    m_export = button("Export...", Control::Export);
+    m_placeChords = button(QT_TR_NOOP("Place Chords"), Control::PlaceChords);
+    m_export = button(QT_TR_NOOP("Export..."), Control::Export);
     m_export->setVisible(bool(m_hooks.exportItem));
     auto *buttons = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -181,7 +182,7 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
         connect(m_flag[i], &QCheckBox::clicked, this, &CDatabaseDlg::enableSave);
     }
     bottom->addStretch();
-    bottom->addWidget(new QLabel(QStringLiteral("File"), this));
+    bottom->addWidget(new QLabel(tr("File"), this));
     m_fileName = MakeControl<QLineEdit>(Control::FileNameEdit, this);
     m_fileName->setMaxLength(kFileNameLimit);
     m_fileName->setMinimumWidth(240);
@@ -265,8 +266,7 @@ bool CDatabaseDlg::settleChanges()
     if (!hasUnsavedChanges()) {
         return true;
     }
-    switch (prompter().questionWithCancel(QStringLiteral("Save the changes to ") + m_loadedTitle +
-                                              QStringLiteral("?"),
+    switch (prompter().questionWithCancel(tr("Save the changes to %1?").arg(m_loadedTitle),
                                           Prompter::Answer::Yes)) {
     case Prompter::Answer::No:
         return true;
@@ -415,8 +415,7 @@ void CDatabaseDlg::OnSave()
 {
     runGuarded([&] {
         const CItemsSet &items = m_doc.itemsSet();
-        if (prompter().question(QStringLiteral("Save edited item as ") + items.m_Title +
-                                    QStringLiteral("?"),
+        if (prompter().question(tr("Save edited item as %1?").arg(items.m_Title),
                                 Prompter::Answer::Yes) != Prompter::Answer::Yes) {
             return;
         }
@@ -459,7 +458,7 @@ bool CDatabaseDlg::saveLoaded()
 
 bool CDatabaseDlg::settleConflict(const QStringList &columns)
 {
-    const QString what = QStringLiteral("the item \"%1\"").arg(m_loadedTitle);
+    const QString what = tr("the item \"%1\"").arg(m_loadedTitle);
     switch (
         prompter().changedMeanwhile(changedMeanwhileText(what, ItemEditing::fieldWords(columns)))) {
     case Prompter::Conflict::Cancel:
@@ -517,10 +516,10 @@ ItemEditing::EditedTexts CDatabaseDlg::editedTexts() const
 
 bool CDatabaseDlg::offerSaveAsNew()
 {
-    if (prompter().question(QStringLiteral("\"") + m_loadedTitle +
-                                QStringLiteral("\" no longer exists: it has been deleted, perhaps "
-                                               "by another copy of the program. Nothing was "
-                                               "saved.\n\nSave your text as a new item?"),
+    if (prompter().question(tr("\"%1\" no longer exists: it has been deleted, perhaps "
+                               "by another copy of the program. Nothing was "
+                               "saved.\n\nSave your text as a new item?")
+                                .arg(m_loadedTitle),
                             Prompter::Answer::Yes) != Prompter::Answer::Yes) {
         return false;
     }
@@ -549,9 +548,9 @@ void CDatabaseDlg::OnNew()
         const CConfigSet &config = m_doc.configSet();
         const int filter = m_filter > ItemFilters::kAll ? m_filter : kSongsFilter;
         const int layout = ItemFilters::newItemLayout(config, filter);
-        if (prompter().question(QStringLiteral("Save current settings as new ") +
-                                    ItemFilters::newItemWord(filter) + QStringLiteral("?"),
-                                Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+        if (prompter().question(
+                tr("Save current settings as new %1?").arg(ItemFilters::newItemWord(filter)),
+                Prompter::Answer::Yes) != Prompter::Answer::Yes) {
             return;
         }
         bool ok = false;
@@ -697,7 +696,7 @@ void CDatabaseDlg::OnInsert()
         m_symbolPos = m_symbolList.isEmpty() ? -1 : 0;
     }
     if (m_symbolPos < 0) {
-        prompter().message(QStringLiteral("No symbols to insert"));
+        prompter().message(tr("No symbols to insert"));
         return;
     }
     const QString symbol = m_symbol->text();

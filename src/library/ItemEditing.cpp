@@ -7,6 +7,7 @@
 #include "store/ItemCodes.h"
 #include "store/ItemsSet.h"
 #include "store/ScheduleItemSet.h"
+#include <QCoreApplication>
 
 namespace ItemEditing {
 
@@ -95,26 +96,26 @@ QStringList differingColumns(const ItemSnapshot &a, const ItemSnapshot &b)
 QStringList fieldWords(const QStringList &columns)
 {
     static const std::pair<const char *, const char *> kWords[] = {
-        {"Title", "the title"},
-        {"Heading1", "the heading"},
-        {"Heading2", "the second heading"},
-        {"Field1", "the words"},
-        {"Field2", "the second text"},
-        {"Type", "the layout"},
-        {"Subtype", "the kind"},
-        {"Background", "the background colour"},
-        {"Foreground", "the text colour"},
-        {"Foreground2", "the alternative colour"},
-        {"VPD", "the VPD"},
-        {"Heading2_alt", "the alternative heading"},
-        {"Transpose", "the transposition"},
-        {"PreferFlats", "the choice of flats or sharps"},
-        {"FileName", "the file name"},
-        {"Flag1", "the flags"},
-        {"Flag2", "the flags"},
-        {"Flag3", "the flags"},
-        {"Flag4", "the flags"},
-        {"BPM", "the tempo"}};
+        {"Title", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the title")},
+        {"Heading1", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the heading")},
+        {"Heading2", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the second heading")},
+        {"Field1", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the words")},
+        {"Field2", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the second text")},
+        {"Type", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the layout")},
+        {"Subtype", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the kind")},
+        {"Background", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the background colour")},
+        {"Foreground", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the text colour")},
+        {"Foreground2", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the alternative colour")},
+        {"VPD", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the VPD")},
+        {"Heading2_alt", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the alternative heading")},
+        {"Transpose", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the transposition")},
+        {"PreferFlats", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the choice of flats or sharps")},
+        {"FileName", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the file name")},
+        {"Flag1", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the flags")},
+        {"Flag2", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the flags")},
+        {"Flag3", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the flags")},
+        {"Flag4", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the flags")},
+        {"BPM", QT_TRANSLATE_NOOP("ChangedMeanwhile", "the tempo")}};
     return columnWords(columns, kWords);
 }
 
@@ -223,7 +224,7 @@ QString usageReport(CVesperonDoc &doc, int itemId)
 {
     CScheduleItemSet &entries = doc.scheduleItemSet();
     entries.Query(QStringLiteral("[Item ID]=%1").arg(itemId), QStringLiteral("ID DESC"));
-    QString text = QStringLiteral("Item used in:");
+    QString text = QCoreApplication::translate("ItemEditing", "Item used in:");
     for (; !entries.IsEOF(); entries.MoveNext()) {
         text += QLatin1Char('\n') + doc.ScheduleName(entries.m_Schedule_ID);
     }

@@ -6,6 +6,7 @@
 #include "store/ItemsSet.h"
 #include "store/VPDSet.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace ItemProperties {
@@ -89,8 +90,10 @@ bool write(CVesperonDoc &doc, const Values &values)
         }
     }
     if (!vpdFound) {
-        prompter().message(QStringLiteral("Error - failed to re-find VPD name - not changed"),
-                           Prompter::Icon::Error);
+        prompter().message(
+            QCoreApplication::translate("ItemProperties",
+                                        "Error - failed to re-find VPD name - not changed"),
+            Prompter::Icon::Error);
     }
 
     bool changed = false;
@@ -121,8 +124,10 @@ bool write(CVesperonDoc &doc, const Values &values)
 
     if (transposeChanged) {
         prompter().message(
-            QStringLiteral("WARNING - transpose has been altered. This does not affect schedules "
-                           "with this item in it - those transpose values remain unaltered."),
+            QCoreApplication::translate(
+                "ItemProperties",
+                "WARNING - transpose has been altered. This does not affect schedules "
+                "with this item in it - those transpose values remain unaltered."),
             Prompter::Icon::Warning);
     }
     return true;

@@ -10,6 +10,7 @@
 #include "store/DatabaseError.h"
 #include "store/ItemsSet.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 bool RunItemProperties(CVesperonDoc &doc, QWidget *parent)
@@ -55,7 +56,8 @@ bool RunItemProperties(CVesperonDoc &doc, QWidget *parent)
         if (!ran || !chosen) {
             return saved;
         }
-        const QString what = QStringLiteral("the item \"%1\"").arg(title);
+        const QString what =
+            QCoreApplication::translate("ItemProperties", "the item \"%1\"").arg(title);
         const Prompter::Conflict choice = prompter().changedMeanwhile(
             changedMeanwhileText(what, ItemEditing::fieldWords(changed)));
         if (choice == Prompter::Conflict::Cancel) {
@@ -68,7 +70,9 @@ bool RunItemProperties(CVesperonDoc &doc, QWidget *parent)
             return false;
         }
         if (!found) {
-            prompter().message(QStringLiteral("\"%1\" is no longer in this list.").arg(title));
+            prompter().message(
+                QCoreApplication::translate("ItemProperties", "\"%1\" is no longer in this list.")
+                    .arg(title));
             return true;
         }
         loaded = ItemEditing::snapshotOf(items);

@@ -11,12 +11,12 @@
 CItemTitleDlg::CItemTitleDlg(QWidget *parent)
     : QDialog(parent), m_edit(MakeControl<QLineEdit>(Control::TitleEdit, this))
 {
-    setWindowTitle(QStringLiteral("Title for Item"));
+    setWindowTitle(tr("Title for Item"));
     m_edit->setMaxLength(ItemProperties::kMaxTitle);
 
     auto *ok = MakeControl<QPushButton>(Control::Ok, QStringLiteral("OK"), this);
     ok->setDefault(true);
-    auto *cancel = MakeControl<QPushButton>(Control::Cancel, QStringLiteral("Cancel"), this);
+    auto *cancel = MakeControl<QPushButton>(Control::Cancel, tr("Cancel"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -38,45 +38,45 @@ CPropertiesDlg::CPropertiesDlg(CVesperonDoc &doc, QWidget *parent)
       m_foreground2(makeList(this, Control::Foreground2Combo)),
       m_transpose(MakeControl<QLineEdit>(Control::TransposeEdit, this)),
       m_kind(makeList(this, Control::KindCombo)),
-      m_preferFlats(MakeControl<QCheckBox>(Control::PreferFlatsCheck,
-                                           QStringLiteral("Prefer Flats to Sharps"), this)),
+      m_preferFlats(
+          MakeControl<QCheckBox>(Control::PreferFlatsCheck, tr("Prefer Flats to Sharps"), this)),
       m_layout(makeList(this, Control::LayoutCombo)), m_vpd(makeList(this, Control::VpdCombo)),
       m_bpm(MakeControl<QLineEdit>(Control::TempoEdit, this))
 {
-    setWindowTitle(QStringLiteral("Properties"));
+    setWindowTitle(tr("Properties"));
     m_preferFlats->setLayoutDirection(Qt::RightToLeft); // its text on the left
     m_name->setMaxLength(ItemProperties::kMaxTitle);
 
-    auto *save = MakeControl<QPushButton>(Control::Save, QStringLiteral("Save"), this);
+    auto *save = MakeControl<QPushButton>(Control::Save, tr("Save"), this);
     save->setDefault(true);
-    auto *cancel = MakeControl<QPushButton>(Control::Cancel, QStringLiteral("Cancel"), this);
+    auto *cancel = MakeControl<QPushButton>(Control::Cancel, tr("Cancel"), this);
     connect(save, &QPushButton::clicked, this, &CPropertiesDlg::onSave);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *grid = new QGridLayout;
     auto label = [&](const char *text, QWidget *buddy, int row, int column) {
-        auto *l = new QLabel(QString::fromLatin1(text), this);
+        auto *l = new QLabel(CPropertiesDlg::tr(text), this);
         l->setBuddy(buddy);
         grid->addWidget(l, row, column);
     };
-    label("Name", m_name, 0, 0);
+    label(QT_TR_NOOP("Name"), m_name, 0, 0);
     grid->addWidget(m_name, 0, 1, 1, 3);
-    label("Colours", m_foreground, 1, 0);
+    label(QT_TR_NOOP("Colours"), m_foreground, 1, 0);
     grid->addWidget(m_foreground, 1, 1);
-    label("on", m_background, 1, 2);
+    label(QT_TR_NOOP("on"), m_background, 1, 2);
     grid->addWidget(m_background, 1, 3);
-    label("Alternative", m_foreground2, 2, 0);
+    label(QT_TR_NOOP("Alternative"), m_foreground2, 2, 0);
     grid->addWidget(m_foreground2, 2, 1);
-    label("Transpose", m_transpose, 2, 2);
+    label(QT_TR_NOOP("Transpose"), m_transpose, 2, 2);
     grid->addWidget(m_transpose, 2, 3);
-    label("Type", m_kind, 3, 0);
+    label(QT_TR_NOOP("Type"), m_kind, 3, 0);
     grid->addWidget(m_kind, 3, 1);
     grid->addWidget(m_preferFlats, 3, 2, 1, 2, Qt::AlignLeft);
-    label("Layout", m_layout, 4, 0);
+    label(QT_TR_NOOP("Layout"), m_layout, 4, 0);
     grid->addWidget(m_layout, 4, 1, 1, 3);
-    label("VPD", m_vpd, 5, 0);
+    label(QT_TR_NOOP("VPD"), m_vpd, 5, 0);
     grid->addWidget(m_vpd, 5, 1);
-    label("BPM (song start)", m_bpm, 5, 2);
+    label(QT_TR_NOOP("BPM (song start)"), m_bpm, 5, 2);
     grid->addWidget(m_bpm, 5, 3);
     grid->setColumnStretch(1, 1);
 

@@ -6,6 +6,7 @@
 #include "playerfile/PlayerFileWriter.h"
 #include "prompter/Prompter.h"
 #include "widgets/FileDialogUi.h"
+#include <QCoreApplication>
 
 using namespace PlayerFileFormat;
 
@@ -13,7 +14,8 @@ namespace {
 FileDialogRequest playerFileRequest(bool save, const QString &proposed)
 {
     FileDialogRequest r;
-    r.title = save ? QStringLiteral("Export for player") : QStringLiteral("Import player");
+    r.title = save ? QCoreApplication::translate("PlayerFileCommands", "Export for player")
+                   : QCoreApplication::translate("PlayerFileCommands", "Import player");
     r.save = save;
     r.filter = kFilter;
     r.suffix = kExtension;

@@ -5,6 +5,7 @@
 #include "prompter/Prompter.h"
 #include "store/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,15 +17,18 @@ bool ImportPlayerFile(CVesperonDoc &doc, const QString &path)
     auto file = std::make_unique<QFile>();
     QString reason;
     if (!RegularFile::openForReading(*file, path, &reason)) {
-        prompter().message(QStringLiteral("The player file \"%1\" could not be opened:\n%2")
-                               .arg(QDir::toNativeSeparators(path), reason),
-                           Prompter::Icon::Error);
+        prompter().message(
+            QCoreApplication::translate("PlayerFileImport",
+                                        "The player file \"%1\" could not be opened:\n%2")
+                .arg(QDir::toNativeSeparators(path), reason),
+            Prompter::Icon::Error);
         return false;
     }
     auto reader = std::make_unique<CPlayerFileReader>(std::move(file));
     if (!reader->hasValidHeader()) {
         // The file shown so far, if any, stays the document's player file.
-        prompter().message(QStringLiteral("Not a valid VXP file"), Prompter::Icon::Error);
+        prompter().message(QCoreApplication::translate("PlayerFileImport", "Not a valid VXP file"),
+                           Prompter::Icon::Error);
         return false;
     }
     doc.setPlayerFileSource(std::move(reader));

@@ -9,6 +9,7 @@
 #include "store/ScheduleItemSet.h"
 #include "text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace PlayerFileFormat;
@@ -82,9 +83,11 @@ bool ExportPlayerFile(CVesperonDoc &doc, const QString &path)
     const QByteArray bytes = Windows1252::encodeTextMode(PlayerFileText(doc));
     QString why;
     if (!RegularFile::replaceWith(path, bytes, &why)) {
-        prompter().message(QStringLiteral("The player file \"%1\" could not be written:\n%2")
-                               .arg(QDir::toNativeSeparators(path), why),
-                           Prompter::Icon::Error);
+        prompter().message(
+            QCoreApplication::translate("PlayerFileWriter",
+                                        "The player file \"%1\" could not be written:\n%2")
+                .arg(QDir::toNativeSeparators(path), why),
+            Prompter::Icon::Error);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "prompter/QtPrompterUi.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,8 +74,10 @@ Prompter::Conflict QtPrompter::changedMeanwhile(const QString &text)
     QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text,
                     QMessageBox::NoButton, m_parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *theirs = box.addButton(QStringLiteral("Show theirs"), QMessageBox::RejectRole);
-    QPushButton *mine = box.addButton(QStringLiteral("Keep mine"), QMessageBox::AcceptRole);
+    QPushButton *theirs = box.addButton(QCoreApplication::translate("QtPrompter", "Show theirs"),
+                                        QMessageBox::RejectRole);
+    QPushButton *mine = box.addButton(QCoreApplication::translate("QtPrompter", "Keep mine"),
+                                      QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     // Enter must not overwrite someone else's work by accident.
     box.setDefaultButton(theirs);

@@ -20,10 +20,10 @@
 
 CRemoteDlg::CRemoteDlg(RemoteServer &server, QWidget *parent) : QDialog(parent), m_server(server)
 {
-    setWindowTitle(QStringLiteral("Remote and Stage"));
+    setWindowTitle(tr("Remote and Stage"));
     auto *layout = new QVBoxLayout(this);
 
-    m_on = new QCheckBox(QStringLiteral("&Remote and stage view on"), this);
+    m_on = new QCheckBox(tr("&Remote and stage view on"), this);
     m_on->setObjectName(QStringLiteral("on"));
     layout->addWidget(m_on);
 
@@ -31,17 +31,17 @@ CRemoteDlg::CRemoteDlg(RemoteServer &server, QWidget *parent) : QDialog(parent),
     m_port = new QSpinBox(this);
     m_port->setObjectName(QStringLiteral("port"));
     m_port->setRange(1024, 65535);
-    form->addRow(QStringLiteral("&Port:"), m_port);
-    m_thisPc = new QRadioButton(QStringLiteral("This &PC only"), this);
-    m_network = new QRadioButton(QStringLiteral("The local &network"), this);
+    form->addRow(tr("&Port:"), m_port);
+    m_thisPc = new QRadioButton(tr("This &PC only"), this);
+    m_network = new QRadioButton(tr("The local &network"), this);
     m_network->setObjectName(QStringLiteral("network"));
     auto *reach = new QHBoxLayout;
     reach->addWidget(m_thisPc);
     reach->addWidget(m_network);
     reach->addStretch();
-    form->addRow(QStringLiteral("Listen on:"), reach);
-    m_openStage = new QCheckBox(QStringLiteral("Stage view and lower third without a PIN (they "
-                                               "cannot control the show)"),
+    form->addRow(tr("Listen on:"), reach);
+    m_openStage = new QCheckBox(tr("Stage view and lower third without a PIN (they "
+                                   "cannot control the show)"),
                                 this);
     m_openStage->setObjectName(QStringLiteral("openStage"));
     form->addRow(QString(), m_openStage);
@@ -51,7 +51,7 @@ CRemoteDlg::CRemoteDlg(RemoteServer &server, QWidget *parent) : QDialog(parent),
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
 
-    auto *reachBox = new QGroupBox(QStringLiteral("On a phone or tablet"), this);
+    auto *reachBox = new QGroupBox(tr("On a phone or tablet"), this);
     auto *reachLayout = new QHBoxLayout(reachBox);
     m_qr = new QLabel(reachBox);
     m_qr->setObjectName(QStringLiteral("qr"));
@@ -73,17 +73,16 @@ CRemoteDlg::CRemoteDlg(RemoteServer &server, QWidget *parent) : QDialog(parent),
     reachLayout->addLayout(texts, 1);
     layout->addWidget(reachBox);
 
-    auto *devicesBox = new QGroupBox(QStringLiteral("Paired devices"), this);
+    auto *devicesBox = new QGroupBox(tr("Paired devices"), this);
     auto *devicesLayout = new QHBoxLayout(devicesBox);
     m_devices = new QTreeWidget(devicesBox);
     m_devices->setObjectName(QStringLiteral("devices"));
-    m_devices->setHeaderLabels(
-        {QStringLiteral("Device"), QStringLiteral("Address"), QStringLiteral("Connections")});
+    m_devices->setHeaderLabels({tr("Device"), tr("Address"), tr("Connections")});
     m_devices->setRootIsDecorated(false);
     m_devices->header()->setStretchLastSection(false);
     m_devices->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     devicesLayout->addWidget(m_devices);
-    m_drop = new QPushButton(QStringLiteral("&Drop"), devicesBox);
+    m_drop = new QPushButton(tr("&Drop"), devicesBox);
     m_drop->setObjectName(QStringLiteral("drop"));
     devicesLayout->addWidget(m_drop, 0, Qt::AlignTop);
     layout->addWidget(devicesBox);
@@ -167,17 +166,17 @@ void CRemoteDlg::showServer()
 {
     const bool on = m_server.isRunning();
     if (!on) {
-        m_status->setText(QStringLiteral("Off: no port is open."));
+        m_status->setText(tr("Off: no port is open."));
         m_addresses->clear();
         m_qr->clear();
         m_pin->clear();
     } else {
         const QStringList urls = m_server.addresses();
         m_status->setText(m_server.options().network
-                              ? QStringLiteral("On: phones on the church's network can open "
-                                               "these addresses.")
-                              : QStringLiteral("On for this PC only: choose the local network "
-                                               "for phones."));
+                              ? tr("On: phones on the church's network can open "
+                                   "these addresses.")
+                              : tr("On for this PC only: choose the local network "
+                                   "for phones."));
         QStringList lines;
         for (const QString &url : urls) {
             lines << url + QStringLiteral("remote   ") + url + QStringLiteral("stage");

@@ -179,7 +179,7 @@ bool RemoteServer::start(const Options &options, QString *error)
     const QHostAddress address = options.network ? QHostAddress::Any : QHostAddress::LocalHost;
     if (!tcp->listen(address, options.port)) {
         if (error) {
-            *error = QStringLiteral("The remote could not listen on port %1: %2")
+            *error = tr("The remote could not listen on port %1: %2")
                          .arg(options.port)
                          .arg(tcp->errorString());
         }

@@ -11,16 +11,16 @@
 #include <QVBoxLayout>
 
 CCopyScheduleDlg::CCopyScheduleDlg(QWidget *parent)
-    : QDialog(parent), m_check(new QCheckBox(QStringLiteral("Item names only"), this))
+    : QDialog(parent), m_check(new QCheckBox(tr("Item names only"), this))
 {
-    setWindowTitle(QStringLiteral("Copy Shedule"));
+    setWindowTitle(tr("Copy Shedule"));
     m_check->setObjectName(QStringLiteral("namesOnly"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("About to copy schedule to clipboard"), this));
+    layout->addWidget(new QLabel(tr("About to copy schedule to clipboard"), this));
     layout->addWidget(m_check);
     layout->addWidget(buttons);
 }
@@ -46,9 +46,9 @@ void CopyScheduleToClipboard(CVesperonDoc &doc, const QStringList &entries, QWid
         // Built before the clipboard is touched: a failed lookup leaves it as it was.
         const QString text = ScheduleClipboardText(doc, entries, dlg.namesOnly());
         if (!PutTextOnClipboard(text)) {
-            prompter().message(QStringLiteral("failed to open clipboard"));
+            prompter().message(CCopyScheduleDlg::tr("failed to open clipboard"));
             return;
         }
-        prompter().message(QStringLiteral("Schedule list copied to clipboard"));
+        prompter().message(CCopyScheduleDlg::tr("Schedule list copied to clipboard"));
     });
 }

@@ -8,6 +8,7 @@
 #include "store/ScheduleItemSet.h"
 #include "store/ScheduleSet.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -100,16 +101,16 @@ QStringList differences(EntryKeys loaded, EntryKeys stored)
     const std::vector<int> loadedIds = itemsOf(loaded), storedIds = itemsOf(stored);
     if (!std::is_permutation(loadedIds.begin(), loadedIds.end(), storedIds.begin(),
                              storedIds.end())) {
-        return {QStringLiteral("the items")};
+        return {QCoreApplication::translate("ScheduleContent", "the items")};
     }
     QStringList parts;
     if (loadedIds != storedIds) {
-        parts << QStringLiteral("the order of the items");
+        parts << QCoreApplication::translate("ScheduleContent", "the order of the items");
     }
     std::sort(loaded.begin(), loaded.end());
     std::sort(stored.begin(), stored.end());
     if (loaded != stored) {
-        parts << QStringLiteral("the transpositions");
+        parts << QCoreApplication::translate("ScheduleContent", "the transpositions");
     }
     return parts;
 }

@@ -36,7 +36,7 @@ constexpr int kMaxTranspose = kNoTranspose;
 CScheduleManagerDlg::CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent)
     : QDialog(parent), m_doc(doc)
 {
-    setWindowTitle(QStringLiteral("Schedule Manager"));
+    setWindowTitle(tr("Schedule Manager"));
     setObjectName(QStringLiteral("CScheduleManagerDlg"));
     // Modal to the main window only: a running show keeps its keys.
     if (parent) {
@@ -53,36 +53,36 @@ CScheduleManagerDlg::CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent)
     m_content = list(Control::ContentList);
     m_library = list(Control::LibraryList);
     auto button = [this](const char *text, Control id) {
-        auto *b = MakeControl<QPushButton>(id, QString::fromLatin1(text), this);
+        auto *b = MakeControl<QPushButton>(id, CScheduleManagerDlg::tr(text), this);
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton *add = button("Add", Control::Add);
-    QPushButton *remove = button("Remove", Control::Remove);
-    QPushButton *up = button("Move up", Control::MoveUp);
-    QPushButton *down = button("Move down", Control::MoveDown);
-    QPushButton *done = button("Done", Control::Done);
-    m_save = button("Save", Control::Save);
-    QPushButton *create = button("New", Control::New);
-    QPushButton *clear = button("Clear", Control::Clear);
-    QPushButton *rename = button("Rename", Control::Rename);
-    QPushButton *del = button("Delete", Control::Delete);
-    QPushButton *copy = button("Copy", Control::Copy);
+    QPushButton *add = button(QT_TR_NOOP("Add"), Control::Add);
+    QPushButton *remove = button(QT_TR_NOOP("Remove"), Control::Remove);
+    QPushButton *up = button(QT_TR_NOOP("Move up"), Control::MoveUp);
+    QPushButton *down = button(QT_TR_NOOP("Move down"), Control::MoveDown);
+    QPushButton *done = button(QT_TR_NOOP("Done"), Control::Done);
+    m_save = button(QT_TR_NOOP("Save"), Control::Save);
+    QPushButton *create = button(QT_TR_NOOP("New"), Control::New);
+    QPushButton *clear = button(QT_TR_NOOP("Clear"), Control::Clear);
+    QPushButton *rename = button(QT_TR_NOOP("Rename"), Control::Rename);
+    QPushButton *del = button(QT_TR_NOOP("Delete"), Control::Delete);
+    QPushButton *copy = button(QT_TR_NOOP("Copy"), Control::Copy);
     m_transpose = MakeControl<QLineEdit>(Control::TransposeEdit, this);
     m_transpose->setMaximumWidth(80);
     m_vpds = MakeControl<QComboBox>(Control::VpdCombo, this);
 
     auto *scheduleColumn = new QVBoxLayout;
-    scheduleColumn->addWidget(new QLabel(QStringLiteral("Schedules"), this));
+    scheduleColumn->addWidget(new QLabel(tr("Schedules"), this));
     scheduleColumn->addWidget(m_schedules, 1);
     for (QPushButton *b : {m_save, create, clear, rename, del, copy, done}) {
         scheduleColumn->addWidget(b);
     }
     auto *contentColumn = new QVBoxLayout;
-    contentColumn->addWidget(new QLabel(QStringLiteral("Content"), this));
+    contentColumn->addWidget(new QLabel(tr("Content"), this));
     contentColumn->addWidget(m_content, 1);
     auto *transposeRow = new QHBoxLayout;
-    transposeRow->addWidget(new QLabel(QStringLiteral("Transpose (999=none)"), this));
+    transposeRow->addWidget(new QLabel(tr("Transpose (999=none)"), this));
     transposeRow->addWidget(m_transpose);
     transposeRow->addStretch();
     contentColumn->addLayout(transposeRow);
@@ -283,9 +283,9 @@ bool CScheduleManagerDlg::confirmLeaving()
     if (row < 0 && m_content->count() == 0) {
         return true; // nothing that a new schedule would hold
     }
-    const QString question =
-        row >= 0 ? QStringLiteral("Save the changes to %1?").arg(m_schedules->item(row)->text())
-                 : QStringLiteral("Save the changes to a new schedule?");
+    const QString question = row >= 0
+                                 ? tr("Save the changes to %1?").arg(m_schedules->item(row)->text())
+                                 : tr("Save the changes to a new schedule?");
     switch (prompter().questionWithCancel(question, Prompter::Answer::Yes)) {
     case Prompter::Answer::Yes:
         return row >= 0 ? writeInto(row) : saveAsNew(QString());
@@ -322,8 +322,7 @@ bool CScheduleManagerDlg::writeInto(int row)
         case WriteOutcome::ChangedMeanwhile:
             break;
         }
-        const QString what =
-            QStringLiteral("the schedule \"%1\"").arg(m_schedules->item(row)->text());
+        const QString what = tr("the schedule \"%1\"").arg(m_schedules->item(row)->text());
         switch (prompter().changedMeanwhile(changedMeanwhileText(what, changed))) {
         case Prompter::Conflict::Cancel:
             return false;
@@ -353,7 +352,7 @@ bool CScheduleManagerDlg::saveAsNew(const QString &name)
         return false;
     }
     if (id == 0) {
-        prompter().message(QStringLiteral("Error - could not re-find schedule"));
+        prompter().message(tr("Error - could not re-find schedule"));
         return false;
     }
     selectScheduleRow(rowOfSchedule(id));
@@ -367,7 +366,7 @@ bool CScheduleManagerDlg::scheduleGone(int row, const QString &newName,
 {
     const QString name = m_schedules->item(row)->text();
     prompter().message(
-        QStringLiteral("The schedule \"%1\" no longer exists: it was deleted elsewhere.").arg(name),
+        tr("The schedule \"%1\" no longer exists: it was deleted elsewhere.").arg(name),
         Prompter::Icon::Warning);
     {
         const QSignalBlocker blocker(m_schedules);
@@ -375,7 +374,7 @@ bool CScheduleManagerDlg::scheduleGone(int row, const QString &newName,
         m_schedules->clearSelection();
     }
     m_shownSchedule = 0;
-    if (prompter().question(QStringLiteral("Save the list as a new schedule?"), offerDefault) ==
+    if (prompter().question(tr("Save the list as a new schedule?"), offerDefault) ==
             Prompter::Answer::Yes &&
         saveAsNew(newName)) {
         return true;
@@ -497,9 +496,8 @@ void CScheduleManagerDlg::OnSave()
         return;
     }
     const QString name = m_schedules->item(row)->text();
-    if (prompter().question(QStringLiteral("Save current settings as ") + name +
-                                QStringLiteral("?"),
-                            Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+    if (prompter().question(tr("Save current settings as %1?").arg(name), Prompter::Answer::Yes) !=
+        Prompter::Answer::Yes) {
         return;
     }
     // The list stays: it is what the schedule now holds.
@@ -511,8 +509,8 @@ void CScheduleManagerDlg::OnNew()
     if (!takeEditValue()) {
         return;
     }
-    if (prompter().question(QStringLiteral("Save current settings as new schedule?"),
-                            Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+    if (prompter().question(tr("Save current settings as new schedule?"), Prompter::Answer::Yes) !=
+        Prompter::Answer::Yes) {
         return;
     }
     CScheduleNameDlg nameDlg(this);
@@ -525,7 +523,7 @@ void CScheduleManagerDlg::OnNew()
         }
         fillSchedules();
         if (id == 0) {
-            prompter().message(QStringLiteral("Error - could not re-find schedule"));
+            prompter().message(tr("Error - could not re-find schedule"));
         }
         clearContent();
         m_shownSchedule = 0;
@@ -565,7 +563,7 @@ void CScheduleManagerDlg::OnDelete()
     if (row < 0) {
         return;
     }
-    if (prompter().question(QStringLiteral("Delete - are you sure?"), Prompter::Answer::No) !=
+    if (prompter().question(tr("Delete - are you sure?"), Prompter::Answer::No) !=
         Prompter::Answer::Yes) {
         return;
     }

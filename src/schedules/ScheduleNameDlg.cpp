@@ -7,7 +7,7 @@
 
 CScheduleNameDlg::CScheduleNameDlg(QWidget *parent) : QDialog(parent), m_edit(new QLineEdit(this))
 {
-    setWindowTitle(QStringLiteral("Schedule Name"));
+    setWindowTitle(tr("Schedule Name"));
     m_edit->setObjectName(QStringLiteral("name"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

@@ -13,10 +13,10 @@
 
 CSelectScheduleDlg::CSelectScheduleDlg(CVesperonDoc &doc, ScheduleOrder order, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_order(order), m_list(new QListWidget(this)),
-      m_alphabetic(new QRadioButton(QStringLiteral("Alphabetic"), this)),
-      m_recent(new QRadioButton(QStringLiteral("Recent Add'n"), this))
+      m_alphabetic(new QRadioButton(tr("Alphabetic"), this)),
+      m_recent(new QRadioButton(tr("Recent Add'n"), this))
 {
-    setWindowTitle(QStringLiteral("Select Schedule"));
+    setWindowTitle(tr("Select Schedule"));
     m_list->setObjectName(QStringLiteral("schedules"));
     PrepareEntryList(*m_list);
     m_alphabetic->setObjectName(QStringLiteral("alphabetic"));

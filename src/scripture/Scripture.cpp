@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QCoreApplication>
 #include <listkey.h>
 #include <localemgr.h>
 #include <markupfiltmgr.h>
@@ -115,7 +116,8 @@ SWModule *findModule(const QString &nameOrAbbreviation, QString &error)
             return m;
         }
     }
-    error = QStringLiteral("There is no Bible translation \"%1\". Installed: %2.")
+    error = QCoreApplication::translate("Scripture",
+                                        "There is no Bible translation \"%1\". Installed: %2.")
                 .arg(wanted, installedList());
     return nullptr;
 }
@@ -128,7 +130,8 @@ bool dataPresent(const SWModule &module, QString &error)
     const QDir dir(path);
     if (path.isEmpty() || !dir.exists() ||
         dir.entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty()) {
-        error = QStringLiteral("The files of the Bible translation %1 are missing or damaged.")
+        error = QCoreApplication::translate(
+                    "Scripture", "The files of the Bible translation %1 are missing or damaged.")
                     .arg(utf8(module.getName()));
         return false;
     }
@@ -175,13 +178,14 @@ QString outsideBook(const VerseKey &k)
 {
     const QString book = utf8(k.getBookName());
     if (k.getChapter() < 1 || k.getChapter() > k.getChapterMax()) {
-        return QStringLiteral("%1 has no chapter %2 in this translation (it has %3).")
+        return QCoreApplication::translate("Scripture",
+                                           "%1 has no chapter %2 in this translation (it has %3).")
             .arg(book)
             .arg(k.getChapter())
             .arg(k.getChapterMax());
     }
     if (k.getVerse() < 1 || k.getVerse() > k.getVerseMax()) {
-        return QStringLiteral("%1 %2 has no verse %3 (it has %4).")
+        return QCoreApplication::translate("Scripture", "%1 %2 has no verse %3 (it has %4).")
             .arg(book)
             .arg(k.getChapter())
             .arg(k.getVerse())
@@ -309,16 +313,20 @@ Passage lookUp(const QString &bibleName, const QString &reference)
     }
     const QString typed = plainDashes(reference).simplified();
     if (typed.isEmpty()) {
-        p.error = QStringLiteral("Type a reference, such as John 3:16-18.");
+        p.error =
+            QCoreApplication::translate("Scripture", "Type a reference, such as John 3:16-18.");
         return p;
     }
     if (typed.size() > kMaxReference) {
-        p.error = QStringLiteral("A reference is at most %1 characters long.").arg(kMaxReference);
+        p.error =
+            QCoreApplication::translate("Scripture", "A reference is at most %1 characters long.")
+                .arg(kMaxReference);
         return p;
     }
     std::unique_ptr<VerseKey> parser(dynamic_cast<VerseKey *>(module->createKey()));
     if (!parser) {
-        p.error = QStringLiteral("%1 is not a Bible text.").arg(p.bible.name);
+        p.error =
+            QCoreApplication::translate("Scripture", "%1 is not a Bible text.").arg(p.bible.name);
         return p;
     }
     useModuleLocale(*parser, *module);
@@ -327,7 +335,8 @@ Passage lookUp(const QString &bibleName, const QString &reference)
     parser->setAutoNormalize(false);
     ListKey list = parser->parseVerseList(typed.toUtf8().constData(), parser->getText(), true);
     if (list.getCount() == 0) {
-        p.error = QStringLiteral("\"%1\" is not a Bible reference that %2 understands.")
+        p.error = QCoreApplication::translate(
+                      "Scripture", "\"%1\" is not a Bible reference that %2 understands.")
                       .arg(reference.trimmed(), p.bible.abbreviation);
         return p;
     }
@@ -336,7 +345,8 @@ Passage lookUp(const QString &bibleName, const QString &reference)
     for (int i = 0; i < list.getCount(); ++i) {
         const VerseKey *element = dynamic_cast<const VerseKey *>(list.getElement(i));
         if (!element) {
-            p.error = QStringLiteral("\"%1\" is not a Bible reference.").arg(reference.trimmed());
+            p.error = QCoreApplication::translate("Scripture", "\"%1\" is not a Bible reference.")
+                          .arg(reference.trimmed());
             return p;
         }
         // The bounds are read at once into keys of their own: SWORD hands
@@ -353,12 +363,13 @@ Passage lookUp(const QString &bibleName, const QString &reference)
             }
         }
         if (placeOf(*s.to) < placeOf(*s.from)) {
-            p.error = QStringLiteral("The range %1 %2:%3-%4:%5 runs backwards.")
-                          .arg(utf8(s.from->getBookName()))
-                          .arg(s.from->getChapter())
-                          .arg(s.from->getVerse())
-                          .arg(s.to->getChapter())
-                          .arg(s.to->getVerse());
+            p.error =
+                QCoreApplication::translate("Scripture", "The range %1 %2:%3-%4:%5 runs backwards.")
+                    .arg(utf8(s.from->getBookName()))
+                    .arg(s.from->getChapter())
+                    .arg(s.from->getVerse())
+                    .arg(s.to->getChapter())
+                    .arg(s.to->getVerse());
             return p;
         }
         spans.push_back(std::move(s));
@@ -377,8 +388,9 @@ Passage lookUp(const QString &bibleName, const QString &reference)
         const Place last = placeOf(*s.to);
         while (!k->popError() && placeOf(*k) <= last) {
             if (++count > kMaxVerses) {
-                p.error = QStringLiteral("The passage has more than %1 verses; choose a shorter "
-                                         "one.")
+                p.error = QCoreApplication::translate(
+                              "Scripture", "The passage has more than %1 verses; choose a shorter "
+                                           "one.")
                               .arg(kMaxVerses);
                 p.verses.clear();
                 p.missing.clear();
@@ -402,8 +414,9 @@ Passage lookUp(const QString &bibleName, const QString &reference)
     }
     if (p.verses.empty()) {
         p.error = p.missing.isEmpty()
-                      ? QStringLiteral("\"%1\" names no verse.").arg(reference.trimmed())
-                      : QStringLiteral("%1 has none of the verses %2.")
+                      ? QCoreApplication::translate("Scripture", "\"%1\" names no verse.")
+                            .arg(reference.trimmed())
+                      : QCoreApplication::translate("Scripture", "%1 has none of the verses %2.")
                             .arg(p.bible.abbreviation, p.reference);
     }
     return p;
@@ -486,14 +499,15 @@ bool buildSearchIndex(const QString &bibleName, QString &error,
     }
     const QString folder = indexFolder(*module);
     if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("Cannot make the folder %1.").arg(folder);
+        error = QCoreApplication::translate("Scripture", "Cannot make the folder %1.").arg(folder);
         return false;
     }
     const IndexInCache cache(*module);
     if (module->createSearchFramework(&reportPercent,
                                       const_cast<std::function<void(int)> *>(&progress)) != 0 ||
         !indexPresent(*module)) {
-        error = QStringLiteral("The search index of %1 could not be made in %2.")
+        error = QCoreApplication::translate("Scripture",
+                                            "The search index of %1 could not be made in %2.")
                     .arg(utf8(module->getName()), folder);
         return false;
     }
@@ -514,11 +528,13 @@ SearchResult search(const QString &bibleName, const QString &words, SearchKind k
     }
     const QString wanted = words.simplified();
     if (wanted.isEmpty()) {
-        r.error = QStringLiteral("Type the words to search for.");
+        r.error = QCoreApplication::translate("Scripture", "Type the words to search for.");
         return r;
     }
     if (wanted.size() > kMaxReference) {
-        r.error = QStringLiteral("Search for at most %1 characters at a time.").arg(kMaxReference);
+        r.error =
+            QCoreApplication::translate("Scripture", "Search for at most %1 characters at a time.")
+                .arg(kMaxReference);
         return r;
     }
     // SWORD's own search, case-insensitive (REG_ICASE is 2): -4 asks its
@@ -531,7 +547,7 @@ SearchResult search(const QString &bibleName, const QString &words, SearchKind k
     if (indexPresent(*module)) {
         const QStringList terms = queryTerms(wanted);
         if (terms.isEmpty()) {
-            r.error = QStringLiteral("Type the words to search for.");
+            r.error = QCoreApplication::translate("Scripture", "Type the words to search for.");
             return r;
         }
         query =

@@ -34,16 +34,16 @@ constexpr int kTypingPauseMs = 300;
 CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_hooks(hooks)
 {
-    setWindowTitle(QStringLiteral("Scripture"));
+    setWindowTitle(tr("Scripture"));
 
     m_bible = new QComboBox(this);
     m_reference = new QLineEdit(this);
     m_reference->setPlaceholderText(QStringLiteral("John 3:16-18, Psalm 23, Romans 8:28, 31-39"));
-    m_numbers = new QCheckBox(QStringLiteral("&Verse numbers"), this);
+    m_numbers = new QCheckBox(tr("&Verse numbers"), this);
     m_numbers->setChecked(true);
     m_perScreen = new QComboBox(this);
-    m_perScreen->addItem(QStringLiteral("As many verses as fit a screen"));
-    m_perScreen->addItem(QStringLiteral("One verse a screen"));
+    m_perScreen->addItem(tr("As many verses as fit a screen"));
+    m_perScreen->addItem(tr("One verse a screen"));
     m_heading = new QLabel(this);
     QFont bold = m_heading->font();
     bold.setBold(true);
@@ -57,17 +57,17 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setStyleSheet(QStringLiteral("background: black"));
     m_previous = new QPushButton(QStringLiteral("<"), this);
-    m_previous->setToolTip(QStringLiteral("Previous screen"));
+    m_previous->setToolTip(tr("Previous screen"));
     m_next = new QPushButton(QStringLiteral(">"), this);
-    m_next->setToolTip(QStringLiteral("Next screen"));
+    m_next->setToolTip(tr("Next screen"));
     m_screenCount = new QLabel(this);
     m_schedule = new QComboBox(this);
-    m_addLibrary = new QPushButton(QStringLiteral("Add to &library"), this);
-    m_addSchedule = new QPushButton(QStringLiteral("Add to &schedule"), this);
+    m_addLibrary = new QPushButton(tr("Add to &library"), this);
+    m_addSchedule = new QPushButton(tr("Add to &schedule"), this);
     m_words = new QLineEdit(this);
-    m_words->setPlaceholderText(QStringLiteral("Words to find"));
-    m_phrase = new QCheckBox(QStringLiteral("As a &phrase"), this);
-    auto *searchButton = new QPushButton(QStringLiteral("S&earch"), this);
+    m_words->setPlaceholderText(tr("Words to find"));
+    m_phrase = new QCheckBox(tr("As a &phrase"), this);
+    auto *searchButton = new QPushButton(tr("S&earch"), this);
     m_hits = new QListWidget(this);
     m_hits->setMinimumWidth(360);
     m_typing = new QTimer(this);
@@ -75,8 +75,8 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
     m_typing->setInterval(kTypingPauseMs);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Translation:"), m_bible);
-    form->addRow(QStringLiteral("&Reference:"), m_reference);
+    form->addRow(tr("&Translation:"), m_bible);
+    form->addRow(tr("&Reference:"), m_reference);
     auto *options = new QHBoxLayout;
     options->addWidget(m_numbers);
     options->addWidget(m_perScreen);
@@ -89,7 +89,7 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
     stepper->addWidget(m_next);
 
     auto *scheduleRow = new QHBoxLayout;
-    scheduleRow->addWidget(new QLabel(QStringLiteral("Sc&hedule:"), this));
+    scheduleRow->addWidget(new QLabel(tr("Sc&hedule:"), this));
     scheduleRow->addWidget(m_schedule, 1);
     qobject_cast<QLabel *>(scheduleRow->itemAt(0)->widget())->setBuddy(m_schedule);
 
@@ -102,7 +102,7 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
     left->addStretch();
     left->addLayout(scheduleRow);
 
-    auto *search = new QGroupBox(QStringLiteral("Search the translation"), this);
+    auto *search = new QGroupBox(tr("Search the translation"), this);
     auto *searchLayout = new QVBoxLayout(search);
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(m_words, 1);
@@ -168,7 +168,7 @@ void CScriptureDlg::fillBibles()
     const int last = m_bible->findData(AppSettings().value(kBibleKey).toString());
     m_bible->setCurrentIndex(last >= 0 ? last : 0);
     if (m_bible->count() == 0) {
-        m_status->setText(QStringLiteral("No Bible translation is installed."));
+        m_status->setText(tr("No Bible translation is installed."));
     }
 }
 
@@ -270,12 +270,12 @@ QString CScriptureDlg::statusText() const
     const auto count = [](qsizetype n, const char *one, const char *many) {
         return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
     };
-    QString text = QStringLiteral("%1 on %2.")
+    QString text = tr("%1 on %2.")
                        .arg(count(qsizetype(m_passage.verses.size()), "verse", "verses"),
                             count(m_screens.size(), "screen", "screens"));
     if (!m_passage.missing.isEmpty()) {
         text +=
-            QStringLiteral(" %1 lacks %2; left out.")
+            tr(" %1 lacks %2; left out.")
                 .arg(m_passage.bible.abbreviation, m_passage.missing.join(QStringLiteral(", ")));
     }
     return text;
@@ -303,8 +303,7 @@ void CScriptureDlg::updatePreview()
     runGuarded(
         [&] { image = m_hooks.preview(m_passage.heading(), m_screens, m_shown, kPreviewSize); });
     m_preview->setPixmap(QPixmap::fromImage(image));
-    m_screenCount->setText(
-        QStringLiteral("Screen %1 of %2").arg(m_shown + 1).arg(m_screens.size()));
+    m_screenCount->setText(tr("Screen %1 of %2").arg(m_shown + 1).arg(m_screens.size()));
 }
 
 void CScriptureDlg::updateButtons()
@@ -319,14 +318,13 @@ void CScriptureDlg::updateButtons()
 int CScriptureDlg::addToLibrary(bool toSchedule)
 {
     if (!m_passage.ok() || m_screens.isEmpty()) {
-        prompter().message(m_passage.ok() ? QStringLiteral("Look up a passage first.")
-                                          : m_passage.error,
+        prompter().message(m_passage.ok() ? tr("Look up a passage first.") : m_passage.error,
                            Prompter::Icon::Warning);
         return 0;
     }
     const int scheduleId = toSchedule ? schedule() : 0;
     if (toSchedule && scheduleId == 0) {
-        prompter().message(QStringLiteral("Choose the schedule to add the passage to."),
+        prompter().message(tr("Choose the schedule to add the passage to."),
                            Prompter::Icon::Warning);
         return 0;
     }
@@ -336,9 +334,9 @@ int CScriptureDlg::addToLibrary(bool toSchedule)
         prompter().message(added.error, Prompter::Icon::Error);
         return 0;
     }
-    m_status->setText(toSchedule ? QStringLiteral("\"%1\" added to the library and to %2.")
+    m_status->setText(toSchedule ? tr("\"%1\" added to the library and to %2.")
                                        .arg(added.title, m_schedule->currentText())
-                                 : QStringLiteral("\"%1\" added to the library.").arg(added.title));
+                                 : tr("\"%1\" added to the library.").arg(added.title));
     m_doc.refreshViews();
     return added.itemId;
 }
@@ -350,7 +348,7 @@ void CScriptureDlg::searchWords(const QString &words, bool phrase)
     m_hits->clear();
     m_hitVerses.clear();
     if (words.trimmed().isEmpty()) {
-        m_status->setText(QStringLiteral("Type the words to search for."));
+        m_status->setText(tr("Type the words to search for."));
         return;
     }
     offerSearchIndex();
@@ -366,9 +364,8 @@ void CScriptureDlg::searchWords(const QString &words, bool phrase)
         item->setToolTip(QStringLiteral("<p>%1</p>").arg(v.text.toHtmlEscaped()));
         m_hits->addItem(item);
     }
-    m_status->setText(m_hitVerses.size() == 1
-                          ? QStringLiteral("1 verse found.")
-                          : QStringLiteral("%1 verses found.").arg(m_hitVerses.size()));
+    m_status->setText(m_hitVerses.size() == 1 ? tr("1 verse found.")
+                                              : tr("%1 verses found.").arg(m_hitVerses.size()));
 }
 
 void CScriptureDlg::offerSearchIndex()
@@ -377,19 +374,17 @@ void CScriptureDlg::offerSearchIndex()
     if (name.isEmpty() || m_indexDeclined.contains(name) || Scripture::hasSearchIndex(name)) {
         return;
     }
-    if (prompter().question(
-            QStringLiteral("Searching %1 takes seconds without its search index, and a few "
-                           "milliseconds with it. Making the index takes about half a minute, "
-                           "once.\n\nMake it now?")
-                .arg(m_bible->currentText()),
-            Prompter::Answer::Yes) != Prompter::Answer::Yes) {
+    if (prompter().question(tr("Searching %1 takes seconds without its search index, and a few "
+                               "milliseconds with it. Making the index takes about half a minute, "
+                               "once.\n\nMake it now?")
+                                .arg(m_bible->currentText()),
+                            Prompter::Answer::Yes) != Prompter::Answer::Yes) {
         // Not asked again in this dialog; the slow search still works.
         m_indexDeclined << name;
         return;
     }
-    QProgressDialog progress(
-        QStringLiteral("Making the search index of %1...").arg(m_bible->currentText()), QString(),
-        0, 100, this);
+    QProgressDialog progress(tr("Making the search index of %1...").arg(m_bible->currentText()),
+                             QString(), 0, 100, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     QString error;

@@ -9,6 +9,7 @@
 #include "store/ItemRows.h"
 #include "store/ItemsSet.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
@@ -60,7 +61,8 @@ int insertItem(CVesperonDoc &doc, const Passage &passage, const QStringList &scr
         run(doc, QStringLiteral("SELECT MAX([ID]) FROM [items] WHERE [VPD]=? AND [Title]=?"),
             {doc.selection().currentVPD, title});
     if (!q.next() || q.value(0).toInt() <= 0) {
-        throw DatabaseError(QStringLiteral("The new item cannot be found again."));
+        throw DatabaseError(
+            QCoreApplication::translate("ScriptureLibrary", "The new item cannot be found again."));
     }
     return q.value(0).toInt();
 }
@@ -86,7 +88,9 @@ AddResult addToLibrary(CVesperonDoc &doc, const Passage &passage, const QStringL
 {
     AddResult r;
     if (!passage.ok() || passage.verses.empty() || screens.isEmpty()) {
-        r.error = passage.ok() ? QStringLiteral("The passage has no verses.") : passage.error;
+        r.error = passage.ok() ? QCoreApplication::translate("ScriptureLibrary",
+                                                             "The passage has no verses.")
+                               : passage.error;
         return r;
     }
     CDatabase &db = doc.database();
@@ -95,8 +99,9 @@ AddResult addToLibrary(CVesperonDoc &doc, const Passage &passage, const QStringL
             QSqlQuery q = run(doc, QStringLiteral("SELECT [VPD] FROM [Schedules] WHERE [ID]=?"),
                               {scheduleId});
             if (!q.next() || q.value(0).toInt() != doc.selection().currentVPD) {
-                r.error =
-                    QStringLiteral("There is no schedule with ID %1 in this VPD.").arg(scheduleId);
+                r.error = QCoreApplication::translate(
+                              "ScriptureLibrary", "There is no schedule with ID %1 in this VPD.")
+                              .arg(scheduleId);
                 return r;
             }
         }

@@ -7,6 +7,7 @@
 #include "store/Database.h"
 #include "store/ItemCodes.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -197,7 +198,8 @@ bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request,
                      const RebuildProgress &progress)
 {
     if (request.phrase.isEmpty()) {
-        prompter().message(QStringLiteral("Please enter something to search for"));
+        prompter().message(
+            QCoreApplication::translate("PhraseSearch", "Please enter something to search for"));
         return false;
     }
     // A table that misses the latest chord sheets would hide them from a

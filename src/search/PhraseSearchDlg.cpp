@@ -16,17 +16,16 @@
 
 CPhraseSearchDlg::CPhraseSearchDlg(QWidget *parent)
     : QDialog(parent), m_phrase(new QLineEdit(this)),
-      m_onlyCurrentVPD(new QCheckBox(QStringLiteral("Search only in current VPD"), this)),
-      m_useTempTable(new QCheckBox(QStringLiteral("Use temporary search database"), this)),
-      m_rebuildTempTable(
-          new QCheckBox(QStringLiteral("Create new temporary search database"), this))
+      m_onlyCurrentVPD(new QCheckBox(tr("Search only in current VPD"), this)),
+      m_useTempTable(new QCheckBox(tr("Use temporary search database"), this)),
+      m_rebuildTempTable(new QCheckBox(tr("Create new temporary search database"), this))
 {
-    setWindowTitle(QStringLiteral("Phrase Search"));
+    setWindowTitle(tr("Phrase Search"));
     m_phrase->setObjectName(QStringLiteral("phrase"));
     m_onlyCurrentVPD->setObjectName(QStringLiteral("onlyCurrentVPD"));
     m_useTempTable->setObjectName(QStringLiteral("useTempTable"));
     m_rebuildTempTable->setObjectName(QStringLiteral("rebuildTempTable"));
-    auto *label = new QLabel(QStringLiteral("Phrase to search songs for"), this);
+    auto *label = new QLabel(tr("Phrase to search songs for"), this);
     label->setBuddy(m_phrase);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -95,7 +94,8 @@ void RunPhraseSearchCommand(CVesperonDoc &doc, QWidget *parent)
     RunPhraseSearch(doc, request, [&](int done, int total) {
         if (!progress) {
             progress = std::make_unique<QProgressDialog>(
-                QStringLiteral("Preparing the search database..."), QString(), 0, total, parent);
+                CPhraseSearchDlg::tr("Preparing the search database..."), QString(), 0, total,
+                parent);
             progress->setCancelButton(nullptr);
             progress->setWindowModality(Qt::WindowModal);
             progress->setMinimumDuration(kProgressAfterMs);

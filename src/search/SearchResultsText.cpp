@@ -8,6 +8,7 @@
 #include "store/VPDSet.h"
 #include "text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -90,10 +91,12 @@ bool OnSaveSearchResults(CVesperonDoc &doc)
     const QString path = QDir::current().absoluteFilePath(name);
     QString why;
     if (!SaveSearchResults(doc, path, &why)) {
-        prompter().message(QStringLiteral("%1 could not be written:\n%2").arg(path, why),
-                           Prompter::Icon::Error);
+        prompter().message(
+            QCoreApplication::translate("SearchResultsText", "%1 could not be written:\n%2")
+                .arg(path, why),
+            Prompter::Icon::Error);
         return false;
     }
-    prompter().message(QStringLiteral("%1 created").arg(name));
+    prompter().message(QCoreApplication::translate("SearchResultsText", "%1 created").arg(name));
     return true;
 }

@@ -21,7 +21,7 @@ CFullScreenWnd::CFullScreenWnd(QObject *keyTarget, QWidget *owner)
     setObjectName(QStringLiteral("CFullScreenWnd"));
     // Not shown on the window (it has no caption), but it names the show in
     // task switchers and to tools such as xdotool.
-    setWindowTitle(QStringLiteral("Vesperon show"));
+    setWindowTitle(tr("Vesperon show"));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);

@@ -12,7 +12,7 @@
 CGotoItemDlg::CGotoItemDlg(CVesperonDoc &doc, int currentSong, QWidget *parent)
     : QDialog(parent), m_list(new QListWidget(this))
 {
-    setWindowTitle(QStringLiteral("Goto Item"));
+    setWindowTitle(tr("Goto Item"));
     // The show waits for this choice: nothing else takes keys or clicks meanwhile.
     setWindowModality(Qt::ApplicationModal);
     m_list->setObjectName(QStringLiteral("items"));

@@ -6,6 +6,7 @@
 #include "store/RegularFile.h"
 #include "text/Windows1252.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 QString screenListDumpText(const ScreenList &list)
@@ -63,11 +64,13 @@ bool WriteDebugShowGo(CVesperonDoc &doc, const QString &path)
         Windows1252::encodeTextMode(screenListDumpText(doc.BuildSourceScreens()));
     if (QString why; !RegularFile::replaceWith(path, bytes, &why)) {
         // Report the failure instead of claiming the dump was written.
-        prompter().message(QStringLiteral("DebugShowGo.txt could not be written: %1").arg(why),
+        prompter().message(QCoreApplication::translate("ScreenListDump",
+                                                       "DebugShowGo.txt could not be written: %1")
+                               .arg(why),
                            Prompter::Icon::Error);
         return false;
     }
-    prompter().message(QStringLiteral("DebugShowGo.txt written"));
+    prompter().message(QCoreApplication::translate("ScreenListDump", "DebugShowGo.txt written"));
     return true;
 }
 

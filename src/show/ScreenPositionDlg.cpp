@@ -18,10 +18,10 @@
 
 CScreenPositionDlg::CScreenPositionDlg(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Display Screen Position"));
+    setWindowTitle(tr("Display Screen Position"));
 
-    m_fullScreen = new QRadioButton(QStringLiteral("Full Screen"), this);
-    m_customPosition = new QRadioButton(QStringLiteral("Custom Position"), this);
+    m_fullScreen = new QRadioButton(tr("Full Screen"), this);
+    m_customPosition = new QRadioButton(tr("Custom Position"), this);
     m_position = new QButtonGroup(this);
     m_position->addButton(m_fullScreen, 0);
     m_position->addButton(m_customPosition, 1);
@@ -36,12 +36,12 @@ CScreenPositionDlg::CScreenPositionDlg(QWidget *parent) : QDialog(parent)
     m_left = edit("left");
     m_bottom = edit("bottom");
     m_right = edit("right");
-    m_blankScreen = new QCheckBox(QStringLiteral("Blank rest of screen"), this);
+    m_blankScreen = new QCheckBox(tr("Blank rest of screen"), this);
 
-    m_startTest = new QPushButton(QStringLiteral("&Start Test"), this);
-    m_endTest = new QPushButton(QStringLiteral("&End Test"), this);
+    m_startTest = new QPushButton(tr("&Start Test"), this);
+    m_endTest = new QPushButton(tr("&End Test"), this);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     m_ok->setDefault(true);
     for (QPushButton *b : {m_startTest, m_endTest, m_cancel}) {
         b->setAutoDefault(false);
@@ -54,10 +54,10 @@ CScreenPositionDlg::CScreenPositionDlg(QWidget *parent) : QDialog(parent)
         rectangle->addWidget(l, row, column * 2);
         rectangle->addWidget(e, row, column * 2 + 1);
     };
-    labelled(0, 0, QStringLiteral("Top"), m_top);
-    labelled(0, 1, QStringLiteral("Left"), m_left);
-    labelled(1, 0, QStringLiteral("Bottom"), m_bottom);
-    labelled(1, 1, QStringLiteral("Right"), m_right);
+    labelled(0, 0, tr("Top"), m_top);
+    labelled(0, 1, tr("Left"), m_left);
+    labelled(1, 0, tr("Bottom"), m_bottom);
+    labelled(1, 1, tr("Right"), m_right);
 
     auto *choice = new QVBoxLayout;
     choice->addWidget(m_fullScreen);
@@ -157,7 +157,7 @@ void CScreenPositionDlg::OnStartTest()
     auto *wnd = new CFullScreenWnd(nullptr, this);
     if (!wnd->Create()) {
         delete wnd;
-        prompter().message(QStringLiteral("What window?"), Prompter::Icon::Error);
+        prompter().message(tr("What window?"), Prompter::Icon::Error);
         return;
     }
     // The custom rectangle, whatever the radio buttons say.

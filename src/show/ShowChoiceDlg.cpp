@@ -22,7 +22,7 @@ QChar accessKey(const QString &text)
 
 CShowChoiceDlg::CShowChoiceDlg(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("RClick"));
+    setWindowTitle(tr("RClick"));
     // The show waits for this choice: nothing else takes keys or clicks meanwhile.
     setWindowModality(Qt::ApplicationModal);
     new QVBoxLayout(this);

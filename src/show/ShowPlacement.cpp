@@ -2,6 +2,7 @@
 
 #include "store/ConfigSet.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -71,10 +72,11 @@ QString ShowDisplayNote(ShowDisplayState state)
     case ShowDisplayState::Shown:
         break;
     case ShowDisplayState::Hidden:
-        return QStringLiteral("Display hidden (Escape brings it back)");
+        return QCoreApplication::translate("ShowPlacement",
+                                           "Display hidden (Escape brings it back)");
     case ShowDisplayState::Disconnected:
-        return QStringLiteral(
-            "Projector disconnected \u2014 the show continues when it comes back");
+        return QCoreApplication::translate(
+            "ShowPlacement", "Projector disconnected \u2014 the show continues when it comes back");
     }
     return QString();
 }
@@ -144,7 +146,7 @@ void DrawScreenPositionTest(QPainter &painter, int w, int h)
 
     // The surface's defaults: the default font, black text on an opaque white
     // background, placed by its top-left corner.
-    const QString text = QStringLiteral("Press escape to see dialog");
+    const QString text = QCoreApplication::translate("ShowPlacement", "Press escape to see dialog");
     painter.setFont(QFont());
     const QFontMetrics metrics(painter.font(), painter.device());
     const QRect box(QPoint(w / 2, h / 2), QSize(metrics.horizontalAdvance(text), metrics.height()));

@@ -10,7 +10,7 @@
 CImportReportDlg::CImportReportDlg(const QString &report, QWidget *parent)
     : QDialog(parent), m_report(report)
 {
-    setWindowTitle(QStringLiteral("Import Songs"));
+    setWindowTitle(tr("Import Songs"));
     auto *text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("report"));
     text->setReadOnly(true);
@@ -19,7 +19,7 @@ CImportReportDlg::CImportReportDlg(const QString &report, QWidget *parent)
     text->setMinimumSize(560, 320);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    auto *copy = buttons->addButton(QStringLiteral("&Copy report"), QDialogButtonBox::ActionRole);
+    auto *copy = buttons->addButton(tr("&Copy report"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyReport"));
     // Copying must not close the report.
     copy->setAutoDefault(false);

@@ -31,18 +31,17 @@ const char *kSongFilter =
 
 CImportSongsDlg::CImportSongsDlg(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Import Songs"));
+    setWindowTitle(tr("Import Songs"));
     m_paths = new QListWidget(this);
     m_paths->setObjectName(QStringLiteral("paths"));
     m_paths->setMinimumSize(480, 200);
-    m_skip =
-        new QCheckBox(QStringLiteral("Skip songs whose title is in the library already"), this);
+    m_skip = new QCheckBox(tr("Skip songs whose title is in the library already"), this);
     m_skip->setObjectName(QStringLiteral("skipExisting"));
-    auto *files = new QPushButton(QStringLiteral("Add &files..."), this);
-    auto *folder = new QPushButton(QStringLiteral("Add f&older..."), this);
+    auto *files = new QPushButton(tr("Add &files..."), this);
+    auto *folder = new QPushButton(tr("Add f&older..."), this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setText(QStringLiteral("Import"));
+    m_ok->setText(tr("Import"));
     m_ok->setEnabled(false);
     connect(files, &QPushButton::clicked, this, &CImportSongsDlg::addFiles);
     connect(folder, &QPushButton::clicked, this, &CImportSongsDlg::addFolder);
@@ -55,9 +54,7 @@ CImportSongsDlg::CImportSongsDlg(QWidget *parent) : QDialog(parent)
     add->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QStringLiteral(
-            "ChordPro, OpenLyrics and plain text songs become items of the current VPD."),
-        this));
+        tr("ChordPro, OpenLyrics and plain text songs become items of the current VPD."), this));
     layout->addWidget(m_paths, 1);
     layout->addLayout(add);
     layout->addWidget(m_skip);
@@ -90,14 +87,13 @@ bool CImportSongsDlg::skipExisting() const
 
 void CImportSongsDlg::addFiles()
 {
-    addPaths(QFileDialog::getOpenFileNames(this, QStringLiteral("Import songs"), QString(),
+    addPaths(QFileDialog::getOpenFileNames(this, tr("Import songs"), QString(),
                                            QString::fromLatin1(kSongFilter)));
 }
 
 void CImportSongsDlg::addFolder()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QStringLiteral("Import a folder of songs"));
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Import a folder of songs"));
     if (!folder.isEmpty()) {
         addPaths({folder});
     }
@@ -112,7 +108,7 @@ void RunImportSongs(CVesperonDoc &doc, QWidget *parent, const QStringList &paths
     }
     const QStringList files = SongImport::collect(dlg.paths());
     if (files.isEmpty()) {
-        prompter().message(QStringLiteral("There are no song files to import there."));
+        prompter().message(CImportSongsDlg::tr("There are no song files to import there."));
         return;
     }
     SongImport::Options options;
@@ -120,9 +116,9 @@ void RunImportSongs(CVesperonDoc &doc, QWidget *parent, const QStringList &paths
 
     std::unique_ptr<QProgressDialog> progress;
     if (files.size() > kQuietImport && parent) {
-        progress = std::make_unique<QProgressDialog>(QStringLiteral("Importing songs..."),
-                                                     QStringLiteral("Cancel"), 0, int(files.size()),
-                                                     parent);
+        progress = std::make_unique<QProgressDialog>(CImportSongsDlg::tr("Importing songs..."),
+                                                     CImportSongsDlg::tr("Cancel"), 0,
+                                                     int(files.size()), parent);
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);
     }
@@ -148,13 +144,13 @@ void ExportItemAsSongFile(CVesperonDoc &doc, int itemId, QWidget *parent)
     runGuarded([&] {
         SongFile song;
         if (!SongImport::songOfItem(doc, itemId, song)) {
-            prompter().message(QStringLiteral("The item is no longer in the library."));
+            prompter().message(CImportSongsDlg::tr("The item is no longer in the library."));
             return;
         }
         FileDialogRequest request;
-        request.title = QStringLiteral("Export song");
+        request.title = CImportSongsDlg::tr("Export song");
         request.save = true;
-        request.filter = QStringLiteral("ChordPro (*.cho);;OpenLyrics (*.xml)");
+        request.filter = CImportSongsDlg::tr("ChordPro (*.cho);;OpenLyrics (*.xml)");
         request.suffix = QStringLiteral("cho");
         request.proposed = QString(song.title).replace(QLatin1Char('/'), QLatin1Char('-'));
         const QString path = AskForFile(parent, request);
@@ -166,9 +162,9 @@ void ExportItemAsSongFile(CVesperonDoc &doc, int itemId, QWidget *parent)
             openLyrics ? SongFiles::writeOpenLyrics(song) : SongFiles::writeChordPro(song);
         QString why;
         if (!RegularFile::replaceWith(path, bytes, &why)) {
-            prompter().message(
-                QStringLiteral("Cannot write %1:\n%2").arg(QDir::toNativeSeparators(path), why),
-                Prompter::Icon::Error);
+            prompter().message(CImportSongsDlg::tr("Cannot write %1:\n%2")
+                                   .arg(QDir::toNativeSeparators(path), why),
+                               Prompter::Icon::Error);
         }
     });
 }

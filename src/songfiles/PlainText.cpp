@@ -4,6 +4,7 @@
 #include "songfiles/SongText.h"
 
 #include "text/ChordText.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -98,7 +99,7 @@ SongParse SongFiles::parsePlainText(const QByteArray &bytes)
     }
     song.text = builder.text();
     if (song.text.isEmpty()) {
-        result.error = QStringLiteral("no words");
+        result.error = QCoreApplication::translate("PlainText", "no words");
         return result;
     }
     song.hasChords = song.hasChords || hasInlineChord(song.text);

@@ -11,6 +11,7 @@
 #include "store/RegularFile.h"
 #include "text/ChordTransposer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ bool readSongFile(const QString &path, QByteArray &bytes, QString &why)
     }
     bytes = file.read(SongFiles::kMaxFileBytes + 1);
     if (bytes.size() > SongFiles::kMaxFileBytes) {
-        why = QStringLiteral("file too large");
+        why = QCoreApplication::translate("SongImport", "file too large");
         return false;
     }
     return true;
@@ -74,7 +75,8 @@ public:
         o.unknownDirectives = parsed.song.unknownDirectives;
         const QString title = titleFor(parsed.song.title.left(kMaxTitle));
         if (title.isEmpty()) {
-            o.reason = QStringLiteral("a song of this title is in the library already");
+            o.reason = QCoreApplication::translate(
+                "SongImport", "a song of this title is in the library already");
             o.existing = true;
             return o;
         }
@@ -181,11 +183,14 @@ private:
 QString Outcome::reportLine() const
 {
     if (!imported) {
-        return QStringLiteral("%1: skipped: %2").arg(QDir::toNativeSeparators(path), reason);
+        return QCoreApplication::translate("SongImport", "%1: skipped: %2")
+            .arg(QDir::toNativeSeparators(path), reason);
     }
-    QString line = QStringLiteral("%1: imported \"%2\"").arg(QDir::toNativeSeparators(path), title);
+    QString line = QCoreApplication::translate("SongImport", "%1: imported \"%2\"")
+                       .arg(QDir::toNativeSeparators(path), title);
     if (unknownDirectives > 0) {
-        line += QStringLiteral(" (%1 unknown directives dropped)").arg(unknownDirectives);
+        line += QCoreApplication::translate("SongImport", " (%1 unknown directives dropped)")
+                    .arg(unknownDirectives);
     }
     return line;
 }
@@ -197,16 +202,20 @@ QString reportText(const std::vector<Outcome> &outcomes, qsizetype total)
     for (const Outcome &o : outcomes) {
         (o.imported ? imported : refused) << o.reportLine();
     }
-    QString text = QStringLiteral("%1 of %2 files imported.").arg(imported.size()).arg(total);
+    QString text = QCoreApplication::translate("SongImport", "%1 of %2 files imported.")
+                       .arg(imported.size())
+                       .arg(total);
     if (qsizetype(outcomes.size()) < total) {
-        text += QStringLiteral(" The import was stopped.");
+        text += QCoreApplication::translate("SongImport", " The import was stopped.");
     }
     // What went wrong comes first: it is what the operator has to act on.
     if (!refused.isEmpty()) {
-        text += QStringLiteral("\n\nNot imported:\n") + refused.join(QLatin1Char('\n'));
+        text += QCoreApplication::translate("SongImport", "\n\nNot imported:\n") +
+                refused.join(QLatin1Char('\n'));
     }
     if (!imported.isEmpty()) {
-        text += QStringLiteral("\n\nImported:\n") + imported.join(QLatin1Char('\n'));
+        text += QCoreApplication::translate("SongImport", "\n\nImported:\n") +
+                imported.join(QLatin1Char('\n'));
     }
     return text;
 }

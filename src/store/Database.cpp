@@ -3,6 +3,7 @@
 #include "store/DatabaseError.h"
 #include "store/PostgresConnect.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -14,7 +15,7 @@ namespace {
 QString errorText(const QSqlError &e)
 {
     QString t = e.text().trimmed();
-    return t.isEmpty() ? QStringLiteral("unknown database error") : t;
+    return t.isEmpty() ? QCoreApplication::translate("Database", "unknown database error") : t;
 }
 // The Qt ODBC driver puts "DSN=" in front of anything that names neither a
 // driver nor a server, so "DSN=Vesperon" is handed over as "Vesperon".
@@ -33,8 +34,9 @@ QString failureText(const QSqlError &error)
 {
     // PostgreSQL's lock_not_available: its own words do not say "locked".
     if (error.nativeErrorCode() == QLatin1String("55P03")) {
-        return QStringLiteral("The library is locked by another user or program; nothing was "
-                              "changed. Try again in a moment. (%1)")
+        return QCoreApplication::translate(
+                   "Database", "The library is locked by another user or program; nothing was "
+                               "changed. Try again in a moment. (%1)")
             .arg(errorText(error));
     }
     return errorText(error);
@@ -78,9 +80,10 @@ void CDatabase::open(const QString &connectText, Access access)
     } else if (kind == QLatin1String("PSQL")) {
         openPostgres(rest);
     } else {
-        throw DatabaseError(QStringLiteral("Unknown connect text \"%1\": use \"ODBC;DSN=<name>\", "
-                                           "\"SQLITE;<file>\" or \"PSQL;host=<server>;port=<port>;"
-                                           "dbname=<database>;user=<name>\".")
+        throw DatabaseError(QCoreApplication::translate(
+                                "Database", "Unknown connect text \"%1\": use \"ODBC;DSN=<name>\", "
+                                            "\"SQLITE;<file>\" or \"PSQL;host=<server>;port=<port>;"
+                                            "dbname=<database>;user=<name>\".")
                                 .arg(connectText));
     }
 }
@@ -88,7 +91,8 @@ void CDatabase::open(const QString &connectText, Access access)
 void CDatabase::openOdbc(const QString &connection)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC"))) {
-        throw DatabaseError(QStringLiteral("The ODBC database driver (QODBC) is not installed."));
+        throw DatabaseError(QCoreApplication::translate(
+            "Database", "The ODBC database driver (QODBC) is not installed."));
     }
     m_kind = SqlKind::Odbc;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
@@ -103,26 +107,32 @@ void CDatabase::openSqlite(const QString &path)
 {
     if (path.isEmpty()) {
         throw DatabaseError(
-            QStringLiteral("No library file is named in \"%1\".").arg(m_connectText));
+            QCoreApplication::translate("Database", "No library file is named in \"%1\".")
+                .arg(m_connectText));
     }
     // An explicit path must name an existing library: never create an
     // empty one by mistake (the embedded default is created elsewhere).
     // Only a regular file will do: a pipe would block the open.
     const QFileInfo file(path);
     if (!file.exists()) {
-        throw DatabaseError(QStringLiteral("The library file \"%1\" does not exist.").arg(path));
+        throw DatabaseError(
+            QCoreApplication::translate("Database", "The library file \"%1\" does not exist.")
+                .arg(path));
     }
     if (file.isDir()) {
-        throw DatabaseError(QStringLiteral("\"%1\" is a folder, not a library file.").arg(path));
+        throw DatabaseError(
+            QCoreApplication::translate("Database", "\"%1\" is a folder, not a library file.")
+                .arg(path));
     }
     if (!file.isFile()) {
-        throw DatabaseError(QStringLiteral("\"%1\" is not a regular file (a device, a pipe "
-                                           "or a socket), not a library file.")
+        throw DatabaseError(QCoreApplication::translate(
+                                "Database", "\"%1\" is not a regular file (a device, a pipe "
+                                            "or a socket), not a library file.")
                                 .arg(path));
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        throw DatabaseError(
-            QStringLiteral("The SQLite database driver (QSQLITE) is not installed."));
+        throw DatabaseError(QCoreApplication::translate(
+            "Database", "The SQLite database driver (QSQLITE) is not installed."));
     }
     m_kind = SqlKind::Sqlite;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
@@ -142,8 +152,9 @@ void CDatabase::openPostgres(const QString &settings)
 {
     const PostgresConnect c = PostgresConnect::parse(settings);
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        throw DatabaseError(QStringLiteral("The PostgreSQL database driver (QPSQL) is not "
-                                           "installed (Debian package libqt6sql6-psql)."));
+        throw DatabaseError(
+            QCoreApplication::translate("Database", "The PostgreSQL database driver (QPSQL) is not "
+                                                    "installed (Debian package libqt6sql6-psql)."));
     }
     m_kind = SqlKind::Postgres;
     m_server = c.serverName();
@@ -182,25 +193,27 @@ void CDatabase::throwServerError(const QString &reason)
     QString cause;
     if (text.contains(QLatin1String("password authentication failed")) ||
         text.contains(QLatin1String("no password supplied"))) {
-        cause = QStringLiteral("the server refused the user name or password (a password "
-                               "comes from ~/.pgpass, PGPASSWORD or PGSERVICE)");
+        cause = QCoreApplication::translate(
+            "Database", "the server refused the user name or password (a password "
+                        "comes from ~/.pgpass, PGPASSWORD or PGSERVICE)");
     } else if (text.contains(QLatin1String("could not translate host name"))) {
-        cause = QStringLiteral("no server of that name is known");
+        cause = QCoreApplication::translate("Database", "no server of that name is known");
     } else if (text.contains(QLatin1String("timeout expired"))) {
-        cause = QStringLiteral("the server did not answer in time");
+        cause = QCoreApplication::translate("Database", "the server did not answer in time");
     } else if (text.contains(QLatin1String("Connection refused")) ||
                text.contains(QLatin1String("No such file or directory"))) {
-        cause = QStringLiteral("no database server is running there");
+        cause = QCoreApplication::translate("Database", "no database server is running there");
     } else if (text.contains(QLatin1String("does not exist"))) {
-        cause = QStringLiteral("the server has no such database or user");
+        cause = QCoreApplication::translate("Database", "the server has no such database or user");
     } else if (text.contains(QLatin1String("server closed the connection")) ||
                text.contains(QLatin1String("no connection to the server"))) {
-        cause = QStringLiteral("the connection to the server was lost");
+        cause = QCoreApplication::translate("Database", "the connection to the server was lost");
     } else {
-        cause = QStringLiteral("the server could not be reached");
+        cause = QCoreApplication::translate("Database", "the server could not be reached");
     }
-    throw DatabaseError(QStringLiteral("The library server %1 cannot be used: %2. (%3)")
-                            .arg(m_server, cause, text));
+    throw DatabaseError(
+        QCoreApplication::translate("Database", "The library server %1 cannot be used: %2. (%3)")
+            .arg(m_server, cause, text));
 }
 
 QString CDatabase::displayName() const
@@ -329,11 +342,12 @@ void CDatabase::throwFailed(const QSqlQuery &query)
     }
     if (SqlDialect::refusesWriting(m_kind, error.nativeErrorCode(), error.text())) {
         becomeReadOnly();
-        throw WritingRefused(
-            QStringLiteral("The library is open for reading only: nothing was changed in %1. "
-                           "It was opened with --read-only or the setting Database/ReadOnly, "
-                           "or this user may only read it. (%2)")
-                .arg(displayName(), errorText(error)));
+        throw WritingRefused(QCoreApplication::translate(
+                                 "Database",
+                                 "The library is open for reading only: nothing was changed in %1. "
+                                 "It was opened with --read-only or the setting Database/ReadOnly, "
+                                 "or this user may only read it. (%2)")
+                                 .arg(displayName(), errorText(error)));
     }
     throw DatabaseError(failureText(error));
 }
@@ -383,9 +397,10 @@ void CDatabase::checkSqliteReadable(const QString &path)
     // low byte: SQLITE_CORRUPT 11, SQLITE_NOTADB 26.
     const int code = error.nativeErrorCode().toInt() & 0xff;
     if (code == 11 || code == 26) {
-        throw DatabaseError(QStringLiteral("The library file \"%1\" is damaged or is not a "
-                                           "library database (%2). Restore it from a backup "
-                                           "copy.")
+        throw DatabaseError(QCoreApplication::translate(
+                                "Database", "The library file \"%1\" is damaged or is not a "
+                                            "library database (%2). Restore it from a backup "
+                                            "copy.")
                                 .arg(path, errorText(error)));
     }
     throw DatabaseError(errorText(error));

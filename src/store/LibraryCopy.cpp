@@ -6,6 +6,7 @@
 #include "store/Schema.h"
 #include "store/StarterLibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +51,8 @@ public:
         if (!path.isEmpty() && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                throw DatabaseError(QStringLiteral("Cannot create the library file \"%1\": %2.")
+                throw DatabaseError(QCoreApplication::translate(
+                                        "LibraryCopy", "Cannot create the library file \"%1\": %2.")
                                         .arg(path, file.errorString()));
             }
             m_createdFile = path;
@@ -183,7 +185,8 @@ qint64 copyTable(CDatabase &source, CDatabase &target, const QString &table)
                 // Refused before the driver cuts the statement short there.
                 const QString why = SqlDialect::unstorableText(target.kind(), value.toString());
                 if (!why.isEmpty()) {
-                    throw DatabaseError(QStringLiteral("column [%1] of the row with ID %2: %3.")
+                    throw DatabaseError(QCoreApplication::translate(
+                                            "LibraryCopy", "column [%1] of the row with ID %2: %3.")
                                             .arg(columns.at(i),
                                                  hasId ? read.value(QStringLiteral("ID")).toString()
                                                        : QStringLiteral("?"),
@@ -256,8 +259,9 @@ LibraryCopy::Copied LibraryCopy::copyLibrary(CDatabase &source, const QString &t
     try {
         Schema::create(target.db);
     } catch (const DatabaseError &e) {
-        throw DatabaseError(QStringLiteral("Creating the library's tables in %1 failed: %2 "
-                                           "Nothing was copied.")
+        throw DatabaseError(QCoreApplication::translate(
+                                "LibraryCopy", "Creating the library's tables in %1 failed: %2 "
+                                               "Nothing was copied.")
                                 .arg(target.db.displayName(), e.text()));
     }
     Copied copied;
@@ -273,8 +277,9 @@ LibraryCopy::Copied LibraryCopy::copyLibrary(CDatabase &source, const QString &t
             }
         } catch (const DatabaseError &e) {
             throw DatabaseError(
-                QStringLiteral("Copying table [%1] from %2 to %3 failed: %4 "
-                               "Nothing was copied.")
+                QCoreApplication::translate("LibraryCopy",
+                                            "Copying table [%1] from %2 to %3 failed: %4 "
+                                            "Nothing was copied.")
                     .arg(table, source.displayName(), target.db.displayName(), e.text()));
         }
     }

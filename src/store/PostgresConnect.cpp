@@ -2,6 +2,7 @@
 
 #include "store/DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -12,10 +13,12 @@ const QStringList kSslModes = {QStringLiteral("disable"),   QStringLiteral("allo
 
 [[noreturn]] void refuse(const QString &why)
 {
-    throw DatabaseError(QStringLiteral("The PostgreSQL connect text is not usable: %1. Write it "
-                                       "as \"PSQL;host=<server>;port=<port>;dbname=<database>;"
-                                       "user=<name>\".")
-                            .arg(why));
+    throw DatabaseError(
+        QCoreApplication::translate("PostgresConnect",
+                                    "The PostgreSQL connect text is not usable: %1. Write it "
+                                    "as \"PSQL;host=<server>;port=<port>;dbname=<database>;"
+                                    "user=<name>\".")
+            .arg(why));
 }
 
 int number(const QString &key, const QString &value, int lowest, int highest)
@@ -23,7 +26,8 @@ int number(const QString &key, const QString &value, int lowest, int highest)
     bool ok = false;
     const int n = value.toInt(&ok);
     if (!ok || n < lowest || n > highest) {
-        refuse(QStringLiteral("%1 must be a number from %2 to %3, not \"%4\"")
+        refuse(QCoreApplication::translate("PostgresConnect",
+                                           "%1 must be a number from %2 to %3, not \"%4\"")
                    .arg(key)
                    .arg(lowest)
                    .arg(highest)
@@ -63,19 +67,24 @@ PostgresConnect PostgresConnect::parse(const QString &settings)
     for (const QString &part : settings.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         if (eq <= 0) {
-            refuse(QStringLiteral("\"%1\" is not a setting (name=value)").arg(part.trimmed()));
+            refuse(QCoreApplication::translate("PostgresConnect",
+                                               "\"%1\" is not a setting (name=value)")
+                       .arg(part.trimmed()));
         }
         const QString key = part.left(eq).trimmed().toLower();
         const QString value = part.mid(eq + 1).trimmed();
         if (key == QLatin1String("password")) {
-            refuse(QStringLiteral("a password does not belong in it; put it in ~/.pgpass or "
-                                  "PGPASSWORD, or name a PGSERVICE entry"));
+            refuse(QCoreApplication::translate(
+                "PostgresConnect", "a password does not belong in it; put it in ~/.pgpass or "
+                                   "PGPASSWORD, or name a PGSERVICE entry"));
         }
         // A value is handed to libpq as one quoted value; control characters
         // have no place in a name.
         for (const QChar ch : value) {
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7f) {
-                refuse(QStringLiteral("the value of %1 holds a control character").arg(key));
+                refuse(QCoreApplication::translate("PostgresConnect",
+                                                   "the value of %1 holds a control character")
+                           .arg(key));
             }
         }
         if (key == QLatin1String("host")) {
@@ -89,7 +98,8 @@ PostgresConnect PostgresConnect::parse(const QString &settings)
             c.user = value;
         } else if (key == QLatin1String("sslmode")) {
             if (!kSslModes.contains(value)) {
-                refuse(QStringLiteral("sslmode must be one of %1, not \"%2\"")
+                refuse(QCoreApplication::translate("PostgresConnect",
+                                                   "sslmode must be one of %1, not \"%2\"")
                            .arg(kSslModes.join(QStringLiteral(", ")), value));
             }
             c.sslmode = value;
@@ -98,13 +108,14 @@ PostgresConnect PostgresConnect::parse(const QString &settings)
         } else if (key == QLatin1String("service")) {
             c.service = value;
         } else {
-            refuse(QStringLiteral("\"%1\" is not one of host, port, dbname, user, sslmode, "
-                                  "connect_timeout, service")
+            refuse(QCoreApplication::translate(
+                       "PostgresConnect", "\"%1\" is not one of host, port, dbname, user, sslmode, "
+                                          "connect_timeout, service")
                        .arg(key));
         }
     }
     if (!hasDbname && c.service.isEmpty()) {
-        refuse(QStringLiteral("it names no database (dbname=...)"));
+        refuse(QCoreApplication::translate("PostgresConnect", "it names no database (dbname=...)"));
     }
     return c;
 }

@@ -1,6 +1,7 @@
 #include "store/RegularFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,13 +12,14 @@ namespace {
 QString notRegular(const QFileInfo &info)
 {
     if (!info.exists()) {
-        return QStringLiteral("It does not exist.");
+        return QCoreApplication::translate("RegularFile", "It does not exist.");
     }
     if (info.isDir()) {
-        return QStringLiteral("It is a folder.");
+        return QCoreApplication::translate("RegularFile", "It is a folder.");
     }
     if (!info.isFile()) {
-        return QStringLiteral("It is not a regular file (a device, a pipe or a socket).");
+        return QCoreApplication::translate(
+            "RegularFile", "It is not a regular file (a device, a pipe or a socket).");
     }
     return QString();
 }
@@ -40,9 +42,10 @@ bool RegularFile::openForReading(QFile &file, const QString &path, QString *why,
         return false;
     }
     if (info.size() > maxSize) {
-        tell(why, QStringLiteral("It is too large (%1 bytes; at most %2).")
-                      .arg(info.size())
-                      .arg(maxSize));
+        tell(why,
+             QCoreApplication::translate("RegularFile", "It is too large (%1 bytes; at most %2).")
+                 .arg(info.size())
+                 .arg(maxSize));
         return false;
     }
     file.setFileName(path);
@@ -54,7 +57,8 @@ bool RegularFile::openForReading(QFile &file, const QString &path, QString *why,
     // looked at; what is open now is what counts.
     if (file.isSequential() || file.size() > maxSize) {
         file.close();
-        tell(why, QStringLiteral("It is not a regular file of a readable size."));
+        tell(why, QCoreApplication::translate("RegularFile",
+                                              "It is not a regular file of a readable size."));
         return false;
     }
     return true;
@@ -67,7 +71,7 @@ bool RegularFile::mayReplace(const QString &path, QString *why)
         return true;
     }
     if (info.isSymLink() && !info.exists()) {
-        tell(why, QStringLiteral("It is a link to nothing."));
+        tell(why, QCoreApplication::translate("RegularFile", "It is a link to nothing."));
         return false;
     }
     const QString reason = notRegular(info);
@@ -92,9 +96,10 @@ bool RegularFile::replaceWith(const QString &path, const QByteArray &bytes, QStr
     while (done < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
-            tell(why, file.error() == QFileDevice::NoError
-                          ? QStringLiteral("Nothing more could be written.")
-                          : file.errorString());
+            tell(why,
+                 file.error() == QFileDevice::NoError
+                     ? QCoreApplication::translate("RegularFile", "Nothing more could be written.")
+                     : file.errorString());
             file.cancelWriting();
             return false;
         }

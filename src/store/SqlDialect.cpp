@@ -1,5 +1,6 @@
 #include "store/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -156,7 +157,8 @@ QStringList SqlDialect::afterExplicitIds(SqlKind kind, const QString &table,
 QString SqlDialect::unstorableText(SqlKind kind, const QString &text)
 {
     if (kind == SqlKind::Postgres && text.contains(QChar(0))) {
-        return QStringLiteral("PostgreSQL cannot store the NUL character (code 0) in a text");
+        return QCoreApplication::translate(
+            "SqlDialect", "PostgreSQL cannot store the NUL character (code 0) in a text");
     }
     return QString();
 }

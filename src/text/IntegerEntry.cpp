@@ -1,4 +1,5 @@
 #include "text/IntegerEntry.h"
+#include <QCoreApplication>
 
 std::optional<int> DialogInteger(const QString &text)
 {
@@ -11,10 +12,13 @@ QString CheckDialogInteger(const QString &text, int min, int max, int *value)
 {
     const std::optional<int> number = DialogInteger(text);
     if (!number) {
-        return QStringLiteral("Please enter an integer.");
+        return QCoreApplication::translate("IntegerEntry", "Please enter an integer.");
     }
     if (*number < min || *number > max) {
-        return QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
+        return QCoreApplication::translate("IntegerEntry",
+                                           "Please enter an integer between %1 and %2.")
+            .arg(min)
+            .arg(max);
     }
     if (value) {
         *value = *number;

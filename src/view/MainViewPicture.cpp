@@ -2,6 +2,7 @@
 
 #include "document/VesperonDoc.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -86,7 +87,8 @@ QString MainViewWelcomeLine(const CVesperonDoc &doc)
         doc.selection().currentScheduleID != 0) {
         return QString();
     }
-    return QStringLiteral("No schedule is selected. Choose one with Show > Select Schedule.");
+    return QCoreApplication::translate(
+        "MainViewPicture", "No schedule is selected. Choose one with Show > Select Schedule.");
 }
 
 QSize MainViewPictureSize(QPainter &painter, CVesperonDoc &doc)

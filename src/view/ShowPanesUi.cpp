@@ -49,12 +49,12 @@ CShowPanes::CShowPanes(QWidget *parent) : QWidget(parent)
     m_nextCaption = new QLabel(this);
     m_nextCaption->setObjectName(QStringLiteral("nextCaption"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(heading(this, QStringLiteral("Live")));
+    layout->addWidget(heading(this, tr("Live")));
     layout->addWidget(m_liveNote);
     layout->addWidget(m_livePicture);
     layout->addWidget(m_liveCaption);
     layout->addSpacing(12);
-    layout->addWidget(heading(this, QStringLiteral("Next")));
+    layout->addWidget(heading(this, tr("Next")));
     layout->addWidget(m_nextPicture);
     layout->addWidget(m_nextCaption);
     layout->addStretch();
@@ -155,7 +155,7 @@ void CShowPanes::clear()
     m_next = QImage();
     m_livePicture->setPixmap(QPixmap());
     m_nextPicture->setPixmap(QPixmap());
-    m_livePicture->setText(QStringLiteral("No show running"));
+    m_livePicture->setText(tr("No show running"));
     m_nextPicture->setText(QString());
     m_liveCaption->clear();
     m_nextCaption->clear();
@@ -194,12 +194,12 @@ QString CShowPanes::captionOf(const ScreenList &screens, int index)
         return QString();
     }
     if (index >= screens.lastScreen - 1) {
-        return index >= screens.lastScreen ? QStringLiteral("Menu") : QStringLiteral("End of show");
+        return index >= screens.lastScreen ? tr("Menu") : tr("End of show");
     }
     const int song = screens.SongOfScreen(index);
     const QString title =
         song >= 0 && song < screens.songTitles.size() ? screens.songTitles.at(song) : QString();
-    return QStringLiteral("%1 - screen %2 of %3")
+    return tr("%1 - screen %2 of %3")
         .arg(title)
         .arg(screens.ScreenNumberInSong(index))
         .arg(screens.ScreensInSong(index));

@@ -16,25 +16,25 @@
 CTransposePrintDlg::CTransposePrintDlg(const TransposePrintValues &values, QWidget *parent)
     : QDialog(parent), m_values(values),
       m_transpose(MakeControl<QLineEdit>(Control::TransposeEdit, this)),
-      m_preferFlats(MakeControl<QCheckBox>(Control::PreferFlatsCheck,
-                                           QStringLiteral("Prefer flats to sharps"), this)),
+      m_preferFlats(
+          MakeControl<QCheckBox>(Control::PreferFlatsCheck, tr("Prefer flats to sharps"), this)),
       m_blackAndWhite(MakeControl<QCheckBox>(Control::BlackAndWhiteCheck,
-                                             QStringLiteral("Print B&&W instead of colour"), this))
+                                             tr("Print B&&W instead of colour"), this))
 {
-    setWindowTitle(QStringLiteral("Transpose for Printing"));
+    setWindowTitle(tr("Transpose for Printing"));
 
-    auto *preview = MakeControl<QPushButton>(Control::Preview, QStringLiteral("Preview"), this);
+    auto *preview = MakeControl<QPushButton>(Control::Preview, tr("Preview"), this);
     preview->setDefault(true);
-    auto *goOn = MakeControl<QPushButton>(Control::Continue, QStringLiteral("Continue"), this);
+    auto *goOn = MakeControl<QPushButton>(Control::Continue, tr("Continue"), this);
     connect(preview, &QPushButton::clicked, this, &CTransposePrintDlg::OnPreview);
     connect(goOn, &QPushButton::clicked, this, &CTransposePrintDlg::OnContinue);
 
-    auto *label = new QLabel(QStringLiteral("Transpose"), this);
+    auto *label = new QLabel(tr("Transpose"), this);
     label->setBuddy(m_transpose);
     auto *grid = new QGridLayout;
     grid->addWidget(label, 0, 0);
     grid->addWidget(m_transpose, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("(Default is value in database)"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("(Default is value in database)"), this), 0, 2);
     grid->addWidget(m_preferFlats, 1, 0, 1, 3);
     grid->addWidget(m_blackAndWhite, 2, 0, 1, 3);
     auto *buttons = new QHBoxLayout;

@@ -117,7 +117,7 @@ void CVesperonView::OnGo()
 {
     auto wnd = std::make_unique<CFullScreenWnd>(this);
     if (!wnd->Create()) {
-        prompter().message(QStringLiteral("What window?"));
+        prompter().message(tr("What window?"));
         return;
     }
     m_showWindow = std::move(wnd);
@@ -166,7 +166,7 @@ void CVesperonView::OnStop()
 
 void CVesperonView::OnKeyboard()
 {
-    prompter().message(QStringLiteral(
+    prompter().message(tr(
         "Special keys for show:\n\nA - Again (show same slide)\nB - Blackout\nQ - Quit\nEsc - "
         "Minimise show\nPage Down - Go to start of next song/Scroll 20 search items\nPage Up - "
         "Go to start of current song/Scroll 20 search items\nHome - Go to start of show\nUp - go "

@@ -2,6 +2,7 @@
 
 #include "prompter/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,7 +36,8 @@ QString AskForFile(QWidget *parent, const FileDialogRequest &request)
             path += QLatin1Char('.') + request.suffix;
         }
         if (!request.save || !QFileInfo::exists(path) ||
-            prompter().question(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+            prompter().question(QCoreApplication::translate(
+                                    "FileDialog", "%1 already exists.\nDo you want to replace it?")
                                     .arg(QDir::toNativeSeparators(QFileInfo(path).fileName())),
                                 Prompter::Answer::No) == Prompter::Answer::Yes) {
             return path;

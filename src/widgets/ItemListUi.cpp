@@ -5,6 +5,7 @@
 #include "store/ItemsSet.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -16,10 +17,10 @@ constexpr int kItemIdRole = Qt::UserRole + 1;
 QButtonGroup *AddKindRadios(QWidget *owner, QBoxLayout *column)
 {
     auto *group = new QButtonGroup(owner);
-    column->addWidget(new QLabel(QStringLiteral("Filter:"), owner));
+    column->addWidget(new QLabel(QCoreApplication::translate("ItemList", "Filter:"), owner));
     for (int n = 0; n < ItemFilters::kCount; ++n) {
         const ItemFilters::Filter &f = ItemFilters::filter(n);
-        auto *radio = new QRadioButton(QString::fromLatin1(f.label), owner);
+        auto *radio = new QRadioButton(QCoreApplication::translate("ItemFilters", f.label), owner);
         radio->setObjectName(QStringLiteral("filter%1").arg(f.radioId));
         group->addButton(radio, n);
         column->addWidget(radio);
