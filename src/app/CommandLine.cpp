@@ -791,8 +791,19 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
             error = QCoreApplication::translate("CommandLine", "--import needs a file or folder.");
             return false;
         }
-    } else {
-        // Files for the window to open; a batch job takes none.
+    } else if (!parser.positionalArguments().isEmpty()) {
+        // Files for the window to open. They go only with the window's own
+        // options; beside any other the first file is a stray argument,
+        // told before anything else.
+        static const QStringList windowOptions = {
+            QStringLiteral("connect"), QStringLiteral("read-only"), QStringLiteral("new-instance")};
+        for (const QString &name : parser.optionNames()) {
+            if (!windowOptions.contains(name)) {
+                error = QCoreApplication::translate("CommandLine", "Unexpected argument: %1")
+                            .arg(parser.positionalArguments().first());
+                return false;
+            }
+        }
         out.openFiles = parser.positionalArguments();
     }
     for (const char *name : kReadOrder) {

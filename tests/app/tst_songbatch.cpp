@@ -31,7 +31,8 @@ private slots:
                                   << "one batch job at a time";
         QTest::newRow("import with schedule")
             << QStringList{"--import", "a.cho", "--schedule", "1"} << "do not go with";
-        QTest::newRow("stray argument") << QStringList{"a.cho"} << "Unexpected argument";
+        QTest::newRow("stray argument")
+            << QStringList{"--list", "items", "a.cho"} << "Unexpected argument";
     }
     void commandLineFaults()
     {
