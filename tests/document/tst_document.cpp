@@ -143,7 +143,8 @@ private slots:
             << QStringList{"--debug-show-go"} << false << "--schedule";
         QTest::newRow("schedule without job")
             << QStringList{"--schedule", "1"} << false << "batch job";
-        QTest::newRow("stray argument") << QStringList{"file.vxp"} << false << "file.vxp";
+        QTest::newRow("stray argument beside a batch job")
+            << QStringList{"--debug-show-go", "file.vxp"} << false << "file.vxp";
     }
     void commandLine()
     {
