@@ -347,7 +347,7 @@ bool RemoteServer::handleHttp(const QHttpServerRequest &request, QTcpSocket *soc
             refuseHttp(request, socket, 404, "Not found\n");
             return false;
         }
-        if (m_clients.size() >= kMaxClients) {
+        if (!makeRoom()) {
             refuseHttp(request, socket, 503, "Too many clients are connected.\n");
             return false;
         }
@@ -436,6 +436,24 @@ void RemoteServer::servePairing(const QHttpServerRequest &request, QTcpSocket *s
     }
 }
 
+bool RemoteServer::makeRoom()
+{
+    if (m_clients.size() < kMaxClients) {
+        return true;
+    }
+    // Connections that never said hello hold no place against those that
+    // did: the oldest of them makes room, so that idle sockets from the
+    // network cannot keep the paired phones out.
+    for (const Client &client : m_clients) {
+        if (!client.subscribed) {
+            dropClient(client.socket, QWebSocketProtocol::CloseCodePolicyViolated,
+                       QStringLiteral("Room for another client"));
+            return true;
+        }
+    }
+    return false;
+}
+
 RemoteServer::Client *RemoteServer::clientOf(QWebSocket *socket)
 {
     for (Client &client : m_clients) {
@@ -457,7 +475,7 @@ void RemoteServer::acceptWebSockets()
             continue;
         }
         socket->setParent(this);
-        if (m_clients.size() >= kMaxClients || !originAllowed(socket->origin().toLatin1())) {
+        if (!makeRoom() || !originAllowed(socket->origin().toLatin1())) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Refused"));
             socket->deleteLater();
             continue;

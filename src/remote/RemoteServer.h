@@ -113,6 +113,9 @@ private:
     void push();
     void checkClients();
     Client *clientOf(QWebSocket *socket);
+    // Whether one more WebSocket may come in; at the limit, the oldest
+    // connection that has not said hello is closed for it.
+    bool makeRoom();
     qint64 now() const;
 
     RemoteShow &m_show;

@@ -570,11 +570,13 @@ private slots:
 
     void atMostThirtyTwoClients()
     {
-        Fixture f;
+        Fixture f(true);
         std::vector<std::unique_ptr<WsClient>> clients;
         for (int c = 0; c < RemoteServer::kMaxClients; ++c) {
             clients.push_back(std::make_unique<WsClient>(f.port()));
             QVERIFY(clients.back()->waitConnected());
+            clients.back()->send({{QStringLiteral("type"), QStringLiteral("hello")}});
+            QVERIFY(!clients.back()->waitForType(QStringLiteral("welcome")).isEmpty());
         }
         QTRY_COMPARE(f.server.clientCount(), RemoteServer::kMaxClients);
         WsClient extra(f.port());
@@ -585,6 +587,26 @@ private slots:
         QTRY_COMPARE(f.server.clientCount(), RemoteServer::kMaxClients - 1);
         WsClient next(f.port());
         QVERIFY(next.waitConnected());
+    }
+
+    // Sockets that connect and never say hello cannot keep a paired phone out.
+    void silentClientsMakeRoomForAPairedOne()
+    {
+        Fixture f;
+        const QString token = f.pairedToken();
+        std::vector<std::unique_ptr<WsClient>> silent;
+        for (int c = 0; c < RemoteServer::kMaxClients; ++c) {
+            silent.push_back(std::make_unique<WsClient>(f.port()));
+            QVERIFY(silent.back()->waitConnected());
+        }
+        QTRY_COMPARE(f.server.clientCount(), RemoteServer::kMaxClients);
+        WsClient phone(f.port());
+        QVERIFY(phone.waitConnected());
+        phone.send(
+            {{QStringLiteral("type"), QStringLiteral("hello")}, {QStringLiteral("token"), token}});
+        QVERIFY(!phone.waitForType(QStringLiteral("welcome")).isEmpty());
+        QVERIFY(silent.front()->waitClosed());
+        QCOMPARE(f.server.clientCount(), RemoteServer::kMaxClients);
     }
 
     void droppedDeviceLosesItsToken()
