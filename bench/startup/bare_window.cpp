@@ -1,0 +1,54 @@
+// The yardstick for the start-up comparison (bench/start-compare): a bare
+// Qt main window with the program's menus, toolbar and status bar, and
+// nothing behind them. Its menus come from the same command table; its
+// toolbar buttons use the style's own icons.
+#include "app/CommandTable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <map>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    std::map<int, QAction *> actions;
+    for (const QString &title : menuTitles()) {
+        QMenu *menu = window.menuBar()->addMenu(commandText(title.toUtf8().constData()));
+        for (const CommandInfo &info : commandTable()) {
+            if (!info.menu || QString::fromUtf8(info.menu) != title) {
+                continue;
+            }
+            auto *a = menu->addAction(commandText(info.text).section(QLatin1Char('\t'), 0, 0));
+            a->setStatusTip(commandText(info.prompt));
+            QList<QKeySequence> keys;
+            for (const QString &k : info.shortcuts) {
+                keys << QKeySequence(k);
+            }
+            a->setShortcuts(keys);
+            actions[info.id] = a;
+        }
+    }
+    QToolBar *toolBar = window.addToolBar(QStringLiteral("Toolbar"));
+    toolBar->setIconSize(QSize(24, 24));
+    int icon = 0;
+    for (int id : toolbarLayout()) {
+        if (id == 0) {
+            toolBar->addSeparator();
+        } else if (actions.count(id)) {
+            QAction *a = actions[id];
+            a->setIcon(app.style()->standardIcon(QStyle::StandardPixmap(icon++ % 20)));
+            toolBar->addAction(a);
+        }
+    }
+    window.statusBar()->showMessage(QStringLiteral("Ready"));
+    window.showMaximized();
+    return app.exec();
+}
