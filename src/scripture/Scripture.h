@@ -6,8 +6,10 @@
 #include <functional>
 #include <vector>
 
-// Bible passages from the installed SWORD text modules. Only this folder's
-// .cpp files see SWORD; everything else speaks Qt types through here.
+// Bible passages from the installed SWORD text modules. Only sword/ sees
+// SWORD, in a module loaded at the first call below; everything else speaks
+// Qt types through here. When the module cannot be loaded, every call says
+// so: no Bibles, and the reason as the error.
 namespace Scripture {
 
 // A passage longer than this is refused: nobody projects a whole book, and
@@ -33,7 +35,10 @@ struct Verse
     int verse = 0;
     QString text; // the words only, runs of white space made one space
 
-    QString reference() const; // "John 3:16"
+    QString reference() const // "John 3:16"
+    {
+        return QStringLiteral("%1 %2:%3").arg(book).arg(chapter).arg(verse);
+    }
 };
 
 struct Passage
@@ -45,7 +50,10 @@ struct Passage
     QStringList missing; // verses the module lacks, "John 3:16"
 
     bool ok() const { return error.isEmpty(); }
-    QString heading() const; // "John 3:16-18 (KJV)"
+    QString heading() const // "John 3:16-18 (KJV)"
+    {
+        return QStringLiteral("%1 (%2)").arg(reference, bible.abbreviation);
+    }
 };
 
 enum class SearchKind

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
+#include <dlfcn.h>
 #include <libpq-fe.h>
 
 namespace {
@@ -244,7 +245,14 @@ bool CDatabase::connectionLost() const
         return false;
     }
     auto *conn = *static_cast<PGconn *const *>(handle.data());
-    return conn == nullptr || PQstatus(conn) == CONNECTION_BAD;
+    // libpq came with Qt's PostgreSQL driver, which holds this connection:
+    // the program does not link it, so that a start without a shared
+    // library does not pay for loading it and all it needs.
+    static const auto status = [] {
+        void *libpq = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
+        return libpq ? reinterpret_cast<decltype(&PQstatus)>(dlsym(libpq, "PQstatus")) : nullptr;
+    }();
+    return conn == nullptr || (status && status(conn) == CONNECTION_BAD);
 }
 
 bool CDatabase::lostInTransit(const QString &text) const

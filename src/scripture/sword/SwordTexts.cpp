@@ -1,4 +1,7 @@
-#include "scripture/Scripture.h"
+// Bible texts from SWORD, built as a module of its own that the program
+// loads the first time it needs a Bible (see scripture/Scripture.cpp): SWORD
+// and the libraries it needs then cost nothing at start.
+#include "scripture/ScriptureBackend.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -264,16 +267,6 @@ QString plainDashes(QString text)
 }
 
 } // namespace
-
-QString Verse::reference() const
-{
-    return QStringLiteral("%1 %2:%3").arg(book).arg(chapter).arg(verse);
-}
-
-QString Passage::heading() const
-{
-    return QStringLiteral("%1 (%2)").arg(reference, bible.abbreviation);
-}
 
 QList<Bible> installedBibles()
 {
@@ -595,3 +588,12 @@ void addModuleFolder(const QString &folder)
 }
 
 } // namespace Scripture
+
+extern "C" Q_DECL_EXPORT const Scripture::Backend *vesperonScriptureBackend()
+{
+    static const Scripture::Backend backend{
+        Scripture::kBackendVersion,   &Scripture::installedBibles, &Scripture::findBible,
+        &Scripture::lookUp,           &Scripture::search,          &Scripture::hasSearchIndex,
+        &Scripture::buildSearchIndex, &Scripture::addModuleFolder};
+    return &backend;
+}
