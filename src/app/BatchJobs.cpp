@@ -78,14 +78,28 @@ int importSongs(CVesperonDoc &doc, const CommandLine &cl)
         fail(QCoreApplication::translate("BatchJobs", "There are no song files to import there."));
         return 1;
     }
+    std::vector<SongImport::Outcome> outcomes;
+    QString failure;
+    try {
+        outcomes = SongImport::importFiles(doc, files, options);
+    } catch (const SongImport::Interrupted &e) {
+        // What earlier batches wrote stays: every file is named all the same.
+        outcomes = e.outcomes();
+        failure = e.text();
+    }
     int refused = 0;
-    for (const SongImport::Outcome &o : SongImport::importFiles(doc, files, options)) {
+    for (const SongImport::Outcome &o : outcomes) {
         std::printf("%s\n", o.reportLine().toLocal8Bit().constData());
         if (!o.imported && !o.existing) {
             ++refused;
         }
     }
-    return flushOutput() && refused == 0 ? 0 : 1;
+    const bool written = flushOutput();
+    if (!failure.isEmpty()) {
+        fail(failure);
+        return 1;
+    }
+    return written && refused == 0 ? 0 : 1;
 }
 
 int exportSong(CVesperonDoc &doc, const CommandLine &cl)
