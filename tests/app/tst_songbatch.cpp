@@ -151,6 +151,50 @@ private slots:
         QCOMPARE(lib.scalar("SELECT COUNT(DISTINCT Title) FROM items"), imported);
     }
 
+    // Through ODBC a refused row is the program's line, not also the
+    // driver's warning before it.
+    void odbcFailureSaysItOnce()
+    {
+        const QString driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+        if (TestLibrary::onServer() || !QFile::exists(driver)) {
+            QSKIP("the SQLite ODBC driver (libsqliteodbc) is not installed");
+        }
+        TestLibrary lib;
+        lib.exec("CREATE TRIGGER t BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'no room'); "
+                 "END");
+        QTemporaryDir dir;
+        QVERIFY(WriteTestFile(dir.filePath("song.cho"), "{title: Song}\nwords\n"));
+        const VesperonRun run =
+            runVesperon({"--connect", QString("ODBC;DRIVER=%1;Database=%2").arg(driver, lib.path()),
+                         "--import", dir.filePath("song.cho")},
+                        dir.path(), {"ASAN_OPTIONS=detect_leaks=0"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains("song.cho: skipped: ") && run.out.contains("no room"),
+                 qPrintable(run.out));
+        QVERIFY2(!run.err.contains("QODBC"), qPrintable(run.err));
+    }
+
+    // A library another program holds is said to be held, not merely
+    // "locked", and the job fails.
+    void libraryHeldByAnotherProgram()
+    {
+        if (TestLibrary::onServer()) {
+            QSKIP("holds a SQLite file");
+        }
+        TestLibrary lib;
+        QTemporaryDir dir;
+        QVERIFY(WriteTestFile(dir.filePath("song.cho"), "{title: Song}\nwords\n"));
+        lib.exec("BEGIN EXCLUSIVE");
+        const VesperonRun run = runVesperon(
+            {"--connect", lib.connectText(), "--import", dir.filePath("song.cho")}, dir.path());
+        lib.exec("COMMIT");
+        QVERIFY(run.exitCode > 0);
+        const QStringList lines = vesperonLines(run.err);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains("locked by another user or program"), qPrintable(run.err));
+        QCOMPARE(lib.scalar("SELECT COUNT(*) FROM items"), 0);
+    }
+
     // Import from the command line, then export and import again: the same texts.
     void importAndExportRoundTrip()
     {

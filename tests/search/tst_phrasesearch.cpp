@@ -181,8 +181,7 @@ private slots:
             QTest::newRow(qPrintable("songs, capital first" + via))
                 << QString("\u00c9COLE") << false << odbc << QStringList{"Ecole"};
             QTest::newRow(qPrintable("chord sheets, capitals" + via))
-                << QString("GR\u00c2CE INFINIE") << true << odbc
-                << QStringList{"Feuille"};
+                << QString("GR\u00c2CE INFINIE") << true << odbc << QStringList{"Feuille"};
             QTest::newRow(qPrintable("chord sheets, other letter" + via))
                 << QString("GR\u00c4CE") << true << odbc << QStringList{};
         }

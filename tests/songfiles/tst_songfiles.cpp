@@ -621,7 +621,10 @@ private slots:
     void writersDropControlCharacters()
     {
         QFETCH(bool, openLyrics);
-        const QString noisy = QString("w\x01o\x02r\x1b" "d\x7f \u0085x ").repeated(200) + "\x01\x02";
+        const QString noisy = QString("w\x01o\x02r\x1b"
+                                      "d\x7f \u0085x ")
+                                  .repeated(200) +
+                              "\x01\x02";
         const SongFile original = song("T\x07itle", noisy, "A\x01uthor");
         const SongParse back = openLyrics ? parseOpenLyrics(writeOpenLyrics(original))
                                           : parseChordPro(writeChordPro(original));
