@@ -2561,6 +2561,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Nothing more could be written.</source>
         <translation>Es konnte nichts mehr geschrieben werden.</translation>
     </message>
+    <message>
+        <source>It is a file of the system (%1), not a file to read.</source>
+        <translation>Es ist eine Datei des Systems (%1), keine Datei zum Lesen.</translation>
+    </message>
 </context>
 <context>
     <name>RemoteLink</name>
@@ -2732,6 +2736,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>SongFiles</name>
+    <message>
+        <source>an XML element has more than %1 attributes</source>
+        <translation>ein XML-Element hat mehr als %1 Attribute</translation>
+    </message>
+</context>
+<context>
     <name>SongImport</name>
     <message>
         <source>file too large</source>
@@ -2780,6 +2791,18 @@ Imported:
 
 Importiert:
 </translation>
+    </message>
+    <message>
+        <source> The import stopped: the library could not be written (%1).</source>
+        <translation> Der Import wurde abgebrochen: Die Bibliothek konnte nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>not saved: the library could not be written</source>
+        <translation>nicht gespeichert: Die Bibliothek konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>not read: the import stopped at a library error</source>
+        <translation>nicht gelesen: Der Import brach bei einem Fehler der Bibliothek ab</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,22 @@ Rückgabewerte von --upgrade: 0 aktualisiert, 1 falsche Option, 2 die Bibliothek
         <source>The library %1 cannot be reached: %2</source>
         <translation>Die Bibliothek %1 ist nicht erreichbar: %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a library file.</source>
+        <translation>„%1“ ist ein Ordner, keine Bibliotheksdatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a pipe, not a library file.</source>
+        <translation>„%1“ ist eine Pipe, keine Bibliotheksdatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a device, not a library file.</source>
+        <translation>„%1“ ist ein Gerät, keine Bibliotheksdatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a socket, not a library file.</source>
+        <translation>„%1“ ist ein Socket, keine Bibliotheksdatei.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeSteps</name>

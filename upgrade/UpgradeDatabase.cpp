@@ -5,11 +5,13 @@
 #include "UpgradeError.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
+#include <sys/stat.h>
 
 QString CUpgradeDatabase::errorText(const QSqlError &error)
 {
@@ -26,6 +28,33 @@ CUpgradeDatabase::CUpgradeDatabase()
     static std::atomic<int> counter{0};
     m_name = QStringLiteral("vxupgrade-%1").arg(++counter);
 }
+
+namespace {
+
+// Why path, which is no regular file, cannot be the library: what stands
+// there, said plainly (a folder given by mistake is not "missing").
+QString notALibraryFile(const QString &path)
+{
+    struct stat st;
+    const char *what = nullptr;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        return QCoreApplication::translate("UpgradeDatabase",
+                                           "The library file \"%1\" does not exist.")
+            .arg(path);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        what = QT_TRANSLATE_NOOP("UpgradeDatabase", "\"%1\" is a folder, not a library file.");
+    } else if (S_ISFIFO(st.st_mode)) {
+        what = QT_TRANSLATE_NOOP("UpgradeDatabase", "\"%1\" is a pipe, not a library file.");
+    } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+        what = QT_TRANSLATE_NOOP("UpgradeDatabase", "\"%1\" is a device, not a library file.");
+    } else {
+        what = QT_TRANSLATE_NOOP("UpgradeDatabase", "\"%1\" is a socket, not a library file.");
+    }
+    return QCoreApplication::translate("UpgradeDatabase", what).arg(path);
+}
+
+} // namespace
 
 CUpgradeDatabase::~CUpgradeDatabase()
 {
@@ -49,9 +78,7 @@ void CUpgradeDatabase::open(const QString &connectText)
         }
         // Upgrading a file that is not there must not leave an empty one behind.
         if (!QFileInfo(parts.rest).isFile()) {
-            throw CUpgradeError(QCoreApplication::translate(
-                                    "UpgradeDatabase", "The library file \"%1\" does not exist.")
-                                    .arg(parts.rest));
+            throw CUpgradeError(notALibraryFile(parts.rest));
         }
         driver = QStringLiteral("QSQLITE");
         break;

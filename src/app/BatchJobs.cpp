@@ -22,6 +22,7 @@
 #include "view/MainViewPrintout.h"
 
 #include <QCoreApplication>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -48,6 +49,23 @@ bool flushOutput()
              .arg(why != 0 ? QString::fromLocal8Bit(std::strerror(why))
                            : QCoreApplication::translate("BatchJobs", "the output was cut off")));
     return false;
+}
+
+// Qt's ODBC driver warns of every statement that fails, in its own words,
+// before the program says what failed: a batch job promises one line.
+QtMessageHandler g_nextHandler = nullptr;
+
+void withoutDriverWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && (text.startsWith(QLatin1String("QODBCResult::")) ||
+                                 text.startsWith(QLatin1String("QODBCDriver::")))) {
+        return;
+    }
+    if (g_nextHandler) {
+        g_nextHandler(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
 }
 
 // Batch runs print the program's messages on stdout, one line each.
@@ -78,14 +96,28 @@ int importSongs(CVesperonDoc &doc, const CommandLine &cl)
         fail(QCoreApplication::translate("BatchJobs", "There are no song files to import there."));
         return 1;
     }
+    std::vector<SongImport::Outcome> outcomes;
+    QString failure;
+    try {
+        outcomes = SongImport::importFiles(doc, files, options);
+    } catch (const SongImport::Interrupted &e) {
+        // What earlier batches wrote stays: every file is named all the same.
+        outcomes = e.outcomes();
+        failure = e.text();
+    }
     int refused = 0;
-    for (const SongImport::Outcome &o : SongImport::importFiles(doc, files, options)) {
+    for (const SongImport::Outcome &o : outcomes) {
         std::printf("%s\n", o.reportLine().toLocal8Bit().constData());
         if (!o.imported && !o.existing) {
             ++refused;
         }
     }
-    return flushOutput() && refused == 0 ? 0 : 1;
+    const bool written = flushOutput();
+    if (!failure.isEmpty()) {
+        fail(failure);
+        return 1;
+    }
+    return written && refused == 0 ? 0 : 1;
 }
 
 int exportSong(CVesperonDoc &doc, const CommandLine &cl)
@@ -155,6 +187,11 @@ int runBatchJob(const CommandLine &cl)
         Prompter *p;
         ~Restore() { setPrompter(p); }
     } restore{previous};
+    g_nextHandler = qInstallMessageHandler(withoutDriverWarnings);
+    struct RestoreHandler
+    {
+        ~RestoreHandler() { qInstallMessageHandler(g_nextHandler); }
+    } restoreHandler;
 
     if (cl.checkInstall) {
         const InstallReport report = CheckInstall();
@@ -202,7 +239,9 @@ int runBatchJob(const CommandLine &cl)
             if (!RunPhraseSearch(doc, request)) {
                 return 1;
             }
-            return OnSaveSearchResults(doc) ? 0 : 1;
+            // The status line is the job's answer: one that could not be
+            // written is a failure.
+            return OnSaveSearchResults(doc) && flushOutput() ? 0 : 1;
         }
         if (cl.statistics) {
             FillStatistics(doc, *cl.statistics);
@@ -243,7 +282,7 @@ int runBatchJob(const CommandLine &cl)
             return ExportPlayerFile(doc, cl.exportPlayer) ? 0 : 1;
         }
         if (cl.debugShowGo) {
-            return OnDebugShowGo(doc) ? 0 : 1;
+            return OnDebugShowGo(doc) && flushOutput() ? 0 : 1;
         }
         if (cl.render()) {
             QString error;

@@ -8,6 +8,8 @@
 #include "store/ItemCodes.h"
 #include "store/ItemRows.h"
 #include "store/ItemsSet.h"
+#include "text/FieldText.h"
+#include "text/TitleNumbering.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -33,7 +35,7 @@ int insertItem(CVesperonDoc &doc, const Passage &passage, const QStringList &scr
     try {
         items.AddNew();
         items.m_Title = title;
-        items.m_Heading1 = passage.heading().left(kMaxTitle);
+        items.m_Heading1 = FitToField(passage.heading(), kMaxTitle);
         items.m_Heading2.clear();
         items.m_Heading2_alt.clear();
         items.m_Field1 = joinScreens(screens);
@@ -107,9 +109,9 @@ AddResult addToLibrary(CVesperonDoc &doc, const Passage &passage, const QStringL
         }
         db.beginTransaction();
         try {
-            r.title = ItemRows::numberedTitle(
-                ItemRows::titlesInVpd(doc.database(), doc.selection().currentVPD),
-                passage.heading().left(kMaxTitle));
+            r.title =
+                TitleNumbering(ItemRows::titlesInVpd(doc.database(), doc.selection().currentVPD))
+                    .numbered(passage.heading(), kMaxTitle);
             r.itemId = insertItem(doc, passage, screens, r.title);
             if (scheduleId != 0) {
                 appendToSchedule(doc, scheduleId, r.itemId);

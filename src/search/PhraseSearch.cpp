@@ -74,7 +74,16 @@ QString SearchLikePattern(const QString &phrase)
     QString pattern;
     pattern.reserve(phrase.size() + 8);
     pattern += QLatin1Char('%');
-    for (const QChar c : phrase) {
+    for (qsizetype i = 0; i < phrase.size(); ++i) {
+        const QChar c = phrase.at(i);
+        if (c.unicode() >= 0x80) {
+            // One character however it is cased, a pair of halves included.
+            if (c.isHighSurrogate() && i + 1 < phrase.size() && phrase.at(i + 1).isLowSurrogate()) {
+                ++i;
+            }
+            pattern += QLatin1Char('_');
+            continue;
+        }
         if (c == kEscape || c == QLatin1Char('%') || c == QLatin1Char('_') ||
             c == QLatin1Char('[')) {
             pattern += kEscape;
@@ -171,12 +180,16 @@ std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, boo
     }
     // The table's texts are stored as searched; a song's markup can split the
     // phrase anywhere, so its text is searched here once stripped.
+    // LIKE picks the rows; where the phrase holds a letter beyond ASCII,
+    // whose case LIKE may not fold, the texts are compared here as well.
+    const QString pattern = SearchLikePattern(phrase);
+    const bool compareHere = !useTempTable || pattern.contains(QLatin1Char('_'));
     if (useTempTable) {
         conditions << SqlDialect::likeIgnoringCase(db.kind(), QStringLiteral("[Field1]"));
-        values << SearchLikePattern(phrase);
+        values << pattern;
     }
     const QString sql = QStringLiteral("SELECT [ID], [VPD], [Title]") +
-                        (useTempTable ? QString() : QStringLiteral(", [Field1]")) +
+                        (compareHere ? QStringLiteral(", [Field1]") : QString()) +
                         QStringLiteral(" FROM ") + sourceTable(useTempTable) +
                         QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
                         QStringLiteral(" ORDER BY ") + ItemFilters::titleSort(db);
@@ -184,9 +197,13 @@ std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, boo
     QSqlQuery q = db.query(sql, values);
     std::vector<SearchHit> hits;
     while (q.next()) {
-        if (!useTempTable &&
-            !SearchableText(q.value(3).toString()).contains(phrase, Qt::CaseInsensitive)) {
-            continue;
+        if (compareHere) {
+            // The table's texts are stored stripped already.
+            const QString text = q.value(3).toString();
+            if (!(useTempTable ? text : SearchableText(text))
+                     .contains(phrase, Qt::CaseInsensitive)) {
+                continue;
+            }
         }
         hits.push_back(SearchHit{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()});
     }

@@ -23,7 +23,9 @@ struct PhraseSearchRequest
 
 // The LIKE pattern that finds phrase anywhere in a text. Wildcards typed into
 // the phrase match themselves: '%', '_', '[' and the escape character '!'
-// are escaped with '!'.
+// are escaped with '!'. A database's LIKE may fold the case of A-Z only: a
+// character beyond ASCII matches any one character, and the rows found are
+// then compared as Qt compares texts.
 QString SearchLikePattern(const QString &phrase);
 
 // Told how many of the chord sheets a rebuild has written (done of total).

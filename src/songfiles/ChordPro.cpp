@@ -390,5 +390,19 @@ QByteArray SongFiles::writeChordPro(const SongFile &song)
             out.append(QLatin1String("{end_of_verse}\n"));
         }
     }
-    return out.toUtf8();
+    // Control characters (and a lost half of a character pair) are left
+    // out, as the OpenLyrics writer does: read back, a text with many of
+    // them would be refused as no text file.
+    QString clean;
+    clean.reserve(out.size());
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate()) {
+            clean.append(c);
+            clean.append(out.at(++i));
+        } else if (!c.isSurrogate() && !SongText::isDropped(c)) {
+            clean.append(c);
+        }
+    }
+    return clean.toUtf8();
 }

@@ -123,19 +123,26 @@ void RunImportSongs(CVesperonDoc &doc, QWidget *parent, const QStringList &paths
         progress->setMinimumDuration(0);
     }
     std::vector<SongImport::Outcome> outcomes;
+    QString failure;
     runGuarded([&] {
-        outcomes = SongImport::importFiles(doc, files, options, [&](int done, int) {
-            if (!progress) {
-                return true;
-            }
-            progress->setValue(done);
-            return !progress->wasCanceled();
-        });
+        try {
+            outcomes = SongImport::importFiles(doc, files, options, [&](int done, int) {
+                if (!progress) {
+                    return true;
+                }
+                progress->setValue(done);
+                return !progress->wasCanceled();
+            });
+        } catch (const SongImport::Interrupted &e) {
+            // The report names what earlier batches wrote, and what not.
+            outcomes = e.outcomes();
+            failure = e.text();
+        }
     });
     progress.reset();
     doc.refreshViews();
 
-    CImportReportDlg report(SongImport::reportText(outcomes, files.size()), parent);
+    CImportReportDlg report(SongImport::reportText(outcomes, files.size(), failure), parent);
     prompter().exec(report);
 }
 

@@ -5,6 +5,7 @@
 #include "songfiles/SongKey.h"
 #include "songfiles/SongText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -16,6 +17,43 @@ using SongText::SongTextBuilder;
 // Far deeper than any song needs; a document nested deeper is refused
 // rather than walked.
 constexpr qsizetype kMaxDepth = 64;
+// Far more than any song element carries. The XML reader compares each
+// attribute of an element with all the others before it: an element of
+// 100,000 attributes would take minutes.
+constexpr int kMaxAttributes = 100;
+
+// Whether a start tag in text has more than kMaxAttributes attributes, by
+// one pass over it: every "=" outside quotes inside a tag is one attribute.
+bool tooManyAttributes(const QString &text)
+{
+    bool inTag = false;
+    QChar quote;
+    int count = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (!inTag) {
+            if (c == QLatin1Char('<') && i + 1 < size && text.at(i + 1) != QLatin1Char('/') &&
+                text.at(i + 1) != QLatin1Char('!') && text.at(i + 1) != QLatin1Char('?')) {
+                inTag = true;
+                count = 0;
+            }
+        } else if (!quote.isNull()) {
+            if (c == quote) {
+                quote = QChar();
+            }
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('=')) {
+            if (++count > kMaxAttributes) {
+                return true;
+            }
+        } else if (c == QLatin1Char('>')) {
+            inTag = false;
+        }
+    }
+    return false;
+}
 
 bool isXmlSpace(QChar c)
 {
@@ -108,6 +146,12 @@ SongParse OpenLyricsReader::read(const QString &text)
     // with them entity expansion and external files. A song never needs one.
     if (text.contains(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive)) {
         result.error = QStringLiteral("XML with a document type declaration is refused");
+        return result;
+    }
+    if (tooManyAttributes(text)) {
+        result.error =
+            QCoreApplication::translate("SongFiles", "an XML element has more than %1 attributes")
+                .arg(kMaxAttributes);
         return result;
     }
     // The text is decoded already; the reader is given it as such and does
@@ -392,8 +436,7 @@ void appendEscaped(QString &out, QStringView text)
         if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
             out.append(c);
             out.append(text.at(++i));
-        } else if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF ||
-                   (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r')) {
+        } else if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || SongText::isDropped(c)) {
             continue;
         } else if (c == u'&') {
             out.append(QLatin1String("&amp;"));

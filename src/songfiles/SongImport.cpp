@@ -5,16 +5,19 @@
 #include "store/ConfigSet.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
+#include "store/FileNames.h"
 #include "store/ItemCodes.h"
 #include "store/ItemRows.h"
 #include "store/ItemsSet.h"
 #include "store/RegularFile.h"
 #include "text/ChordTransposer.h"
+#include "text/FieldText.h"
+#include "text/TitleNumbering.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <algorithm>
 
 namespace SongImport {
 
@@ -53,9 +56,17 @@ class Importer
 public:
     Importer(CVesperonDoc &doc, const Options &options)
         : m_doc(doc), m_options(options),
-          m_titles(ItemRows::titlesInVpd(doc.database(), doc.selection().currentVPD)),
           m_savepoints(!SqlDialect::beginWriting(doc.database().kind()).isEmpty())
     {}
+
+    // The VPD's titles as they are now; called once the write lock is held,
+    // so that no other import adds a title between this reading and the
+    // rows written under the same lock.
+    void readTitles()
+    {
+        m_titles =
+            TitleNumbering(ItemRows::titlesInVpd(m_doc.database(), m_doc.selection().currentVPD));
+    }
 
     Outcome importOne(const QString &path)
     {
@@ -67,34 +78,55 @@ public:
             o.reason = why;
             return o;
         }
-        const SongParse parsed = SongFiles::parse(QFileInfo(path).fileName(), bytes);
+        // A name's bytes that the locale cannot read are shown as "\xE8" in
+        // a title made of the name and in the item's file name.
+        const QString fileName =
+            FileNames::display(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+        const SongParse parsed = SongFiles::parse(fileName, bytes);
         if (!parsed.ok) {
             o.reason = parsed.error;
             return o;
         }
         o.unknownDirectives = parsed.song.unknownDirectives;
-        const QString title = titleFor(parsed.song.title.left(kMaxTitle));
+        if (!m_savepoints) {
+            // One transaction a file: its titles are read inside it, after
+            // a write that makes another writer wait for this one.
+            lockAndReadTitles(parsed.song.title);
+        }
+        const QString title = titleFor(parsed.song.title);
         if (title.isEmpty()) {
             o.reason = QCoreApplication::translate(
                 "SongImport", "a song of this title is in the library already");
             o.existing = true;
             return o;
         }
-        insert(parsed.song, title, QFileInfo(path).fileName());
-        m_titles.insert(title);
+        insert(parsed.song, title, fileName);
+        m_titles.add(title);
         o.imported = true;
         o.title = title;
         return o;
     }
 
 private:
+    void lockAndReadTitles(const QString &title)
+    {
+        CDatabase &db = m_doc.database();
+        db.execute(QStringLiteral("UPDATE [config] SET [VPD_Default]=[VPD_Default]"));
+        // Numbered copies of a long title are cut shorter than the title.
+        const QString prefix = FitToField(title, kMaxTitle - kNumberRoom);
+        for (const QString &t :
+             ItemRows::titlesStartingWith(db, m_doc.selection().currentVPD, prefix)) {
+            m_titles.add(t);
+        }
+    }
+
     // The title the new item gets; empty when it is to be skipped.
     QString titleFor(const QString &title)
     {
-        if (m_options.skipExisting && m_titles.contains(title)) {
+        if (m_options.skipExisting && m_titles.contains(FitToField(title, kMaxTitle))) {
             return QString();
         }
-        return ItemRows::numberedTitle(m_titles, title);
+        return m_titles.numbered(title, kMaxTitle);
     }
 
     void insert(const SongFile &song, const QString &title, const QString &fileName)
@@ -106,11 +138,11 @@ private:
             items.m_Title = title;
             // "Title (2)" tells two songs apart in the lists; the screen
             // shows the song's own title.
-            items.m_Heading1 = song.title.left(kMaxTitle);
-            items.m_Heading2 = song.heading2.left(kMaxTitle);
+            items.m_Heading1 = FitToField(song.title, kMaxTitle);
+            items.m_Heading2 = FitToField(song.heading2, kMaxTitle);
             items.m_Field1 = crlf(song.text);
             items.m_Field2 = crlf(song.copyright);
-            items.m_FileName = fileName.left(kMaxFileName);
+            items.m_FileName = FitToField(fileName, kMaxFileName);
             items.m_Subtype = song.hasChords ? ItemKind::ChordSheet : ItemKind::Song;
             items.m_Type = song.hasChords ? config.m_Screen4_default : config.m_Screen2_default;
             items.m_Foreground = config.m_Foreground_Default;
@@ -172,9 +204,12 @@ public:
     bool batched() const { return m_savepoints; }
 
 private:
+    // Room for " (99999)" after a cut title.
+    static constexpr int kNumberRoom = 8;
+
     CVesperonDoc &m_doc;
     Options m_options;
-    QSet<QString> m_titles;
+    TitleNumbering m_titles;
     bool m_savepoints;
 };
 
@@ -184,10 +219,10 @@ QString Outcome::reportLine() const
 {
     if (!imported) {
         return QCoreApplication::translate("SongImport", "%1: skipped: %2")
-            .arg(QDir::toNativeSeparators(path), reason);
+            .arg(QDir::toNativeSeparators(FileNames::display(path)), reason);
     }
     QString line = QCoreApplication::translate("SongImport", "%1: imported \"%2\"")
-                       .arg(QDir::toNativeSeparators(path), title);
+                       .arg(QDir::toNativeSeparators(FileNames::display(path)), title);
     if (unknownDirectives > 0) {
         line += QCoreApplication::translate("SongImport", " (%1 unknown directives dropped)")
                     .arg(unknownDirectives);
@@ -195,7 +230,7 @@ QString Outcome::reportLine() const
     return line;
 }
 
-QString reportText(const std::vector<Outcome> &outcomes, qsizetype total)
+QString reportText(const std::vector<Outcome> &outcomes, qsizetype total, const QString &failure)
 {
     QStringList refused;
     QStringList imported;
@@ -205,7 +240,12 @@ QString reportText(const std::vector<Outcome> &outcomes, qsizetype total)
     QString text = QCoreApplication::translate("SongImport", "%1 of %2 files imported.")
                        .arg(imported.size())
                        .arg(total);
-    if (qsizetype(outcomes.size()) < total) {
+    if (!failure.isEmpty()) {
+        text += QCoreApplication::translate("SongImport",
+                                            " The import stopped: the library could not be "
+                                            "written (%1).")
+                    .arg(failure);
+    } else if (qsizetype(outcomes.size()) < total) {
         text += QCoreApplication::translate("SongImport", " The import was stopped.");
     }
     // What went wrong comes first: it is what the operator has to act on.
@@ -224,16 +264,21 @@ QStringList collect(const QStringList &paths)
 {
     QStringList files;
     for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (!info.isDir()) {
+        if (!FileNames::isFolder(path)) {
             files << path;
             continue;
         }
-        const QFileInfoList entries =
-            QDir(path).entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo &entry : entries) {
-            if (SongFiles::formatOf(entry.fileName()) != SongFiles::Format::Unknown) {
-                files << entry.filePath();
+        // Listed by their bytes: a name the locale cannot read is a file
+        // like any other, not one passed over.
+        QStringList names = FileNames::filesIn(path);
+        std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+            const int c = a.compare(b, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        });
+        const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+        for (const QString &name : std::as_const(names)) {
+            if (SongFiles::formatOf(name) != SongFiles::Format::Unknown) {
+                files << folder + name;
             }
         }
     }
@@ -249,18 +294,24 @@ std::vector<Outcome> importFiles(CVesperonDoc &doc, const QStringList &files,
     CDatabase &db = doc.database();
     const int total = int(files.size());
     bool open = false;
+    size_t committed = 0; // the outcomes whose rows are in the library for good
     try {
         for (int i = 0; i < total; ++i) {
             if (importer.batched() && !open) {
                 // The write lock before the first file: a library another
                 // program holds fails the import here once, rather than each
-                // file after its own wait for the lock.
+                // file after its own wait for the lock. The titles are read
+                // under it, so that another import's are among them.
                 open = db.beginWriting();
+                importer.readTitles();
             }
             outcomes.push_back(importer.importInBatch(files[i]));
-            if (open && ((i + 1) % kFilesPerTransaction == 0 || i + 1 == total)) {
+            if (!open) {
+                committed = outcomes.size();
+            } else if ((i + 1) % kFilesPerTransaction == 0 || i + 1 == total) {
                 db.commit();
                 open = false;
+                committed = outcomes.size();
             }
             if (progress && !progress(i + 1, total)) {
                 break;
@@ -268,12 +319,34 @@ std::vector<Outcome> importFiles(CVesperonDoc &doc, const QStringList &files,
         }
         if (open) {
             db.commit();
+            committed = outcomes.size();
         }
-    } catch (...) {
+    } catch (const DatabaseError &e) {
         if (open) {
             db.rollback();
         }
-        throw;
+        if (committed > 0) {
+            doc.leaveSearchResults();
+        }
+        // Every file is named: those of earlier batches are in the library,
+        // so that a second run can leave them out.
+        for (size_t k = committed; k < outcomes.size(); ++k) {
+            Outcome &o = outcomes[k];
+            if (o.imported) {
+                o.imported = false;
+                o.title.clear();
+                o.reason = QCoreApplication::translate(
+                    "SongImport", "not saved: the library could not be written");
+            }
+        }
+        for (qsizetype k = qsizetype(outcomes.size()); k < total; ++k) {
+            Outcome o;
+            o.path = files[k];
+            o.reason = QCoreApplication::translate(
+                "SongImport", "not read: the import stopped at a library error");
+            outcomes.push_back(o);
+        }
+        throw Interrupted(e.text(), std::move(outcomes));
     }
     doc.leaveSearchResults();
     return outcomes;

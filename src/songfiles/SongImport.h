@@ -1,11 +1,13 @@
 #pragma once
 
 #include "songfiles/SongFile.h"
+#include "store/DatabaseError.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class CVesperonDoc;
 
@@ -31,23 +33,40 @@ struct Outcome
     QString reportLine() const;
 };
 
+// The library could not be written part way through an import: the
+// outcomes name every file, those of batches written before as imported,
+// the others as not imported and why.
+class Interrupted : public DatabaseError
+{
+public:
+    Interrupted(const QString &text, std::vector<Outcome> outcomes)
+        : DatabaseError(text), m_outcomes(std::move(outcomes))
+    {}
+    const std::vector<Outcome> &outcomes() const { return m_outcomes; }
+
+private:
+    std::vector<Outcome> m_outcomes;
+};
+
 // The song files that paths name: a file as it is, a folder's song files
 // (by extension, sorted by name, not descending into sub-folders).
 QStringList collect(const QStringList &paths);
 
 // Imports files one by one, each all or nothing; progress(done, total) is
 // called after each file and may return false to stop (the files not yet
-// read are then left out of the outcomes). Throws DatabaseError only when
+// read are then left out of the outcomes). Throws Interrupted only when
 // the library itself cannot be written (nothing of the unfinished batch of
-// files stays then).
+// files stays then; what earlier batches wrote does).
 std::vector<Outcome> importFiles(CVesperonDoc &doc, const QStringList &files,
                                  const Options &options,
                                  const std::function<bool(int, int)> &progress = {});
 
 // The report of an import of total files: how many were imported, then
 // the files that were not with their reasons, then the imported ones; one
-// line each, none left out.
-QString reportText(const std::vector<Outcome> &outcomes, qsizetype total);
+// line each, none left out. failure: why the library could not be written,
+// said after the count.
+QString reportText(const std::vector<Outcome> &outcomes, qsizetype total,
+                   const QString &failure = QString());
 
 // The item itemId as a song file, for export; false when there is no such
 // item.

@@ -34,7 +34,11 @@ QString odbcDatabaseName(const QString &connection)
 QString failureText(const QSqlError &error)
 {
     // PostgreSQL's lock_not_available: its own words do not say "locked".
-    if (error.nativeErrorCode() == QLatin1String("55P03")) {
+    // SQLite's (also through ODBC) say "database is locked" but not who
+    // holds it: another program, which the operator can go and close.
+    if (error.nativeErrorCode() == QLatin1String("55P03") ||
+        error.text().contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ||
+        error.text().contains(QLatin1String("database table is locked"), Qt::CaseInsensitive)) {
         return QCoreApplication::translate(
                    "Database", "The library is locked by another user or program; nothing was "
                                "changed. Try again in a moment. (%1)")
@@ -411,7 +415,7 @@ void CDatabase::checkSqliteReadable(const QString &path)
                                             "copy.")
                                 .arg(path, errorText(error)));
     }
-    throw DatabaseError(errorText(error));
+    throw DatabaseError(failureText(error));
 }
 
 void CDatabase::close()
@@ -439,7 +443,7 @@ void CDatabase::execute(const QString &statement)
 void CDatabase::beginTransaction()
 {
     if (!db().transaction()) {
-        throw DatabaseError(errorText(m_db.lastError()));
+        throw DatabaseError(failureText(m_db.lastError()));
     }
 }
 
@@ -464,7 +468,7 @@ bool CDatabase::beginWriting()
 void CDatabase::commit()
 {
     if (!m_db.commit()) {
-        throw DatabaseError(errorText(m_db.lastError()));
+        throw DatabaseError(failureText(m_db.lastError()));
     }
 }
 

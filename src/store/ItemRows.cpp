@@ -27,17 +27,20 @@ QSet<QString> titlesInVpd(CDatabase &db, int vpdId)
     return titles;
 }
 
-QString numberedTitle(const QSet<QString> &taken, const QString &title)
+QStringList titlesStartingWith(CDatabase &db, int vpdId, const QString &prefix)
 {
-    if (!taken.contains(title)) {
-        return title;
+    QString pattern = prefix;
+    pattern.replace(QLatin1Char('!'), QLatin1String("!!"))
+        .replace(QLatin1Char('%'), QLatin1String("!%"))
+        .replace(QLatin1Char('_'), QLatin1String("!_"));
+    QSqlQuery q = db.query(QStringLiteral("SELECT [Title] FROM [items] WHERE [VPD]=? AND "
+                                          "[Title] LIKE ? ESCAPE '!'"),
+                           {vpdId, pattern + QLatin1Char('%')});
+    QStringList titles;
+    while (q.next()) {
+        titles << q.value(0).toString();
     }
-    for (int n = 2;; ++n) {
-        const QString numbered = QStringLiteral("%1 (%2)").arg(title).arg(n);
-        if (!taken.contains(numbered)) {
-            return numbered;
-        }
-    }
+    return titles;
 }
 
 bool exists(CDatabase &db, int itemId)

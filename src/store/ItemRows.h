@@ -31,9 +31,8 @@ void deleteWithEntries(CDatabase &db, CItemsSet &items);
 // The titles of a VPD's items. Throws DatabaseError.
 QSet<QString> titlesInVpd(CDatabase &db, int vpdId);
 
-// title when no item in taken has it, else the first of "title (2)",
-// "title (3)", ... that is free: how a second item of a title is named when
-// one is added from outside the editor (song import, Scripture).
-QString numberedTitle(const QSet<QString> &taken, const QString &title);
+// The titles of a VPD's items that begin with prefix: a title and its
+// numbered copies ("title (2)", ...) among them. Throws DatabaseError.
+QStringList titlesStartingWith(CDatabase &db, int vpdId, const QString &prefix);
 
 } // namespace ItemRows

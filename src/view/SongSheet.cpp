@@ -305,8 +305,28 @@ void DrawSongSheetPage(QPainter &painter, const SongSheet &sheet,
     if (page < 0 || page >= int(pageStarts.size())) {
         return;
     }
+    const int first = pageStarts[size_t(page)];
     const int until = page + 1 < int(pageStarts.size()) ? pageStarts[size_t(page) + 1] : -1;
-    DrawSongSheet(painter, sheet, pageStarts[size_t(page)], until);
+    // A screen longer than the paper is shrunk to fit on its page: cut off at
+    // the bottom edge, its last lines would be lost without a word.
+    int height = 0;
+    {
+        painter.save();
+        SheetDrawer drawer(painter, sheet.style);
+        forEachScreen(sheet.screens, first, until, [&](int i) {
+            drawer.skipScreen(sheetScreen(sheet.screens.items.at(i), sheet.style));
+        });
+        painter.restore();
+        height = drawer.y() - drawer.lineHeight(); // the last blank line may go
+    }
+    const int room = painter.device()->height();
+    painter.save();
+    if (room > 0 && height > room) {
+        const qreal scale = qreal(room) / height;
+        painter.scale(scale, scale);
+    }
+    DrawSongSheet(painter, sheet, first, until);
+    painter.restore();
 }
 
 int SongSheetHeight(QPainter &painter, const SongSheet &sheet)

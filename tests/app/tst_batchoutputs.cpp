@@ -245,6 +245,8 @@ private slots:
         QTest::addColumn<QStringList>("job");
         QTest::newRow("statistics") << QStringList{"--statistics", "most-used"};
         QTest::newRow("import") << QStringList{"--import", "song.txt"};
+        QTest::newRow("search") << QStringList{"--search", "grace", "--songs"};
+        QTest::newRow("debug show go") << QStringList{"--schedule", "1", "--debug-show-go"};
     }
     void unwritableStandardOutputIsAFailure()
     {

@@ -166,6 +166,48 @@ private slots:
         QCOMPARE(titles(l.doc->search().hits), found);
     }
 
+    // Any case matches for every letter, not A-Z only: in the songs and in
+    // the chord sheets' table, through SQLite, ODBC and the server alike.
+    void caseFoldsEveryLetter_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("useTemp");
+        QTest::addColumn<bool>("odbc");
+        QTest::addColumn<QStringList>("found");
+        for (const bool odbc : {false, true}) {
+            const QString via = odbc ? ", ODBC" : "";
+            QTest::newRow(qPrintable("songs, capitals" + via))
+                << QString("GR\u00c2CE") << false << odbc << QStringList{"Gr\u00e2ce"};
+            QTest::newRow(qPrintable("songs, capital first" + via))
+                << QString("\u00c9COLE") << false << odbc << QStringList{"Ecole"};
+            QTest::newRow(qPrintable("chord sheets, capitals" + via))
+                << QString("GR\u00c2CE INFINIE") << true << odbc << QStringList{"Feuille"};
+            QTest::newRow(qPrintable("chord sheets, other letter" + via))
+                << QString("GR\u00c4CE") << true << odbc << QStringList{};
+        }
+    }
+    void caseFoldsEveryLetter()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(bool, useTemp);
+        QFETCH(bool, odbc);
+        QFETCH(QStringList, found);
+        const QString driver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+        if (odbc && (TestLibrary::onServer() || !QFile::exists(driver))) {
+            QSKIP("the SQLite ODBC driver is not installed, or no SQLite file");
+        }
+        Library l;
+        l.song("Gr\u00e2ce", "gr\u00e2ce infinie");
+        l.song("Ecole", "\u00e0 l'\u00e9cole du ciel");
+        l.lib.addItem("Feuille", 7, "", "{G}Sainte gr\u00e2ce {D}infinie", kChordSheet);
+        if (odbc) {
+            l.doc = std::make_unique<CVesperonDoc>();
+            l.doc->OnNewDocument(QString("ODBC;DRIVER=%1;Database=%2").arg(driver, l.lib.path()));
+        }
+        QVERIFY(l.search(phrase, useTemp));
+        QCOMPARE(titles(l.doc->search().hits), found);
+    }
+
     void onlyCurrentVPD()
     {
         Library l;

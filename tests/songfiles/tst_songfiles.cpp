@@ -244,6 +244,15 @@ private slots:
             << song("Caf\u00e9", "d\u00e9j\u00e0 vu") << false;
         QTest::newRow("no title") << olDocument("", "<verse name=\"v1\"><lines>one</lines></verse>")
                                   << song("", "one") << false;
+        // "=" and ">" in values and text are no attributes.
+        QByteArray hundred;
+        for (int i = 1; i < 100; ++i) {
+            hundred += " a" + QByteArray::number(i) + "=\"x=y>z\"";
+        }
+        QTest::newRow("an element of 100 attributes")
+            << olDocument("", "<verse name=\"v1\"" + hundred + "><lines>a=b " +
+                                  QByteArray("x='1' ").repeated(200) + "</lines></verse>")
+            << song("", "a=b " + QString("x='1' ").repeated(200).trimmed()) << false;
     }
     void openLyrics()
     {
@@ -370,6 +379,14 @@ private slots:
         QTest::newRow("elements nested deeply")
             << "deep.xml" << QByteArray("<song>") + QByteArray("<a>").repeated(100000)
             << "XML elements nested too deeply";
+        QByteArray attributes;
+        for (int i = 0; i < 100000; ++i) {
+            attributes += " a" + QByteArray::number(i) + "='x'";
+        }
+        QTest::newRow("element of 100,000 attributes")
+            << "wide.xml"
+            << "<song><lyrics><verse" + attributes + "><lines>w</lines></verse></lyrics></song>"
+            << "an XML element has more than 100 attributes";
         QTest::newRow("other XML") << "page.xml" << QByteArray("<html><body>hi</body></html>")
                                    << "not an OpenLyrics song (the document is <html>)";
         QTest::newRow("only directives")
@@ -591,6 +608,30 @@ private slots:
         const SongParse viaOpenLyrics = parseOpenLyrics(writeOpenLyrics(original));
         QVERIFY2(viaOpenLyrics.ok, qPrintable(viaOpenLyrics.error));
         compareSongs(viaOpenLyrics.song, original);
+    }
+
+    // A library text full of control characters is written without them
+    // by both writers, so that it reads back instead of being refused.
+    void writersDropControlCharacters_data()
+    {
+        QTest::addColumn<bool>("openLyrics");
+        QTest::newRow("ChordPro") << false;
+        QTest::newRow("OpenLyrics") << true;
+    }
+    void writersDropControlCharacters()
+    {
+        QFETCH(bool, openLyrics);
+        const QString noisy = QString("w\x01o\x02r\x1b"
+                                      "d\x7f \u0085x ")
+                                  .repeated(200) +
+                              "\x01\x02";
+        const SongFile original = song("T\x07itle", noisy, "A\x01uthor");
+        const SongParse back = openLyrics ? parseOpenLyrics(writeOpenLyrics(original))
+                                          : parseChordPro(writeChordPro(original));
+        QVERIFY2(back.ok, qPrintable(back.error));
+        QCOMPARE(back.song.title, QString("Title"));
+        QCOMPARE(back.song.heading2, QString("Author"));
+        QCOMPARE(back.song.text, QString("word x ").repeated(200).trimmed());
     }
 
     // The sample files, and texts with the less common forms: read, written

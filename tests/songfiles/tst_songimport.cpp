@@ -10,6 +10,7 @@
 #include "songfiles/SongImport.h"
 #include "store/Database.h"
 #include "store/DatabaseError.h"
+#include "store/FileNames.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -20,8 +21,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+const QString kSqliteOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
 
 const QByteArray kChordPro = "{title: Morning Song}\n{artist: A. Writer}\n{key: Bb}\n{tempo: 96}\n"
                              "[Bb]Morning has [F]broken\nlike the first [Eb]morning\n\n"
@@ -195,6 +200,9 @@ private slots:
         QTest::newRow("missing") << "missing";
         QTest::newRow("row refused") << "refused";
         QTest::newRow("XML with entities") << "entities";
+        // The kernel's log says it is a regular, empty file; a read of it
+        // waits for the next message.
+        QTest::newRow("link to a system file") << "system";
     }
     void badFilesLeaveNothing()
     {
@@ -213,6 +221,8 @@ private slots:
             QVERIFY(WriteTestFile(bad, "{title: Refused}\nwords\n"));
             lib.exec("CREATE TRIGGER t BEFORE INSERT ON items WHEN NEW.Title = 'Refused' "
                      "BEGIN SELECT RAISE(ABORT, 'no room'); END");
+        } else if (kind == "system") {
+            QVERIFY(QFile::link("/proc/kmsg", bad));
         } else if (kind == "entities") {
             QVERIFY(WriteTestFile(
                 lib.folder() + "/bad.xml",
@@ -271,6 +281,160 @@ private slots:
         QCOMPARE(items(lib).size(), 0);
         QCOMPARE(int(SongImport::importFiles(*doc, files, {}).size()), 3);
         QCOMPARE(items(lib).size(), 3);
+    }
+
+    // A title far longer than its field is cut between characters, and its
+    // numbered copy stays within the field too.
+    void longTitleOfCharacterPairs()
+    {
+        TestLibrary lib;
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString title = emoji.repeated(100000);
+        QVERIFY(WriteTestFile(lib.folder() + "/long.cho", "{title: " + title.toUtf8() +
+                                                              "}\n{artist: " + title.toUtf8() +
+                                                              "}\nwords\n"));
+        auto doc = lib.openDocument();
+        for (int run = 0; run < 2; ++run) {
+            const auto outcomes = SongImport::importFiles(*doc, {lib.folder() + "/long.cho"}, {});
+            QVERIFY2(outcomes[0].imported, qPrintable(outcomes[0].reportLine().left(300)));
+        }
+        const QList<Row> rows = items(lib);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0]["Title"].toString(), emoji.repeated(127));
+        QCOMPARE(rows[0]["Heading1"].toString(), emoji.repeated(127));
+        QCOMPARE(rows[0]["Heading2"].toString(), emoji.repeated(127));
+        QCOMPARE(rows[1]["Title"].toString(), emoji.repeated(125) + " (2)");
+    }
+
+    // A file whose name is not valid in the locale's encoding is found in its
+    // folder and read by its bytes, and reported with the bytes shown.
+    void nameNotInTheLocalesEncoding()
+    {
+        TestLibrary lib;
+        const QByteArray folder = QFile::encodeName(lib.folder());
+        const QByteArray name = folder + "/P\xe8re.cho";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        const QByteArray song = "{title: Notre P\xc3\xa8re}\nwords\n";
+        QCOMPARE(::write(fd, song.constData(), size_t(song.size())), ssize_t(song.size()));
+        ::close(fd);
+
+        const QStringList files = SongImport::collect({lib.folder()});
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(FileNames::encode(files[0]), name);
+        auto doc = lib.openDocument();
+        const auto outcomes = SongImport::importFiles(*doc, files, {});
+        QCOMPARE(int(outcomes.size()), 1);
+        QVERIFY2(outcomes[0].imported, qPrintable(outcomes[0].reportLine()));
+        QCOMPARE(report(outcomes, lib.folder()),
+                 QStringList{"P\\xe8re.cho: imported \"Notre P\u00e8re\""});
+        QCOMPARE(items(lib)[0]["FileName"].toString(), QString("P\\xe8re.cho"));
+
+        // Named by itself, as a path read from the system.
+        const auto direct =
+            SongImport::importFiles(*doc, SongImport::collect({FileNames::decode(name)}), {});
+        QCOMPARE(int(direct.size()), 1);
+        QVERIFY2(direct[0].imported, qPrintable(direct[0].reportLine()));
+        // QTemporaryDir cannot remove a name it cannot read.
+        QCOMPARE(::unlink(name.constData()), 0);
+    }
+
+    // A second import of the same files, run while the first is between
+    // two batches (or files), skips or numbers what the first has written,
+    // and the first then does the same with what the second wrote: no title
+    // twice, whichever connection each import uses.
+    void concurrentImportsSkipOrNumber_data()
+    {
+        QTest::addColumn<bool>("skipExisting");
+        QTest::addColumn<bool>("odbc");
+        QTest::newRow("skip") << true << false;
+        QTest::newRow("number") << false << false;
+        QTest::newRow("skip, ODBC") << true << true;
+        QTest::newRow("number, ODBC") << false << true;
+    }
+    void concurrentImportsSkipOrNumber()
+    {
+        QFETCH(bool, skipExisting);
+        QFETCH(bool, odbc);
+        if (odbc && (TestLibrary::onServer() || !QFile::exists(kSqliteOdbcDriver))) {
+            QSKIP("the SQLite ODBC driver (libsqliteodbc) is not installed, or no SQLite file");
+        }
+        TestLibrary lib;
+        const QStringList files = plainSongs(lib, 250);
+        QCOMPARE(files.size(), 250);
+        std::unique_ptr<CVesperonDoc> first;
+        if (odbc) {
+            first = std::make_unique<CVesperonDoc>();
+            first->OnNewDocument(
+                QStringLiteral("ODBC;DRIVER=%1;Database=%2").arg(kSqliteOdbcDriver, lib.path()));
+        } else {
+            first = lib.openDocument();
+        }
+        auto second = lib.openDocument();
+        SongImport::Options options;
+        options.skipExisting = skipExisting;
+        // The first batch of the SQLite import is 200 files: committed then.
+        SongImport::importFiles(*first, files, options, [&](int done, int) {
+            if (done == 200) {
+                SongImport::importFiles(*second, files, options);
+            }
+            return true;
+        });
+        QCOMPARE(lib.scalar("SELECT COUNT(*) FROM items"), skipExisting ? 250 : 500);
+        QCOMPARE(lib.scalar("SELECT COUNT(DISTINCT Title) FROM items"),
+                 lib.scalar("SELECT COUNT(*) FROM items"));
+        if (!skipExisting) {
+            QCOMPARE(lib.scalar("SELECT COUNT(*) FROM items WHERE Title LIKE '% (2)'"), 250);
+        }
+    }
+
+    // The library stops taking rows after the first batch: the files it
+    // took are reported as imported, the rest as not, and a second run
+    // that skips existing titles brings in only the rest.
+    void failedBatchReportsWhatWasWritten()
+    {
+        if (TestLibrary::onServer()) {
+            QSKIP("holds the write lock of a SQLite file");
+        }
+        TestLibrary lib;
+        const QStringList files = plainSongs(lib, 250);
+        QCOMPARE(files.size(), 250);
+        auto doc = lib.openDocument();
+        doc->database().execute("PRAGMA busy_timeout=50");
+        std::vector<SongImport::Outcome> outcomes;
+        QString failure;
+        try {
+            SongImport::importFiles(*doc, files, {}, [&](int done, int) {
+                if (done == 200) {
+                    lib.exec("BEGIN IMMEDIATE");
+                }
+                return true;
+            });
+        } catch (const SongImport::Interrupted &e) {
+            outcomes = e.outcomes();
+            failure = e.text();
+        }
+        lib.exec("COMMIT");
+        QVERIFY(!failure.isEmpty());
+        QCOMPARE(int(outcomes.size()), 250);
+        for (int i = 0; i < 250; ++i) {
+            QCOMPARE(outcomes[size_t(i)].path, files[i]);
+            QCOMPARE(outcomes[size_t(i)].imported, i < 200);
+        }
+        QCOMPARE(lib.scalar("SELECT COUNT(*) FROM items"), 200);
+        const QString text = SongImport::reportText(outcomes, files.size(), failure);
+        QVERIFY2(text.startsWith("200 of 250 files imported. The import stopped"),
+                 qPrintable(text.left(200)));
+        QVERIFY(text.contains(failure));
+
+        SongImport::Options skip;
+        skip.skipExisting = true;
+        const auto again = SongImport::importFiles(*doc, files, skip);
+        QCOMPARE(int(std::count_if(again.begin(), again.end(),
+                                   [](const auto &o) { return o.imported; })),
+                 50);
+        QCOMPARE(lib.scalar("SELECT COUNT(*) FROM items"), 250);
+        QCOMPARE(lib.scalar("SELECT COUNT(*) FROM items WHERE Title LIKE '%(2)'"), 0);
     }
 
     // An item written out and read back in has the same texts, and the key

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using UpgradeFixtures::Schema;
 
@@ -228,6 +229,12 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing file") << "SQLITE;%1/none.sqlite"
                                       << "The library file \"%1/none.sqlite\" does not exist.";
+        QTest::newRow("a folder") << "SQLITE;%1"
+                                  << "\"%1\" is a folder, not a library file.";
+        QTest::newRow("a pipe") << "SQLITE;%1/pipe"
+                                << "\"%1/pipe\" is a pipe, not a library file.";
+        QTest::newRow("a device") << "SQLITE;/dev/null"
+                                  << "\"/dev/null\" is a device, not a library file.";
         QTest::newRow("no file named") << "SQLITE;"
                                        << "No library file is named in \"SQLITE;\".";
         QTest::newRow("unknown kind") << "MDB;%1/x.mdb"
@@ -261,6 +268,7 @@ private slots:
             f.write(QByteArray("These are not the tables you are looking for.\n").repeated(50));
         }
         const QByteArray notesBefore = readAll(notes);
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
 
         CRecordingPrompter prompter;
         auto withDir = [&](const QString &text) {

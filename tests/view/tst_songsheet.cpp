@@ -6,13 +6,18 @@
 #include "document/VesperonDoc.h"
 #include "store/ItemsSet.h"
 #include "view/MainViewPicture.h"
+#include "view/MainViewPrintout.h"
 #include "view/SongSheet.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -409,6 +414,42 @@ private slots:
         QCOMPARE(view, reference.draw(7, text));
         // 45 lines of two each: the view grows to scroll to the end.
         QVERIFY(size.height() > 90 * printMetrics(view).height());
+    }
+
+    // A screen taller than the paper prints whole on its page, however
+    // large the print font: every line is in the PDF's text.
+    void aScreenTallerThanThePagePrintsWhole_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("single screen, 40 lines") << 3 << 40;
+        QTest::newRow("chords, 30 lines") << 7 << 30;
+    }
+    void aScreenTallerThanThePagePrintsWhole()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, lines);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        Sheet sheet;
+        CVesperonDoc &doc = sheet.open(layout, screensOf({lines}));
+        MainViewPrintout printout(doc);
+        QCOMPARE(printout.pageCount(), 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("sheet.pdf");
+        QString error;
+        QVERIFY2(
+            WritePrintoutPdf(printout, pdf, PdfPageLayout(QPageSize(QPageSize::A4)), 300, error),
+            qPrintable(error));
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        for (int i = 1; i <= lines; ++i) {
+            QVERIFY2(out.contains(QStringLiteral("line %1\n").arg(i)),
+                     qPrintable(QStringLiteral("line %1 missing from:\n%2").arg(i).arg(out)));
+        }
     }
 
     void style_data()
