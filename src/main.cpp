@@ -9,6 +9,7 @@
 #include "prompter/Prompter.h"
 #include "prompter/QtPrompterUi.h"
 #include "store/DatabaseError.h"
+#include "store/FileNames.h"
 #include "view/VesperonView.h"
 
 #include <QApplication>
@@ -41,9 +42,11 @@ void setIdentity()
 
 int main(int argc, char **argv)
 {
+    // Decoded so that a file name whose bytes are not in the locale's
+    // encoding comes through whole (see FileNames).
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << FileNames::decode(QByteArray(argv[i]));
     }
     CommandLine commandLine;
     QString error;

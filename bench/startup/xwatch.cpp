@@ -3,8 +3,9 @@
  *   xwatch start [--menu X,Y] -- PROGRAM ARGS...
  *       starts PROGRAM and prints, as one JSON object, the milliseconds from
  *       the start to its first top-level window mapped, with --menu the
- *       milliseconds from that map to the first popup it draws when clicked
- *       at once at X,Y of the window (a menu title), and its peak and current
+ *       milliseconds from the click to the first popup it draws when clicked
+ *       at X,Y of the window (a menu title) at once or --menu-delay MS after
+ *       the map, and its peak and current
  *       resident memory one second later. PROGRAM keeps running; its pid is
  *       printed.
  *
@@ -137,10 +138,12 @@ static void press(KeySym sym)
 
 static int start(int argc, char **argv)
 {
-    int menuX = -1, menuY = -1, i = 2;
+    int menuX = -1, menuY = -1, menuDelay = 0, i = 2;
     for (; i < argc && strcmp(argv[i], "--") != 0; ++i) {
         if (strcmp(argv[i], "--menu") == 0 && i + 1 < argc) {
             sscanf(argv[++i], "%d,%d", &menuX, &menuY);
+        } else if (strcmp(argv[i], "--menu-delay") == 0 && i + 1 < argc) {
+            menuDelay = atoi(argv[++i]);
         }
     }
     if (i + 1 >= argc) {
@@ -173,11 +176,15 @@ static int start(int argc, char **argv)
         kill(pid, SIGKILL);
         return 1;
     }
-    double menuMapped = -1, menuDrawn = -1;
+    double menuMapped = -1, menuDrawn = -1, clicked = mapped;
     if (menuX >= 0) {
         int x, y;
         Window child;
         XTranslateCoordinates(dpy, client, root, 0, 0, &x, &y, &child);
+        if (menuDelay > 0) {
+            usleep(menuDelay * 1000);
+        }
+        clicked = now_ms();
         click(x + menuX, y + menuY);
         Window popup = None;
         Damage damage = 0;
@@ -199,8 +206,8 @@ static int start(int argc, char **argv)
     usleep(1000 * 1000);
     printf("{\"pid\": %d, \"mapped_ms\": %.1f, \"menu_mapped_ms\": %.1f, \"menu_drawn_ms\": %.1f, "
            "\"hwm_kib\": %ld, \"rss_kib\": %ld}\n",
-           (int)pid, mapped - t0, menuMapped < 0 ? -1 : menuMapped - mapped,
-           menuDrawn < 0 ? -1 : menuDrawn - mapped, status_kib(pid, "VmHWM"),
+           (int)pid, mapped - t0, menuMapped < 0 ? -1 : menuMapped - clicked,
+           menuDrawn < 0 ? -1 : menuDrawn - clicked, status_kib(pid, "VmHWM"),
            status_kib(pid, "VmRSS"));
     return 0;
 }

@@ -8,10 +8,17 @@
 namespace {
 
 // The program's own icons, drawn for 16 to 32 pixels on light and dark
-// toolbars alike.
+// toolbars alike (resources/icons/*.svg), rendered to PNG at the toolbar's
+// size and twice it when built.
 QIcon own(const char *name)
 {
-    return QIcon(QStringLiteral(":/vesperon/icons/%1.svg").arg(QLatin1String(name)));
+    QIcon icon;
+    for (int size : {24, 48}) {
+        icon.addFile(
+            QStringLiteral(":/vesperon/toolbar/%1/%2.png").arg(size).arg(QLatin1String(name)),
+            QSize(size, size));
+    }
+    return icon;
 }
 
 QIcon themed(const char *name, QStyle::StandardPixmap fallback)

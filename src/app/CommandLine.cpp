@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include "show/RenderJob.h"
-#include "store/FileNames.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -734,25 +733,6 @@ bool checkJob(const JobSpec &job, const CommandLine &out, QString &error)
     return true;
 }
 
-// main() reads the arguments in the locale's encoding, which turns a file
-// name's bytes that are not valid in it into replacement characters: such a
-// name is taken from the arguments as the system gave them.
-QString rawFileName(const QString &path)
-{
-    if (!path.contains(QChar(QChar::ReplacementCharacter))) {
-        return path;
-    }
-    for (const QString &raw : FileNames::rawArguments()) {
-        const qsizetype eq =
-            raw.startsWith(QLatin1String("--")) ? raw.indexOf(QLatin1Char('=')) : -1;
-        const QString value = eq < 0 ? raw : raw.mid(eq + 1);
-        if (QString::fromLocal8Bit(FileNames::encode(value)) == path) {
-            return value;
-        }
-    }
-    return path;
-}
-
 } // namespace
 
 bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &error,
@@ -807,9 +787,6 @@ bool parseCommandLine(const QStringList &arguments, CommandLine &out, QString &e
     if (parser.isSet(import)) {
         // The files after the first one stand on their own.
         out.importPaths = parser.values(import) + parser.positionalArguments();
-        for (QString &path : out.importPaths) {
-            path = rawFileName(path);
-        }
         if (out.importPaths.contains(QString())) {
             error = QCoreApplication::translate("CommandLine", "--import needs a file or folder.");
             return false;

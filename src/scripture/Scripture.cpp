@@ -58,9 +58,8 @@ Loaded load()
         reasons << QCoreApplication::translate("Scripture", "%1 is not installed.")
                        .arg(QStringLiteral("libvesperon_sword.so"));
     }
-    loaded.error =
-        QCoreApplication::translate("Scripture", "Bible texts cannot be read: %1")
-            .arg(reasons.join(QLatin1Char(' ')));
+    loaded.error = QCoreApplication::translate("Scripture", "Bible texts cannot be read: %1")
+                       .arg(reasons.join(QLatin1Char(' ')));
     return loaded;
 }
 

@@ -80,23 +80,6 @@ QString FileNames::display(const QString &name)
     return shown;
 }
 
-QStringList FileNames::rawArguments()
-{
-    QFile file(QStringLiteral("/proc/self/cmdline"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        return {};
-    }
-    const QByteArray all = file.read(4 << 20);
-    QStringList arguments;
-    for (const QByteArray &a : all.split('\0')) {
-        arguments << decode(a);
-    }
-    if (all.endsWith('\0')) {
-        arguments.removeLast();
-    }
-    return arguments;
-}
-
 QStringList FileNames::filesIn(const QString &folder)
 {
     const QByteArray path = encode(folder);

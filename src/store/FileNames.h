@@ -18,10 +18,6 @@ QByteArray encode(const QString &name);
 // The name for a message or a report: an escaped byte as "\xE8".
 QString display(const QString &name);
 
-// The command-line arguments as the system gave them, each decoded with
-// decode(); empty where they cannot be read.
-QStringList rawArguments();
-
 // Whether path names a folder (through links).
 bool isFolder(const QString &path);
 
