@@ -9,6 +9,8 @@
 #include "store/ScheduleItemSet.h"
 
 #include <QHash>
+#include <QStringList>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -40,6 +42,22 @@ void append(std::vector<std::uint8_t> &r, std::vector<std::uint8_t> &g,
     b.push_back(c.b);
 }
 
+// The schedule's items in a few queries rather than one a screen: a
+// 150-entry schedule is built in a few milliseconds.
+void loadScheduleItemsAhead(CScheduleItemSet &entries, CItemsSet &item)
+{
+    QStringList ids;
+    for (entries.MoveFirst(); !entries.IsEOF(); entries.MoveNext()) {
+        ids << QString::number(entries.m_Item_ID);
+    }
+    entries.MoveFirst();
+    ids.removeDuplicates();
+    constexpr int kPerQuery = 500;
+    for (qsizetype i = 0; i < ids.size(); i += kPerQuery) {
+        item.LoadAhead(QStringLiteral("ID IN (%1)").arg(ids.mid(i, kPerQuery).join(u',')));
+    }
+}
+
 } // namespace
 
 QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
@@ -56,7 +74,7 @@ QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
         const QString filter = QStringLiteral("ID=%1").arg(entry.m_Item_ID);
         const bool samePiece =
             m_pieces.piecesLeft() && item.IsOpen() && !item.IsEOF() && item.m_strFilter == filter;
-        if (!samePiece) {
+        if (!samePiece && !item.QueryLoaded(entry.m_Item_ID, filter)) {
             item.Query(filter, item.m_strSort);
         }
         leaveMainView(MainViewMode::SearchResults);
@@ -139,7 +157,11 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
         s.songCount = 0;
     } else {
         QueryScheduleEntries(entries, m_selection.currentScheduleID);
+        loadScheduleItemsAhead(entries, item);
     }
+    // Whatever way the build ends, the items read ahead are not kept.
+    const std::unique_ptr<CItemsSet, void (*)(CItemsSet *)> dropLoaded(
+        &item, [](CItemsSet *set) { set->DropLoaded(); });
     const QHash<int, Rgb> palette = readPalette(*m_pColoursSet);
     const CConfigSet &config = *m_pConfigSet;
     auto colour = [&](int number, const Rgb &fallback) { return palette.value(number, fallback); };

@@ -99,13 +99,11 @@ QString CRecordSet::selectStatement() const
     return sql;
 }
 
-void CRecordSet::run()
+std::vector<QVariantList> CRecordSet::fetch(const QString &statement) const
 {
-    m_pending = Pending::None;
-    m_afterDelete = false;
     QSqlQuery q(m_db->db());
     q.setForwardOnly(true);
-    m_db->check(q.exec(m_db->sql(selectStatement())), q);
+    m_db->check(q.exec(m_db->sql(statement)), q);
     std::vector<QVariantList> rows;
     const int n = int(m_bindings.size());
     while (q.next()) {
@@ -116,10 +114,59 @@ void CRecordSet::run()
         }
         rows.push_back(std::move(row));
     }
-    m_rows = std::move(rows);
+    return rows;
+}
+
+void CRecordSet::run()
+{
+    m_pending = Pending::None;
+    m_afterDelete = false;
+    m_rows = fetch(selectStatement());
     m_open = true;
     m_pos = 0;
     loadCurrent();
+}
+
+void CRecordSet::LoadAhead(const QString &filter)
+{
+    const int key = keyIndex();
+    if (key < 0) {
+        return;
+    }
+    const QString saved = m_strFilter;
+    m_strFilter = filter;
+    const QString statement = selectStatement();
+    m_strFilter = saved;
+    for (QVariantList &row : fetch(statement)) {
+        const qlonglong id = row.at(key).toLongLong();
+        m_ahead.insert_or_assign(id, std::move(row));
+    }
+    m_aheadLoaded = true;
+}
+
+bool CRecordSet::QueryLoaded(int id, const QString &filter)
+{
+    if (!m_aheadLoaded) {
+        return false;
+    }
+    m_strFilter = filter;
+    m_pending = Pending::None;
+    m_afterDelete = false;
+    m_rows.clear();
+    const auto found = m_ahead.find(id);
+    if (found != m_ahead.end()) {
+        m_rows.push_back(found->second);
+    }
+    m_open = true;
+    m_pos = 0;
+    loadCurrent();
+    return true;
+}
+
+void CRecordSet::DropLoaded()
+{
+    m_ahead.clear();
+    m_aheadLoaded = false;
 }
 
 void CRecordSet::Open()

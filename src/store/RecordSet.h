@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <unordered_map>
 #include <vector>
 
 class CDatabase;
@@ -41,6 +42,16 @@ public:
     void Query(const QString &filter, const QString &sort);
 
     bool IsEOF() const;
+
+    // Rows read ahead for a run of one-row queries by ID (a schedule's items
+    // while its screens are built): LoadAhead(filter) reads the rows the
+    // filter selects, adding to those read before; QueryLoaded(id, filter)
+    // then holds the row of that ID, or none, as Query(filter, sort) with
+    // filter "ID=<id>" would, without asking the database. It is false, and
+    // does nothing, when nothing was read ahead. DropLoaded() forgets them.
+    void LoadAhead(const QString &filter);
+    bool QueryLoaded(int id, const QString &filter);
+    void DropLoaded();
     bool IsBOF() const { return IsEOF(); }
     void MoveNext();
     void MoveFirst();
@@ -90,6 +101,7 @@ private:
 
     void bind(const char *column, FieldType type, int *i, QString *t);
     void run();
+    std::vector<QVariantList> fetch(const QString &statement) const;
     void loadCurrent();
     void clearFields();
     QVariantList fieldValues() const;
@@ -105,6 +117,8 @@ private:
     QString m_numberedKey;
     std::vector<Binding> m_bindings;
     std::vector<QVariantList> m_rows;
+    std::unordered_map<qlonglong, QVariantList> m_ahead;
+    bool m_aheadLoaded = false;
     std::vector<bool> m_nulls;
     int m_pos = 0;
     bool m_open = false;
