@@ -205,10 +205,12 @@ static int start(int argc, char **argv)
     }
     usleep(1000 * 1000);
     printf("{\"pid\": %d, \"mapped_ms\": %.1f, \"menu_mapped_ms\": %.1f, \"menu_drawn_ms\": %.1f, "
-           "\"hwm_kib\": %ld, \"rss_kib\": %ld}\n",
+           "\"hwm_kib\": %ld, \"rss_kib\": %ld, \"anon_kib\": %ld, \"file_kib\": %ld, "
+           "\"shmem_kib\": %ld}\n",
            (int)pid, mapped - t0, menuMapped < 0 ? -1 : menuMapped - clicked,
            menuDrawn < 0 ? -1 : menuDrawn - clicked, status_kib(pid, "VmHWM"),
-           status_kib(pid, "VmRSS"));
+           status_kib(pid, "VmRSS"), status_kib(pid, "RssAnon"), status_kib(pid, "RssFile"),
+           status_kib(pid, "RssShmem"));
     return 0;
 }
 
