@@ -365,7 +365,10 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
         }
         DrawScreen(painter, *m_doc, m_drawingArea, index, mode, hooks);
     }
-    m_showWindow->update();
+    // Painted now, not at the next turn of the event loop: the congregation
+    // sees the new screen before anything else the key set off (the
+    // console's panes, idle updates) is done.
+    m_showWindow->repaint();
     refreshPanesSoon();
     emit showStateChanged();
 }

@@ -215,7 +215,9 @@ private slots:
         c.display().installEventFilter(&recorder);
         c.view().installEventFilter(&recorder);
         c.view().OnKeyDown(ShowKey::Down);
-        QVERIFY(order.isEmpty()); // both wait for the event loop
+        // The display is painted before the key is done; the console waits
+        // for the event loop.
+        QCOMPARE(order, QStringList{"display"});
         QTRY_VERIFY(order.contains("console"));
         QCOMPARE(order.first(), QString("display"));
         QCOMPARE(order.count("console"), 1);
