@@ -1,7 +1,9 @@
 #include "show/ShowSurface.h"
 
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 #include <map>
 #include <tuple>
 
@@ -10,10 +12,47 @@
 // size and device resolution so that a screen drawn again costs little.
 struct ShowSurface::CachedFont
 {
-    CachedFont(const QFont &f, QPaintDevice *device) : font(f), metrics(f, device) {}
+    CachedFont(const QFont &f, QPaintDevice *device)
+        : font(f), deviceFont(f, device), metrics(f, device)
+    {}
     QFont font;
+    QFont deviceFont; // at the device's resolution, for shaping
     QFontMetrics metrics;
     QHash<QString, int> widths;
+
+    // The text shaped once: the same words are drawn again and again (the
+    // console's Next pane, the display, the Live pane, a screen drawn anew),
+    // and shaping is most of what drawing a word costs. Positions are from
+    // the baseline's left end.
+    struct Shaped
+    {
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;
+    };
+    QHash<QString, Shaped> shaped;
+
+    const Shaped &shape(const QString &text)
+    {
+        const auto it = shaped.constFind(text);
+        if (it != shaped.constEnd()) {
+            return *it;
+        }
+        if (shaped.size() > 20000) {
+            shaped.clear(); // bounded, as the widths
+        }
+        QTextLayout layout(text, deviceFont);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        Shaped s;
+        s.runs = layout.glyphRuns();
+        s.ascent = line.isValid() ? line.ascent() : 0;
+        return *shaped.insert(text, s);
+    }
 
     int width(const QString &text)
     {
@@ -134,6 +173,10 @@ void ShowSurface::drawText(int x, int y, const QString &text)
     }
     const QPen pen = m_painter.pen();
     m_painter.setPen(m_textColour);
-    m_painter.drawText(QPoint(x, y + m_font->metrics.ascent()), text);
+    const CachedFont::Shaped &shaped = m_font->shape(text);
+    const QPointF origin(x, y + m_font->metrics.ascent() - shaped.ascent);
+    for (const QGlyphRun &run : shaped.runs) {
+        m_painter.drawGlyphRun(origin, run);
+    }
     m_painter.setPen(pen);
 }
