@@ -112,16 +112,19 @@ struct LoadedPicture
 {
     QImage gpPicture;      // null when none
     QString gpPicturePath; // the file it was loaded from
+    QString fileStamp;     // the file's size and time when it was read
 
-    void hold(QImage image, const QString &path)
+    void hold(QImage image, const QString &path, const QString &stamp = QString())
     {
         gpPicture = std::move(image);
         gpPicturePath = path;
+        fileStamp = stamp;
     }
     void clear()
     {
         gpPicture = QImage();
         gpPicturePath.clear();
+        fileStamp.clear();
     }
 };
 

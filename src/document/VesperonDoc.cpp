@@ -235,9 +235,9 @@ void CVesperonDoc::libraryChangedElsewhere()
     emit viewsNeedUpdate();
 }
 
-void CVesperonDoc::holdPicture(QImage image, const QString &path)
+void CVesperonDoc::holdPicture(QImage image, const QString &path, const QString &stamp)
 {
-    m_picture.hold(std::move(image), path);
+    m_picture.hold(std::move(image), path, stamp);
 }
 
 void CVesperonDoc::clearPicture()

@@ -199,7 +199,7 @@ public:
     void refreshViews();
 
     // The picture a picture screen shows, loaded from path.
-    void holdPicture(QImage image, const QString &path);
+    void holdPicture(QImage image, const QString &path, const QString &stamp = QString());
     void clearPicture();
 
     // Reads the configuration's switches and colours into the copies.

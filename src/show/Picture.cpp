@@ -5,7 +5,9 @@
 #include "store/RegularFile.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
@@ -81,8 +83,28 @@ PictureRead readPictureFile(const QString &path, QImage &image)
 
 } // namespace
 
+namespace {
+// What tells a picture file's content has changed without reading it.
+QString fileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        return QString();
+    }
+    return QStringLiteral("%1 %2").arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+}
+} // namespace
+
 bool LoadPicture(CVesperonDoc &doc, const QString &path)
 {
+    // The picture held is decoded again only when its file changed: stepping
+    // back and forth over a picture screen must not decode it at every key.
+    const QString stamp = fileStamp(path);
+    const LoadedPicture &held = doc.picture();
+    if (!stamp.isEmpty() && held.gpPicturePath == path && held.fileStamp == stamp &&
+        !held.gpPicture.isNull()) {
+        return true;
+    }
     QImage image;
     switch (readPictureFile(path, image)) {
     case PictureRead::NotOpened:
@@ -93,7 +115,7 @@ bool LoadPicture(CVesperonDoc &doc, const QString &path)
     case PictureRead::Read:
         break;
     }
-    doc.holdPicture(std::move(image), path);
+    doc.holdPicture(std::move(image), path, stamp);
     return true;
 }
 

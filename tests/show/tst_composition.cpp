@@ -6,6 +6,7 @@
 #include "document/VesperonDoc.h"
 #include "show/ScreenComposer.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -396,6 +397,36 @@ private slots:
         QCOMPARE(*picture, QRect(100, 100, 600, 150));
         QVERIFY(isColour(image, 400, 400, kNavy));
         QCOMPARE(doc.picture().gpPicture.size(), QSize(400, 100));
+    }
+
+    // The picture is kept between visits to its screen, but a file replaced
+    // meanwhile (the operator saved a new slide under the same name) shows
+    // its new content the next time.
+    void pictureReplacedOnDiskIsShownAnew()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("slide.png"));
+        QImage picture(400, 100, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
+        Show show;
+        show.add(50, path, QString(), QString(), QString(), 4);
+        show.open();
+        const QRect area(100, 100, 600, 400);
+        QVERIFY(boxOf(show.draw(0, DrawMode::Screen, {}, area), Qt::red));
+        QVERIFY(boxOf(show.draw(0, DrawMode::Screen, {}, area), Qt::red));
+
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // A new time even on a file system that keeps whole seconds.
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        const QImage again = show.draw(0, DrawMode::Screen, {}, area);
+        QVERIFY(boxOf(again, Qt::green));
+        QVERIFY(!boxOf(again, Qt::red));
     }
 
     void missingPictureShowsItsPath()
