@@ -2680,6 +2680,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Search for at most %1 characters at a time.</source>
         <translation>Suchen Sie nach höchstens %1 Zeichen auf einmal.</translation>
     </message>
+    <message>
+        <source>%1 is of another version.</source>
+        <translation>%1 gehört zu einer anderen Version.</translation>
+    </message>
+    <message>
+        <source>%1 is not installed.</source>
+        <translation>%1 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Bible texts cannot be read: %1</source>
+        <translation>Bibeltexte können nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ScriptureJobs</name>

@@ -60,6 +60,10 @@ bool scriptureJobNeedsLibrary(const CommandLine &cl)
 int runScriptureJob(const CommandLine &cl, CVesperonDoc *doc)
 {
     if (cl.listBibles) {
+        if (!Scripture::unavailable().isEmpty()) {
+            fail(Scripture::unavailable());
+            return 1;
+        }
         for (const Scripture::Bible &b : Scripture::installedBibles()) {
             printLine(QStringLiteral("%1\t%2\t%3").arg(b.name, b.language, b.description));
         }

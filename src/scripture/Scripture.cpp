@@ -72,6 +72,11 @@ const Loaded &module()
 
 } // namespace
 
+QString unavailable()
+{
+    return module().error;
+}
+
 QList<Bible> installedBibles()
 {
     const Backend *b = module().backend;

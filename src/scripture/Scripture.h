@@ -72,6 +72,9 @@ struct SearchResult
 
 // The installed text modules, by description.
 QList<Bible> installedBibles();
+// Why no Bible can be read at all (the program's SWORD module is missing or
+// broken); empty when it loaded.
+QString unavailable();
 
 // The module named by its name or abbreviation (case does not matter); false
 // with a message that lists the installed ones when there is none.

@@ -168,7 +168,8 @@ void CScriptureDlg::fillBibles()
     const int last = m_bible->findData(AppSettings().value(kBibleKey).toString());
     m_bible->setCurrentIndex(last >= 0 ? last : 0);
     if (m_bible->count() == 0) {
-        m_status->setText(tr("No Bible translation is installed."));
+        const QString why = Scripture::unavailable();
+        m_status->setText(why.isEmpty() ? tr("No Bible translation is installed.") : why);
     }
 }
 
