@@ -35,10 +35,12 @@ QStringList songFiles(const QString &folder, int count, bool oneTitle = false)
     return files;
 }
 
-void BM_Import1000ChordProSongs(benchmark::State &state)
+// Imports count song files (all of one title when sameTitle) into a new
+// small library each round; only the import is timed.
+void importSongs(benchmark::State &state, int count, bool sameTitle)
 {
     QTemporaryDir dir;
-    const QStringList files = songFiles(dir.path(), 1000);
+    const QStringList files = songFiles(dir.path(), count, sameTitle);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -52,6 +54,11 @@ void BM_Import1000ChordProSongs(benchmark::State &state)
         benchmark::DoNotOptimize(outcomes.size());
     }
 }
+
+void BM_Import1000ChordProSongs(benchmark::State &state)
+{
+    importSongs(state, 1000, false);
+}
 BENCHMARK(BM_Import1000ChordProSongs)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
@@ -60,20 +67,7 @@ BENCHMARK(BM_Import1000ChordProSongs)
 
 void BM_Import10000SongsOfOneTitle(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QStringList files = songFiles(dir.path(), 10000, true);
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString folder = dir.path() + QStringLiteral("/lib%1").arg(round++);
-        QDir().mkpath(folder);
-        const QString connect = BenchLibrary::create(folder, 10, 1);
-        CVesperonDoc doc;
-        doc.OnNewDocument(connect);
-        state.ResumeTiming();
-        const auto outcomes = SongImport::importFiles(doc, files, {});
-        benchmark::DoNotOptimize(outcomes.size());
-    }
+    importSongs(state, 10000, true);
 }
 BENCHMARK(BM_Import10000SongsOfOneTitle)
     ->Unit(benchmark::kMillisecond)
