@@ -40,10 +40,11 @@ Loaded load()
         if (!QFileInfo::exists(path)) {
             continue;
         }
-        // Never unloaded: SWORD keeps its manager until the program ends.
-        auto *library = new QLibrary(path);
+        // The module stays loaded when the QLibrary goes (it is never
+        // unloaded): SWORD keeps its manager until the program ends.
+        QLibrary library(path);
         const auto entry =
-            reinterpret_cast<ScriptureBackendEntry>(library->resolve("vesperonScriptureBackend"));
+            reinterpret_cast<ScriptureBackendEntry>(library.resolve("vesperonScriptureBackend"));
         const Backend *backend = entry ? entry() : nullptr;
         if (backend && backend->version == kBackendVersion) {
             loaded.backend = backend;
@@ -51,8 +52,7 @@ Loaded load()
         }
         reasons << (entry ? QCoreApplication::translate("Scripture", "%1 is of another version.")
                                 .arg(QDir::toNativeSeparators(path))
-                          : library->errorString());
-        delete library;
+                          : library.errorString());
     }
     if (reasons.isEmpty()) {
         reasons << QCoreApplication::translate("Scripture", "%1 is not installed.")
