@@ -60,8 +60,8 @@ bool scriptureJobNeedsLibrary(const CommandLine &cl)
 int runScriptureJob(const CommandLine &cl, CVesperonDoc *doc)
 {
     if (cl.listBibles) {
-        if (!Scripture::unavailable().isEmpty()) {
-            fail(Scripture::unavailable());
+        if (const QString why = Scripture::unavailable(); !why.isEmpty()) {
+            fail(why);
             return 1;
         }
         for (const Scripture::Bible &b : Scripture::installedBibles()) {

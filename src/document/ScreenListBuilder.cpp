@@ -9,8 +9,8 @@
 #include "store/ScheduleItemSet.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QStringList>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -160,8 +160,7 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
         loadScheduleItemsAhead(entries, item);
     }
     // Whatever way the build ends, the items read ahead are not kept.
-    const std::unique_ptr<CItemsSet, void (*)(CItemsSet *)> dropLoaded(
-        &item, [](CItemsSet *set) { set->DropLoaded(); });
+    const auto dropLoaded = qScopeGuard([&item] { item.DropLoaded(); });
     const QHash<int, Rgb> palette = readPalette(*m_pColoursSet);
     const CConfigSet &config = *m_pConfigSet;
     auto colour = [&](int number, const Rgb &fallback) { return palette.value(number, fallback); };

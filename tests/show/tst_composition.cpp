@@ -97,6 +97,14 @@ struct Show
     std::unique_ptr<CVesperonDoc> doc;
 };
 
+// A picture of 400 x 100 pixels of one colour.
+bool saveWidePicture(const QString &path, Qt::GlobalColor colour)
+{
+    QImage picture(400, 100, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path);
+}
+
 } // namespace
 
 class TestComposition : public QObject
@@ -384,9 +392,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("wide.png"));
-        QImage red(400, 100, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        QVERIFY(red.save(path));
+        QVERIFY(saveWidePicture(path, Qt::red));
         Show show;
         show.add(50, path, QString(), QString(), QString(), 4);
         CVesperonDoc &doc = show.open();
@@ -406,9 +412,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("slide.png"));
-        QImage picture(400, 100, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        QVERIFY(picture.save(path));
+        QVERIFY(saveWidePicture(path, Qt::red));
         Show show;
         show.add(50, path, QString(), QString(), QString(), 4);
         show.open();
@@ -416,8 +420,7 @@ private slots:
         QVERIFY(boxOf(show.draw(0, DrawMode::Screen, {}, area), Qt::red));
         QVERIFY(boxOf(show.draw(0, DrawMode::Screen, {}, area), Qt::red));
 
-        picture.fill(Qt::green);
-        QVERIFY(picture.save(path));
+        QVERIFY(saveWidePicture(path, Qt::green));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         // A new time even on a file system that keeps whole seconds.
