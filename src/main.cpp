@@ -22,11 +22,16 @@
 #include <memory>
 
 namespace {
-// Batch jobs promise one line on stderr when they fail; Qt's note about a
-// missing XDG_RUNTIME_DIR (common in services and containers) is no news.
+// Batch jobs promise one line on stderr when they fail. Qt's note about a
+// missing XDG_RUNTIME_DIR (common in services and containers) is no news,
+// and Qt's ODBC driver warns of every statement that fails, in its own
+// words, before the program says what failed.
 void quietBatchMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))) {
+    if (type == QtWarningMsg &&
+        (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")) ||
+         text.startsWith(QLatin1String("QODBCResult::")) ||
+         text.startsWith(QLatin1String("QODBCDriver::")))) {
         return;
     }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));

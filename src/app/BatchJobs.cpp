@@ -22,7 +22,6 @@
 #include "view/MainViewPrintout.h"
 
 #include <QCoreApplication>
-#include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -49,23 +48,6 @@ bool flushOutput()
              .arg(why != 0 ? QString::fromLocal8Bit(std::strerror(why))
                            : QCoreApplication::translate("BatchJobs", "the output was cut off")));
     return false;
-}
-
-// Qt's ODBC driver warns of every statement that fails, in its own words,
-// before the program says what failed: a batch job promises one line.
-QtMessageHandler g_nextHandler = nullptr;
-
-void withoutDriverWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtWarningMsg && (text.startsWith(QLatin1String("QODBCResult::")) ||
-                                 text.startsWith(QLatin1String("QODBCDriver::")))) {
-        return;
-    }
-    if (g_nextHandler) {
-        g_nextHandler(type, context, text);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-    }
 }
 
 // Batch runs print the program's messages on stdout, one line each.
@@ -187,11 +169,6 @@ int runBatchJob(const CommandLine &cl)
         Prompter *p;
         ~Restore() { setPrompter(p); }
     } restore{previous};
-    g_nextHandler = qInstallMessageHandler(withoutDriverWarnings);
-    struct RestoreHandler
-    {
-        ~RestoreHandler() { qInstallMessageHandler(g_nextHandler); }
-    } restoreHandler;
 
     if (cl.checkInstall) {
         const InstallReport report = CheckInstall();
