@@ -62,7 +62,7 @@ void BM_KeyToDisplay(benchmark::State &state)
     RunningShow show(state.range(0) != 0);
     for (auto _ : state) {
         show.step();
-        benchmark::DoNotOptimize(show.view->showWindow()->composedScreen().constBits());
+        benchmark::DoNotOptimize(show.view->navigator().nextScreen);
         state.PauseTiming();
         QCoreApplication::processEvents(); // the display's paint and the console
         state.ResumeTiming();

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 CFullScreenWnd::CFullScreenWnd(QObject *keyTarget, QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
@@ -25,7 +26,8 @@ CFullScreenWnd::CFullScreenWnd(QObject *keyTarget, QWidget *owner)
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
-    // Every paint covers the whole window from the back buffer.
+    // Every paint covers the whole window, or leaves the screen drawn
+    // before in the window's buffer as it is.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::BlankCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -195,48 +197,69 @@ void CFullScreenWnd::cover(QScreen *screen)
     }
 }
 
-void CFullScreenWnd::ensureBuffer()
+void CFullScreenWnd::drawScreen(const ScreenPainter &draw)
 {
-    // The buffer keeps the size of the show position: shrunk out of the way,
-    // the window still holds the screen on view, and it is painted as it was
-    // when the window comes back, without drawing it again.
-    if (m_buffer.isNull() || (m_placement.isShown && m_buffer.size() != size())) {
-        m_buffer = QImage(size(), QImage::Format_RGB32);
-        m_buffer.fill(Qt::black);
+    m_redrawAsked = false; // the view is drawing
+    m_pending = &draw;
+    // Painted now, not at the next turn of the event loop.
+    repaint();
+    if (m_pending) {
+        // Not painted (the window is not on view yet): the screen is drawn
+        // all the same, and the paint rule asks for it when the window is.
+        m_pending = nullptr;
+        m_hasScreen = false;
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        draw(painter);
     }
 }
 
-QImage &CFullScreenWnd::backBuffer()
+void CFullScreenWnd::setStandingPicture(ScreenPainter draw)
 {
-    m_redrawAsked = false; // the view is drawing
-    ensureBuffer();
-    return m_buffer;
+    m_standing = std::move(draw);
+    m_hasScreen = false;
+    update();
 }
 
-bool CFullScreenWnd::hasComposedScreen() const
+QImage CFullScreenWnd::composedScreen() const
 {
-    return !m_buffer.isNull() && m_buffer.size() == size() &&
-           (m_buffer.pixel(0, 0) & 0xFFFFFFu) == kScreenMarkerRgb;
+    QScreen *on = screen();
+    if (!on || !windowHandle() || !windowHandle()->handle()) {
+        return QImage();
+    }
+    return on->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void CFullScreenWnd::paintEvent(QPaintEvent *event)
 {
-    ensureBuffer();
-    {
+    if (m_pending) {
+        const ScreenPainter *draw = std::exchange(m_pending, nullptr);
         QPainter painter(this);
-        if (m_buffer.size() == size()) {
-            painter.drawImage(event->rect(), m_buffer, event->rect());
-        } else {
-            // Shrunk: the corner of the screen on view.
-            painter.fillRect(event->rect(), Qt::black);
-            painter.drawImage(QPoint(0, 0), m_buffer);
-        }
+        (*draw)(painter);
+        m_hasScreen = true;
+        return;
     }
-    // The paint rule: a window at its show position without a composed
-    // screen (the first paint, a new size, a cleared buffer) asks the view
-    // to draw again what is on view. Once: further paints before the view
-    // draws would only ask for the same screen again.
-    if (m_placement.isShown && !hasComposedScreen() && !m_redrawAsked && m_keyTarget) {
+    if (m_hasScreen) {
+        // The buffer still holds the screen (a repaint the window system
+        // asked for): it is left as it is. Drawn elsewhere (grab(),
+        // render()), the window's picture is copied there.
+        if (redirected(nullptr) || sharedPainter()) {
+            QPainter painter(this);
+            painter.drawImage(QPoint(0, 0), composedScreen());
+        }
+        return;
+    }
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::black);
+    if (m_standing) {
+        m_standing(painter);
+        m_hasScreen = true;
+        return;
+    }
+    // The paint rule: a window at its show position without a screen asks
+    // the view to draw again what is on view. Once: further paints before
+    // the view draws would only ask for the same screen again.
+    if (m_placement.isShown && !m_redrawAsked && m_keyTarget) {
         m_redrawAsked = true;
         QCoreApplication::postEvent(m_keyTarget, new ShowRedrawEvent);
     }
@@ -244,7 +267,8 @@ void CFullScreenWnd::paintEvent(QPaintEvent *event)
 
 void CFullScreenWnd::resizeEvent(QResizeEvent *event)
 {
-    ensureBuffer();
+    // A new size is a new buffer.
+    m_hasScreen = false;
     QWidget::resizeEvent(event);
 }
 
@@ -266,6 +290,18 @@ bool CFullScreenWnd::event(QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         keyPressEvent(static_cast<QKeyEvent *>(event));
         return true;
+    }
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WinIdChange:
+    case QEvent::ScreenChangeInternal:
+        // Shown anew, or on a new native window or buffer: the screen
+        // drawn before may be gone.
+        m_hasScreen = false;
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }

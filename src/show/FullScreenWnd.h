@@ -5,13 +5,15 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QScreen;
 
 // The display window of the show: a frameless top-level window
-// that stays on top, black, with an invisible mouse pointer. It shows the
-// screen last composed into its back buffer. Its keys and clicks go to the
+// that stays on top, black, with an invisible mouse pointer. A screen is
+// drawn straight into the window's own buffer, where it stays until the
+// next one; the window keeps no copy of its own. Its keys and clicks go to the
 // key target as posted show keys (ShowKeys.h), so that every key is handled
 // after the current one, in order, and none is lost.
 class CFullScreenWnd : public QWidget
@@ -47,17 +49,26 @@ public:
     void OnDisplaysChanged(const std::optional<QRect> &showDisplay, const QList<QRect> &displays);
     const ShowWindowPlacement &placement() const { return m_placement; }
 
-    // The composed screen, as large as the window at its show position. The
-    // view draws into it and calls update(). A new show size starts a new,
-    // black buffer; shrinking keeps it. A paint at the show position that
-    // finds no composed screen posts a ShowRedrawEvent to the key target,
-    // once until the buffer is next asked for here.
-    QImage &backBuffer();
-    // The picture on the display, as last composed; read only.
-    const QImage &composedScreen() const { return m_buffer; }
-    // Whether the buffer holds a composed screen: its pixel (0, 0) is the
-    // marker that DrawScreen leaves.
-    bool hasComposedScreen() const;
+    // Paints the whole window at once (the painter's device is as large as
+    // the window).
+    using ScreenPainter = std::function<void(QPainter &)>;
+
+    // Draws a screen on the window now, straight into its buffer; the
+    // picture stays on view until the next one. draw runs exactly once: when
+    // the window cannot be painted now (not mapped yet), on a scratch image,
+    // so that what drawing sets off happens all the same, and the window
+    // then has no screen. The paint rule: a paint at the show position that
+    // finds no screen (the first paint, a new size, the window restored
+    // from its shrunk position or shown anew) posts a ShowRedrawEvent to the
+    // key target, once until the next screen is drawn, and paints black.
+    void drawScreen(const ScreenPainter &draw);
+    // For a window without a view (the Screen dialog's test): what every
+    // paint that finds no screen draws instead of following the paint rule.
+    void setStandingPicture(ScreenPainter draw);
+    // Whether the window holds a screen drawn at its present size.
+    bool hasComposedScreen() const { return m_hasScreen; }
+    // The picture on the window, read back from it (for tests and tools).
+    QImage composedScreen() const;
 
     QRect clientRect() const { return QRect(QPoint(0, 0), size()); }
     // Where the client area's corner stands on the desktop (for
@@ -82,13 +93,14 @@ protected:
 private:
     void apply(const ShowWindowTarget &target, int top, int left);
     void cover(QScreen *screen);
-    void ensureBuffer();
     void watchDisplay(QScreen *screen);
     void displaysChanged(QScreen *removed = nullptr);
 
     QPointer<QObject> m_keyTarget;
     ShowWindowPlacement m_placement;
-    QImage m_buffer;
+    const ScreenPainter *m_pending = nullptr; // the screen drawScreen is painting
+    ScreenPainter m_standing;
+    bool m_hasScreen = false;       // the buffer holds a screen drawn at this size
     bool m_redrawAsked = false;     // an A is posted and the view has not drawn since
     QPointer<QScreen> m_showScreen; // the display of the last show position
     bool m_disconnected = false;    // that display went; the window waits shrunk

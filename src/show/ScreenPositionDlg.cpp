@@ -162,12 +162,10 @@ void CScreenPositionDlg::OnStartTest()
     }
     // The custom rectangle, whatever the radio buttons say.
     wnd->Place(false, m_values.top, m_values.left, m_values.bottom, m_values.right);
-    {
-        const QRect client = wnd->clientRect();
-        QPainter painter(&wnd->backBuffer());
+    const QRect client = wnd->clientRect();
+    wnd->setStandingPicture([client](QPainter &painter) {
         DrawScreenPositionTest(painter, client.width(), client.height());
-    }
-    wnd->update();
+    });
     m_testWnd = wnd;
     m_testing = true;
     m_startTest->setEnabled(false);

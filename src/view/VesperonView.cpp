@@ -354,21 +354,19 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
     if (m_showWindow->isShown() && m_showWindow->geometry() != m_areaWindow) {
         updateDrawingArea();
     }
-    QImage &buffer = m_showWindow->backBuffer();
-    {
-        QPainter painter(&buffer);
-        // Drawing only inside a rectangle of the display ("Blank rest of
-        // screen"): what stood around it before (the last "Next: " line, a
-        // heading placed from the top) goes, and a blackout covers it all.
-        if (!m_drawingArea.contains(buffer.rect())) {
-            painter.fillRect(buffer.rect(), Qt::black);
-        }
-        DrawScreen(painter, *m_doc, m_drawingArea, index, mode, hooks);
-    }
     // Painted now, not at the next turn of the event loop: the congregation
     // sees the new screen before anything else the key set off (the
     // console's panes, idle updates) is done.
-    m_showWindow->repaint();
+    m_showWindow->drawScreen([&](QPainter &painter) {
+        // Drawing only inside a rectangle of the display ("Blank rest of
+        // screen"): what stood around it before (the last "Next: " line, a
+        // heading placed from the top) goes, and a blackout covers it all.
+        const QRect window = m_showWindow->rect();
+        if (!m_drawingArea.contains(window)) {
+            painter.fillRect(window, Qt::black);
+        }
+        DrawScreen(painter, *m_doc, m_drawingArea, index, mode, hooks);
+    });
     refreshPanesSoon();
     emit showStateChanged();
 }
@@ -403,7 +401,7 @@ void CVesperonView::refreshPanes()
         // screen composed is the blackout (the show's blackedOut stays set
         // after an advance, though the words are back).
         m_panes->showLive(*m_doc, m_lastComposed->index, m_lastComposed->mode, m_drawingArea,
-                          m_showWindow->composedScreen().size(),
+                          m_areaWindow.size(),
                           m_lastComposed->mode == DrawMode::Blackout);
     }
     drawNextPane();
@@ -420,7 +418,7 @@ void CVesperonView::drawNextPane()
     }
     const ScreenList &screens = m_doc->screens();
     const int next = std::clamp(m_nav.nextScreen, 0, std::max(0, screens.lastScreen));
-    m_panes->showNext(*m_doc, next, m_drawingArea, m_showWindow->composedScreen().size());
+    m_panes->showNext(*m_doc, next, m_drawingArea, m_areaWindow.size());
 }
 
 void CVesperonView::followLiveEntry()

@@ -200,7 +200,8 @@ private slots:
         QVERIFY(f.view().navigator().showRunning);
         // The first paint asks for screen 0.
         QTRY_COMPARE(f.view().navigator().nextScreen, 1);
-        QCOMPARE(wnd->backBuffer().pixel(0, 0) & 0xFFFFFF, kScreenMarkerRgb);
+        QTRY_VERIFY(wnd->hasComposedScreen());
+        QCOMPARE(wnd->composedScreen().pixel(0, 0) & 0xFFFFFF, kScreenMarkerRgb);
         // Keys typed into the display window arrive in order, none lost.
         for (int i = 0; i < 5; ++i) {
             QTest::keyClick(wnd, Qt::Key_Down);

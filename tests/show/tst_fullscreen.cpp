@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,9 +63,16 @@ public:
 // A screen as DrawScreen leaves it: filled, with the marker pixel.
 void compose(CFullScreenWnd &wnd, QColor fill = Qt::darkBlue)
 {
-    QImage &buffer = wnd.backBuffer();
-    buffer.fill(fill);
-    buffer.setPixel(0, 0, 0xFF000000u | kScreenMarkerRgb);
+    wnd.drawScreen([&](QPainter &painter) {
+        painter.fillRect(wnd.rect(), fill);
+        painter.setPen(QColor::fromRgb(kScreenMarkerRgb));
+        painter.drawPoint(0, 0);
+    });
+}
+
+QRgb pixelShown(const CFullScreenWnd &wnd, int x, int y)
+{
+    return wnd.composedScreen().pixel(x, y) & 0xFFFFFFu;
 }
 
 struct ConfigRow
@@ -145,7 +153,6 @@ private slots:
 
         const QRect area = ShowDrawingArea(config, wnd.clientRect(), wnd.clientOrigin());
         QCOMPARE(area, areaIsRectangle ? kCustom : QRect(QPoint(0, 0), wnd.size()));
-        QCOMPARE(wnd.backBuffer().size(), wnd.size());
     }
 
     void placeAlgorithm()
@@ -204,11 +211,14 @@ private slots:
         QVERIFY(wnd.isShown());
         QCOMPARE(wnd.isFullScreen(), maximized);
 
-        // Escape itself is not passed on; the restored window shows the
-        // screen it showed before without asking the view for it again.
+        // Escape itself is not passed on; the restored window asks the
+        // view for the screen on view, and shows what it draws.
         wnd.repaint();
-        QCOMPARE(view.take(), std::vector<int>());
+        QCOMPARE(view.take(), std::vector<int>({kRedraw}));
+        QVERIFY(!wnd.hasComposedScreen());
+        compose(wnd);
         QVERIFY(wnd.hasComposedScreen());
+        QCOMPARE(pixelShown(wnd, 10, 10), QColor(Qt::darkBlue).rgb() & 0xFFFFFFu);
         QCOMPARE(wnd.grab().toImage().pixel(10, 10) & 0xFFFFFFu,
                  QColor(Qt::darkBlue).rgb() & 0xFFFFFFu);
     }
@@ -284,49 +294,74 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(view.take(), std::vector<int>({kRedraw}));
 
-        // A composed screen is painted as it is.
+        // A composed screen is painted as it is, and stays on view through
+        // repaints the window system asks for.
         compose(wnd, Qt::darkRed);
+        QCOMPARE(view.take(), std::vector<int>());
+        QCOMPARE(pixelShown(wnd, 10, 10), QColor(Qt::darkRed).rgb() & 0xFFFFFFu);
+        wnd.update();
+        QCoreApplication::processEvents();
         wnd.repaint();
         QCOMPARE(view.take(), std::vector<int>());
+        QCOMPARE(pixelShown(wnd, 10, 10), QColor(Qt::darkRed).rgb() & 0xFFFFFFu);
         QCOMPARE(wnd.grab().toImage().pixel(10, 10) & 0xFFFFFFu,
                  QColor(Qt::darkRed).rgb() & 0xFFFFFFu);
-        QCOMPARE(view.take(), std::vector<int>());
 
-        // A cleared buffer asks again, once until the view draws.
-        wnd.backBuffer().fill(Qt::black);
+        // Shown anew, it asks again, once until the view draws; meanwhile
+        // it is black.
+        wnd.hide();
+        wnd.show();
+        QTRY_COMPARE(view.countOf(kRedraw), 1);
         wnd.repaint();
         wnd.repaint();
         QCOMPARE(view.take(), std::vector<int>({kRedraw}));
-        wnd.backBuffer();
-        wnd.repaint();
-        QCOMPARE(view.take(), std::vector<int>({kRedraw}));
-
-        // Shrunk out of the way, it keeps the picture and asks for nothing;
-        // what is composed meanwhile is there when it comes back.
+        QCOMPARE(pixelShown(wnd, 10, 10), 0u);
         compose(wnd, Qt::darkGreen);
-        wnd.repaint();
+        wnd.hide();
+        wnd.show();
+        QTRY_COMPARE(view.countOf(kRedraw), 1);
+        QCOMPARE(view.take(), std::vector<int>({kRedraw}));
+
+        // Shrunk out of the way, it asks for nothing; what is drawn
+        // meanwhile is drawn on the small window. Restored, it asks for the
+        // screen on view.
+        compose(wnd, Qt::darkGreen);
         view.take();
         wnd.TogglePlacement();
         QVERIFY(!wnd.isShown());
         wnd.repaint();
+        QCOMPARE(view.take(), std::vector<int>());
         compose(wnd, Qt::darkCyan);
-        QCOMPARE(wnd.backBuffer().size(), QSize(600, 300));
+        QCOMPARE(pixelShown(wnd, 10, 10), QColor(Qt::darkCyan).rgb() & 0xFFFFFFu);
         wnd.TogglePlacement();
         wnd.repaint();
-        QCOMPARE(view.take(), std::vector<int>());
-        QCOMPARE(wnd.grab().toImage().pixel(10, 10) & 0xFFFFFFu,
-                 QColor(Qt::darkCyan).rgb() & 0xFFFFFFu);
+        QCOMPARE(view.take(), std::vector<int>({kRedraw}));
+        compose(wnd, Qt::darkCyan);
+        QCOMPARE(wnd.composedScreen().size(), QSize(600, 300));
+        QCOMPARE(pixelShown(wnd, 590, 290), QColor(Qt::darkCyan).rgb() & 0xFFFFFFu);
 
-        // A new size at the show position starts a new buffer, and asks again.
+        // A new size at the show position asks again.
         compose(wnd);
-        wnd.repaint();
         view.take();
         wnd.resize(300, 200);
         wnd.repaint();
         wnd.resize(320, 200);
         wnd.repaint();
         QCOMPARE(view.take(), std::vector<int>({kRedraw}));
-        QCOMPARE(wnd.backBuffer().size(), QSize(320, 200));
+        QVERIFY(!wnd.hasComposedScreen());
+    }
+
+    // A screen drawn while the window cannot be painted yet is drawn all the
+    // same (the menu screen's pop-up, the end of a preview), and the paint
+    // rule asks for it once the window is on view.
+    void drawnBeforeTheWindowIsOnView()
+    {
+        KeyRecorder view;
+        CFullScreenWnd wnd(&view);
+        wnd.setGeometry(100, 50, 600, 300);
+        int drawn = 0;
+        wnd.drawScreen([&](QPainter &) { ++drawn; });
+        QCOMPARE(drawn, 1);
         QVERIFY(!wnd.hasComposedScreen());
     }
 
@@ -401,7 +436,8 @@ private slots:
 
         // The test drawing: diagonals and corner marks in white, the text
         // black on white at the centre.
-        const QImage image = test->backBuffer().copy();
+        QVERIFY(QTest::qWaitForWindowExposed(test));
+        const QImage image = test->composedScreen();
         const int w = image.width();
         const int h = image.height();
         for (const QPoint &p :
@@ -424,7 +460,8 @@ private slots:
         test->repaint();
         QTest::keyClick(test, Qt::Key_Escape);
         QCOMPARE(test->geometry(), kCustom);
-        QCOMPARE(test->backBuffer(), image);
+        QTRY_VERIFY(test->hasComposedScreen());
+        QCOMPARE(test->composedScreen(), image);
         QCOMPARE(test->grab().toImage().convertToFormat(image.format()), image);
 
         QTest::mouseClick(dlg.endTestButton(), Qt::LeftButton);
