@@ -1,5 +1,7 @@
 #include "BenchMain.h"
 
+#include "RemoteTestClients.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -23,6 +25,7 @@ int main(int argc, char **argv)
         app = std::make_unique<QApplication>(argc, argv);
         break;
     }
+    LinkRemoteServerIn();
     if (setup.before) {
         setup.before();
     }

@@ -17,6 +17,7 @@
 #include "app/VesperonApp.h"
 #include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
+#include "remote/server/RemoteServer.h"
 #include "show/FullScreenWnd.h"
 #include "view/VesperonView.h"
 

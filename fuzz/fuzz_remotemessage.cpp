@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the remote's message reader, and as a marked line
 // to the stage page's chord placement. A message it accepts must name a known
 // command with its value in range; the replies and the state must be JSON.
-#include "remote/RemoteProtocol.h"
-#include "remote/StageText.h"
+#include "remote/server/RemoteProtocol.h"
+#include "remote/server/StageText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

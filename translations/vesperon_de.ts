@@ -2521,6 +2521,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ProgramModules</name>
+    <message>
+        <source>%1 is not installed.</source>
+        <translation>%1 ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
     <name>QtPrompter</name>
     <message>
         <source>Show theirs</source>
@@ -2582,6 +2589,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The remote could not listen on port %1: %2</source>
         <translation>Die Fernbedienung konnte Port %1 nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteService</name>
+    <message>
+        <source>The remote server cannot be loaded: %1</source>
+        <translation>Der Fernbedienungs-Server kann nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2683,10 +2697,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 is of another version.</source>
         <translation>%1 gehört zu einer anderen Version.</translation>
-    </message>
-    <message>
-        <source>%1 is not installed.</source>
-        <translation>%1 ist nicht installiert.</translation>
     </message>
     <message>
         <source>Bible texts cannot be read: %1</source>

@@ -1,5 +1,9 @@
 #include "app/InstallCheck.h"
 
+#include "remote/RemoteService.h"
+#include "scripture/Scripture.h"
+#include "store/ProgramModules.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -55,6 +59,22 @@ InstallReport CheckInstall()
     lines << QStringLiteral("Menu entry: %1").arg(entry.isEmpty() ? QStringLiteral("-") : entry);
     if (entry.isEmpty()) {
         missing << QStringLiteral("the menu entry vesperon.desktop");
+    }
+
+    // The program's own modules, loaded as the program loads them.
+    QString reason;
+    if (ProgramModules::resolve(QStringLiteral("libvesperon_remote.so"), kRemoteServiceSymbol,
+                                &reason)) {
+        lines << QStringLiteral("Remote server module: loaded");
+    } else {
+        lines << QStringLiteral("Remote server module: -");
+        missing << QStringLiteral("the remote server module (%1)").arg(reason);
+    }
+    reason = Scripture::unavailable();
+    lines << QStringLiteral("Bible texts module: %1")
+                 .arg(reason.isEmpty() ? QStringLiteral("loaded") : QStringLiteral("-"));
+    if (!reason.isEmpty()) {
+        missing << QStringLiteral("the Bible texts module (%1)").arg(reason);
     }
 
     for (const QString &m : missing) {

@@ -4,18 +4,30 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandTarget.h"
 #include "prompter/Prompter.h"
-#include "remote/RemoteDlg.h"
 #include "view/VesperonView.h"
 
-RemoteLink::RemoteLink(CVesperonView *view, QObject *parent)
-    : QObject(parent), m_view(view), m_server(*this)
+RemoteLink::RemoteLink(CVesperonView *view, QObject *parent) : QObject(parent), m_view(view)
 {
-    connect(view, &CVesperonView::showStateChanged, &m_server, &RemoteServer::showChanged);
+    connect(view, &CVesperonView::showStateChanged, this, [this] {
+        if (m_service) {
+            m_service->showChanged();
+        }
+    });
 }
 
 RemoteLink::~RemoteLink()
 {
-    m_server.stop();
+    if (m_service) {
+        m_service->stop();
+    }
+}
+
+RemoteService *RemoteLink::service(QString *error)
+{
+    if (!m_service) {
+        m_service = CreateRemoteService(*this, error);
+    }
+    return m_service.get();
 }
 
 RemoteState RemoteLink::state() const
@@ -48,7 +60,11 @@ RemoteShow::Outcome RemoteLink::run(const RemoteCommand &command)
 void buildRemoteCommands(CommandTarget &target, RemoteLink &link, QWidget *parent)
 {
     target.on(Cmd::RemoteStage, [&link, parent] {
-        CRemoteDlg dlg(link.server(), parent);
-        prompter().exec(dlg);
+        QString error;
+        if (RemoteService *service = link.service(&error)) {
+            service->runDialog(parent);
+        } else {
+            prompter().message(error, Prompter::Icon::Error);
+        }
     });
 }

@@ -3,11 +3,11 @@
 #include <QObject>
 #include <QStringList>
 
-class QLocalServer;
-
 // One Vesperon per user: the first start listens on a local socket in the
 // user's runtime folder; a later start hands it the files it was asked to
-// open and ends, and the first brings its window to the front.
+// open and ends, and the first brings its window to the front. The socket is
+// the system's own (AF_UNIX): nothing more is loaded for it at start. Only
+// the same user's programs are heard.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -15,7 +15,8 @@ public:
     // At most this much of a hand-over is read.
     static constexpr qint64 kMaxMessageBytes = 256 * 1024;
 
-    // name: the socket's path; empty for the user's default.
+    // name: the socket's path; empty for the user's default. A name that
+    // is not a path is taken in the temporary folder.
     explicit SingleInstance(const QString &name = {}, QObject *parent = nullptr);
     ~SingleInstance() override;
 
@@ -34,8 +35,9 @@ signals:
     void handedOver(const QStringList &files);
 
 private:
+    class Connection;
     void accept();
 
     QString m_name;
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
 };

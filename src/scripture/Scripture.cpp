@@ -1,11 +1,9 @@
 #include "scripture/Scripture.h"
 
 #include "scripture/ScriptureBackend.h"
+#include "store/ProgramModules.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 namespace Scripture {
 
@@ -17,49 +15,23 @@ struct Loaded
     QString error; // why there is none
 };
 
-// Where the module is: beside the installed program's libraries, found
-// from the program's own folder, and in a build tree where it was built.
-QStringList moduleCandidates()
-{
-    QStringList paths;
-    if (QCoreApplication::instance()) {
-        paths << QDir(QCoreApplication::applicationDirPath())
-                     .filePath(QStringLiteral(VESPERON_SWORD_MODULE_FROM_BIN));
-    }
-#ifdef VESPERON_SWORD_MODULE_BUILT
-    paths << QStringLiteral(VESPERON_SWORD_MODULE_BUILT);
-#endif
-    return paths;
-}
-
 Loaded load()
 {
     Loaded loaded;
-    QStringList reasons;
-    for (const QString &path : moduleCandidates()) {
-        if (!QFileInfo::exists(path)) {
-            continue;
-        }
-        // The module stays loaded when the QLibrary goes (it is never
-        // unloaded): SWORD keeps its manager until the program ends.
-        QLibrary library(path);
-        const auto entry =
-            reinterpret_cast<ScriptureBackendEntry>(library.resolve("vesperonScriptureBackend"));
-        const Backend *backend = entry ? entry() : nullptr;
-        if (backend && backend->version == kBackendVersion) {
-            loaded.backend = backend;
-            return loaded;
-        }
-        reasons << (entry ? QCoreApplication::translate("Scripture", "%1 is of another version.")
-                                .arg(QDir::toNativeSeparators(path))
-                          : library.errorString());
+    QString reason;
+    const auto entry = reinterpret_cast<ScriptureBackendEntry>(ProgramModules::resolve(
+        QStringLiteral("libvesperon_sword.so"), "vesperonScriptureBackend", &reason));
+    const Backend *backend = entry ? entry() : nullptr;
+    if (backend && backend->version == kBackendVersion) {
+        loaded.backend = backend;
+        return loaded;
     }
-    if (reasons.isEmpty()) {
-        reasons << QCoreApplication::translate("Scripture", "%1 is not installed.")
-                       .arg(QStringLiteral("libvesperon_sword.so"));
+    if (backend) {
+        reason = QCoreApplication::translate("Scripture", "%1 is of another version.")
+                     .arg(QStringLiteral("libvesperon_sword.so"));
     }
     loaded.error = QCoreApplication::translate("Scripture", "Bible texts cannot be read: %1")
-                       .arg(reasons.join(QLatin1Char(' ')));
+                       .arg(reason);
     return loaded;
 }
 

@@ -9,6 +9,7 @@
 #include "app/VesperonApp.h"
 #include "commands/CommandIds.h"
 #include "document/VesperonDoc.h"
+#include "remote/server/RemoteServer.h"
 #include "show/ShowKeys.h"
 #include "view/VesperonView.h"
 

@@ -1,5 +1,8 @@
 #include "RemoteTestClients.h"
 
+#include "remote/server/RemoteServiceUi.h"
+#include "store/ProgramModules.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -254,4 +257,10 @@ bool StalledClient::handshakeDone(int timeoutMs)
         },
         timeoutMs);
     return done && head.startsWith("HTTP/1.1 101");
+}
+
+void LinkRemoteServerIn()
+{
+    ProgramModules::registerLinked(
+        kRemoteServiceSymbol, reinterpret_cast<ProgramModules::Entry>(&vesperonRemoteService));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/RemoteServer.h"
+#include "remote/server/RemoteServer.h"
 #include "remote/RemoteShow.h"
 
 #include <QByteArray>
@@ -10,6 +10,10 @@
 #include <QWebSocket>
 #include <functional>
 #include <memory>
+
+// The remote server's module linked into the test program instead of loaded
+// (the tests reach into the server): called by main().
+void LinkRemoteServerIn();
 
 // A show that records what the remote asked of it.
 class FakeShow : public RemoteShow

@@ -1,5 +1,6 @@
 #include "TestOutputFiles.h"
 #include "TestRegistry.h"
+#include "RemoteTestClients.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Quillmoor");
     QApplication::setApplicationName("VesperonTests");
+    LinkRemoteServerIn();
 
     QStringList args = QApplication::arguments();
     QString only;

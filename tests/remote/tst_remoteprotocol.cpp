@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "remote/Pairing.h"
-#include "remote/RemoteProtocol.h"
-#include "remote/StageText.h"
+#include "remote/server/Pairing.h"
+#include "remote/server/RemoteProtocol.h"
+#include "remote/server/StageText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

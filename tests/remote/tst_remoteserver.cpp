@@ -1,7 +1,7 @@
 #include "RemoteTestClients.h"
 #include "TestRegistry.h"
 
-#include "remote/RemoteServer.h"
+#include "remote/server/RemoteServer.h"
 
 #include <QDir>
 #include <QJsonArray>

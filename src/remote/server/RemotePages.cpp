@@ -1,4 +1,4 @@
-#include "remote/RemotePages.h"
+#include "remote/server/RemotePages.h"
 
 #include <QFile>
 
@@ -26,8 +26,20 @@ const PageEntry kPages[] = {
 
 } // namespace
 
+// The pages are built into the server's own code; registered at the first
+// request (a static library's resources are not registered by themselves).
+static void registerPages()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(remote);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 std::optional<RemotePage> RemotePageAt(const QString &path)
 {
+    registerPages();
     for (const PageEntry &entry : kPages) {
         if (path == QLatin1String(entry.path)) {
             QFile file(QLatin1String(entry.resource));

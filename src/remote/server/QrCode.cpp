@@ -1,4 +1,4 @@
-#include "remote/QrCode.h"
+#include "remote/server/QrCode.h"
 
 #include <qrencode.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/RemoteServer.h"
+#include "remote/server/RemoteServer.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/Pairing.h"
+#include "remote/server/Pairing.h"
 #include "remote/RemoteShow.h"
 
 #include <QByteArray>

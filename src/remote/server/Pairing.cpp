@@ -1,4 +1,4 @@
-#include "remote/Pairing.h"
+#include "remote/server/Pairing.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

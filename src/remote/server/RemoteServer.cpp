@@ -1,8 +1,8 @@
-#include "remote/RemoteServer.h"
+#include "remote/server/RemoteServer.h"
 
-#include "remote/RemoteAddresses.h"
-#include "remote/RemotePages.h"
-#include "remote/RemoteProtocol.h"
+#include "remote/server/RemoteAddresses.h"
+#include "remote/server/RemotePages.h"
+#include "remote/server/RemoteProtocol.h"
 
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>

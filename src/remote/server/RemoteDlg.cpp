@@ -1,9 +1,9 @@
-#include "remote/RemoteDlg.h"
+#include "remote/server/RemoteDlg.h"
 
 #include "prompter/Prompter.h"
-#include "remote/QrCode.h"
-#include "remote/RemoteServer.h"
-#include "remote/RemoteSettings.h"
+#include "remote/server/QrCode.h"
+#include "remote/server/RemoteServer.h"
+#include "remote/server/RemoteSettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "remote/RemoteAddresses.h"
+#include "remote/server/RemoteAddresses.h"
 
 #include <QHostAddress>
 #include <QHostInfo>

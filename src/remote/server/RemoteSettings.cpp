@@ -1,4 +1,4 @@
-#include "remote/RemoteSettings.h"
+#include "remote/server/RemoteSettings.h"
 
 #include "store/AppSettings.h"
 

@@ -1,4 +1,4 @@
-#include "remote/StageText.h"
+#include "remote/server/StageText.h"
 
 #include "text/ChordTransposer.h"
 

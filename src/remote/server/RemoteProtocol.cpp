@@ -1,6 +1,6 @@
-#include "remote/RemoteProtocol.h"
+#include "remote/server/RemoteProtocol.h"
 
-#include "remote/StageText.h"
+#include "remote/server/StageText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,0 +1,78 @@
+#include "store/ProgramModules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibrary>
+#include <QMutex>
+
+namespace ProgramModules {
+
+namespace {
+
+QMutex &registryLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QByteArray, Entry> &linked()
+{
+    static QHash<QByteArray, Entry> entries;
+    return entries;
+}
+
+QStringList candidates(const QString &fileName)
+{
+    QStringList paths;
+    if (QCoreApplication::instance()) {
+        paths << QDir(QCoreApplication::applicationDirPath())
+                     .filePath(QStringLiteral(VESPERON_MODULES_FROM_BIN "/") + fileName);
+    }
+#ifdef VESPERON_MODULES_BUILT
+    paths << QStringLiteral(VESPERON_MODULES_BUILT "/") + fileName;
+#endif
+    return paths;
+}
+
+} // namespace
+
+void registerLinked(const char *symbol, Entry entry)
+{
+    QMutexLocker locker(&registryLock());
+    linked().insert(QByteArray(symbol), entry);
+}
+
+Entry resolve(const QString &fileName, const char *symbol, QString *error)
+{
+    {
+        QMutexLocker locker(&registryLock());
+        if (const Entry entry = linked().value(QByteArray(symbol))) {
+            return entry;
+        }
+    }
+    QStringList reasons;
+    for (const QString &path : candidates(fileName)) {
+        if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        // The module is never unloaded: what it made may live until the
+        // program ends.
+        QLibrary library(path);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (const QFunctionPointer entry = library.resolve(symbol)) {
+            return reinterpret_cast<Entry>(entry);
+        }
+        reasons << library.errorString();
+    }
+    if (error) {
+        *error = reasons.isEmpty()
+                     ? QCoreApplication::translate("ProgramModules", "%1 is not installed.")
+                           .arg(fileName)
+                     : reasons.join(QLatin1Char(' '));
+    }
+    return nullptr;
+}
+
+} // namespace ProgramModules
