@@ -1,8 +1,8 @@
 #include "app/InstallCheck.h"
 
 #include "remote/RemoteService.h"
+#include "remote/RemoteShow.h"
 #include "scripture/Scripture.h"
-#include "store/ProgramModules.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -61,10 +61,15 @@ InstallReport CheckInstall()
         missing << QStringLiteral("the menu entry vesperon.desktop");
     }
 
-    // The program's own modules, loaded as the program loads them.
+    // The program's own modules, loaded as the program loads them; the
+    // remote server is made (and not switched on).
     QString reason;
-    if (ProgramModules::resolve(QStringLiteral("libvesperon_remote.so"), kRemoteServiceSymbol,
-                                &reason)) {
+    struct NoShow final : RemoteShow
+    {
+        RemoteState state() const override { return {}; }
+        Outcome run(const RemoteCommand &) override { return {}; }
+    } noShow;
+    if (CreateRemoteService(noShow, &reason)) {
         lines << QStringLiteral("Remote server module: loaded");
     } else {
         lines << QStringLiteral("Remote server module: -");
