@@ -1,4 +1,5 @@
 #include "app/BatchJobs.h"
+#include "app/CommandIconsUi.h"
 #include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/OpenFilesUi.h"
@@ -85,9 +86,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     setIdentity();
     installTranslations();
-    // The installed theme's icon, the built-in one when there is none.
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral("vesperon"), QIcon(QStringLiteral(":/vesperon/icons/vesperon.png"))));
+    // The desktop theme's icon where the desktop has a theme, else the
+    // built-in one.
+    const QIcon builtIn(ProgramPixmap(QStringLiteral(":/vesperon/icons/vesperon.png")));
+    QApplication::setWindowIcon(
+        DesktopIconTheme() ? QIcon::fromTheme(QStringLiteral("vesperon"), builtIn) : builtIn);
 
     // One window per user: a second start hands its files to the first.
     QStringList openFiles;

@@ -2,8 +2,8 @@
 
 #include "commands/CommandIds.h"
 
-#include <QApplication>
-#include <QStyle>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 
@@ -14,36 +14,58 @@ QIcon own(const char *name)
 {
     QIcon icon;
     for (int size : {24, 48}) {
-        icon.addFile(
-            QStringLiteral(":/vesperon/toolbar/%1/%2.png").arg(size).arg(QLatin1String(name)),
-            QSize(size, size));
+        icon.addPixmap(ProgramPixmap(
+            QStringLiteral(":/vesperon/toolbar/%1/%2.png").arg(size).arg(QLatin1String(name))));
     }
     return icon;
 }
 
-QIcon themed(const char *name, QStyle::StandardPixmap fallback)
+// The desktop theme's icon where the desktop has a theme, else the
+// program's own.
+QIcon themed(const char *name, const char *ownName)
 {
-    return QIcon::fromTheme(QString::fromLatin1(name),
-                            QApplication::style()->standardIcon(fallback));
+    return DesktopIconTheme() ? QIcon::fromTheme(QString::fromLatin1(name), own(ownName))
+                              : own(ownName);
 }
 
 } // namespace
+
+QPixmap ProgramPixmap(const QString &resource)
+{
+    // As PNG, and only as PNG: a reader left to detect the format asks
+    // every image-format plugin first, loading each.
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+bool DesktopIconTheme()
+{
+    // Read once. Without a desktop theme Qt falls back to hicolor, which
+    // holds programs' own icons only (none of the commands'), and reading
+    // its index, thousands of lines, would be all the look-up did.
+    static const bool desktop = [] {
+        const QString theme = QIcon::themeName();
+        return !theme.isEmpty() && theme != QLatin1String("hicolor");
+    }();
+    return desktop;
+}
 
 QIcon commandIcon(int id)
 {
     switch (id) {
     case Cmd::New:
-        return themed("document-new", QStyle::SP_FileIcon);
+        return themed("document-new", "document-new");
     case Cmd::ExportPlayer:
-        return themed("document-export", QStyle::SP_DialogSaveButton);
+        return themed("document-export", "document-export");
     case Cmd::Cut:
-        return QIcon::fromTheme(QStringLiteral("edit-cut"), own("edit-cut"));
+        return themed("edit-cut", "edit-cut");
     case Cmd::Copy:
-        return QIcon::fromTheme(QStringLiteral("edit-copy"), own("edit-copy"));
+        return themed("edit-copy", "edit-copy");
     case Cmd::Paste:
-        return QIcon::fromTheme(QStringLiteral("edit-paste"), own("edit-paste"));
+        return themed("edit-paste", "edit-paste");
     case Cmd::Print:
-        return QIcon::fromTheme(QStringLiteral("document-print"), own("print"));
+        return themed("document-print", "print");
     case Cmd::SelectSchedule:
         return own("select-schedule");
     case Cmd::Go:
@@ -80,9 +102,9 @@ QIcon commandIcon(int id)
     case Cmd::Screen:
         return own("screen");
     case Cmd::Refresh:
-        return themed("view-refresh", QStyle::SP_BrowserReload);
+        return themed("view-refresh", "view-refresh");
     case Cmd::About:
-        return themed("help-about", QStyle::SP_MessageBoxInformation);
+        return themed("help-about", "help-about");
     default:
         return QIcon();
     }

@@ -3,6 +3,7 @@
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
+#include "app/CommandIconsUi.h"
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
 #include "commands/CommandIds.h"
@@ -78,6 +79,17 @@ private slots:
         QCOMPARE(f.frame.action(Cmd::Screen)->statusTip(),
                  QString("Select part of screen to display on"));
         QCOMPARE(f.frame.toolBar()->actions().size(), 30);
+        // Without a desktop icon theme every button has the program's own
+        // picture, at the toolbar's size and twice it.
+        QVERIFY(!DesktopIconTheme());
+        for (QAction *a : f.frame.toolBar()->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            const QList<QSize> sizes = a->icon().availableSizes();
+            QVERIFY2(sizes.contains(QSize(24, 24)) && sizes.contains(QSize(48, 48)),
+                     qPrintable(a->text()));
+        }
     }
 
     void enablingRules_data()
