@@ -2,6 +2,11 @@
 // Qt main window with the program's menus, toolbar and status bar, and
 // nothing behind them. Its menus come from the same command table; its
 // toolbar buttons use the style's own icons.
+//
+//   bare_window [--display LEFT,TOP,WIDTH,HEIGHT]
+//
+// --display adds the least a show needs: a frameless window over that
+// rectangle (the second monitor), a line of text drawn on black.
 #include "app/CommandTable.h"
 
 #include <QAction>
@@ -9,10 +14,38 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <map>
+#include <memory>
+
+namespace {
+
+class DisplayWindow : public QWidget
+{
+public:
+    DisplayWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    {
+        setWindowTitle(QStringLiteral("Bare display"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        p.setPen(Qt::white);
+        QFont font = p.font();
+        font.setPixelSize(height() / 12);
+        p.setFont(font);
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Amazing grace, how sweet the sound"));
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -50,5 +83,16 @@ int main(int argc, char **argv)
     }
     window.statusBar()->showMessage(QStringLiteral("Ready"));
     window.showMaximized();
+    std::unique_ptr<DisplayWindow> display;
+    const QStringList args = app.arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--display"));
+        at > 0 && at + 1 < args.size()) {
+        const QStringList r = args.at(at + 1).split(QLatin1Char(','));
+        if (r.size() == 4) {
+            display = std::make_unique<DisplayWindow>();
+            display->setGeometry(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt());
+            display->show();
+        }
+    }
     return app.exec();
 }

@@ -30,8 +30,8 @@ Loaded load()
         reason = QCoreApplication::translate("Scripture", "%1 is of another version.")
                      .arg(QStringLiteral("libvesperon_sword.so"));
     }
-    loaded.error = QCoreApplication::translate("Scripture", "Bible texts cannot be read: %1")
-                       .arg(reason);
+    loaded.error =
+        QCoreApplication::translate("Scripture", "Bible texts cannot be read: %1").arg(reason);
     return loaded;
 }
 

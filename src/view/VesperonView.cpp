@@ -401,8 +401,7 @@ void CVesperonView::refreshPanes()
         // screen composed is the blackout (the show's blackedOut stays set
         // after an advance, though the words are back).
         m_panes->showLive(*m_doc, m_lastComposed->index, m_lastComposed->mode, m_drawingArea,
-                          m_areaWindow.size(),
-                          m_lastComposed->mode == DrawMode::Blackout);
+                          m_areaWindow.size(), m_lastComposed->mode == DrawMode::Blackout);
     }
     drawNextPane();
     m_panes->setDisplayNote(ShowDisplayNote(m_showWindow->displayState()));

@@ -261,6 +261,6 @@ bool StalledClient::handshakeDone(int timeoutMs)
 
 void LinkRemoteServerIn()
 {
-    ProgramModules::registerLinked(
-        kRemoteServiceSymbol, reinterpret_cast<ProgramModules::Entry>(&vesperonRemoteService));
+    ProgramModules::registerLinked(kRemoteServiceSymbol,
+                                   reinterpret_cast<ProgramModules::Entry>(&vesperonRemoteService));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "remote/server/RemoteServer.h"
 #include "remote/RemoteShow.h"
+#include "remote/server/RemoteServer.h"
 
 #include <QByteArray>
 #include <QJsonObject>

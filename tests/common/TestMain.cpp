@@ -1,6 +1,6 @@
+#include "RemoteTestClients.h"
 #include "TestOutputFiles.h"
 #include "TestRegistry.h"
-#include "RemoteTestClients.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "remote/server/Pairing.h"
 #include "remote/RemoteShow.h"
+#include "remote/server/Pairing.h"
 
 #include <QByteArray>
 #include <QHash>
