@@ -3,10 +3,11 @@
 // nothing behind them. Its menus come from the same command table; its
 // toolbar buttons use the style's own icons.
 //
-//   bare_window [--display LEFT,TOP,WIDTH,HEIGHT]
+//   bare_window [--show-window LEFT,TOP,WIDTH,HEIGHT]
 //
-// --display adds the least a show needs: a frameless window over that
-// rectangle (the second monitor), a line of text drawn on black.
+// --show-window adds the least a show needs: a frameless window over that
+// rectangle (the second monitor), a line of text drawn on black. (Qt reads
+// --display itself, as the X display's name.)
 #include "app/CommandTable.h"
 
 #include <QAction>
@@ -85,7 +86,7 @@ int main(int argc, char **argv)
     window.showMaximized();
     std::unique_ptr<DisplayWindow> display;
     const QStringList args = app.arguments();
-    if (const qsizetype at = args.indexOf(QStringLiteral("--display"));
+    if (const qsizetype at = args.indexOf(QStringLiteral("--show-window"));
         at > 0 && at + 1 < args.size()) {
         const QStringList r = args.at(at + 1).split(QLatin1Char(','));
         if (r.size() == 4) {
