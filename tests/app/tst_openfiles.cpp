@@ -11,6 +11,8 @@
 #include "playerfile/PlayerFileWriter.h"
 #include "songfiles/ImportSongsDlg.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLocalServer>
@@ -19,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 // Files given on the command line or by a second start, and the one
 // instance per user that takes them.
@@ -103,6 +107,43 @@ private slots:
                  (QStringList{QStringLiteral("/a.cho"), QStringLiteral("/b ä.vxp")}));
         // Another instance cannot take the name while the first holds it.
         QVERIFY(!SingleInstance(name).listen());
+    }
+
+    // Something else where the socket belongs is not the program's to
+    // remove: the start runs on its own, and nothing is handed over.
+    void somethingElseAtTheSocketsNameIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("file") << "file";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("name too long for a socket") << "long";
+    }
+    void somethingElseAtTheSocketsNameIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString name = dir.filePath(QStringLiteral("instance"));
+        if (kind == QLatin1String("file")) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep me");
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(name));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        } else {
+            name = dir.filePath(QString(120, QLatin1Char('n')));
+        }
+        QVERIFY(!SingleInstance(name).handOver({QStringLiteral("/a.cho")}, 300));
+        QVERIFY(!SingleInstance(name).listen());
+        if (kind == QLatin1String("file")) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("keep me"));
+        } else if (kind != QLatin1String("long")) {
+            QVERIFY(QFileInfo::exists(name));
+        }
     }
 
     // An instance killed while running leaves its socket file behind.
