@@ -1,6 +1,7 @@
 #include "app/BatchJobs.h"
 #include "app/CommandIconsUi.h"
 #include "app/CommandLine.h"
+#include "app/DeferredStyleIconsUi.h"
 #include "app/MainFrame.h"
 #include "app/OpenFilesUi.h"
 #include "app/SingleInstance.h"
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    QApplication::setStyle(StyleWithDeferredOverflowIcons());
     setIdentity();
     installTranslations();
     // The desktop theme's icon where the desktop has a theme, else the
