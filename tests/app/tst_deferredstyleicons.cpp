@@ -6,9 +6,9 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QStyle>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTest>
 #include <memory>
 
 class TestDeferredStyleIcons : public QObject
