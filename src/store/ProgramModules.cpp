@@ -1,5 +1,7 @@
 #include "store/ProgramModules.h"
 
+#include "store/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,17 +25,17 @@ QHash<QByteArray, Entry> &linked()
     return entries;
 }
 
-QStringList candidates(const QString &fileName)
+QStringList programFolders()
 {
-    QStringList paths;
+    QStringList folders;
     if (QCoreApplication::instance()) {
-        paths << QDir(QCoreApplication::applicationDirPath())
-                     .filePath(QStringLiteral(VESPERON_MODULES_FROM_BIN "/") + fileName);
+        folders << QDir(QCoreApplication::applicationDirPath())
+                       .filePath(QStringLiteral(VESPERON_MODULES_FROM_BIN));
     }
 #ifdef VESPERON_MODULES_BUILT
-    paths << QStringLiteral(VESPERON_MODULES_BUILT "/") + fileName;
+    folders << QStringLiteral(VESPERON_MODULES_BUILT);
 #endif
-    return paths;
+    return folders;
 }
 
 } // namespace
@@ -52,9 +54,20 @@ Entry resolve(const QString &fileName, const char *symbol, QString *error)
             return entry;
         }
     }
+    return resolveIn(programFolders(), fileName, symbol, error);
+}
+
+Entry resolveIn(const QStringList &folders, const QString &fileName, const char *symbol,
+                QString *error)
+{
     QStringList reasons;
-    for (const QString &path : candidates(fileName)) {
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).filePath(fileName);
         if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        if (QString why; !RegularFile::isRegular(path, &why)) {
+            reasons << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
             continue;
         }
         // The module is never unloaded: what it made may live until the

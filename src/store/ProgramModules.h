@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The program's own modules: parts with heavy libraries of their own (Bible
 // texts, the remote server) that are loaded when first used, not at every
@@ -16,6 +17,13 @@ using Entry = void (*)();
 // loaded until the program ends. Nothing, with the reason in *error, when
 // the module is not installed or cannot be loaded.
 Entry resolve(const QString &fileName, const char *symbol, QString *error);
+
+// The same, looking for fileName in folders only (the program's own are
+// beside its installed libraries and, in a build tree, where it was built).
+// What is not a regular file there (a pipe would block the loader for ever)
+// is passed over, with its reason.
+Entry resolveIn(const QStringList &folders, const QString &fileName, const char *symbol,
+                QString *error);
 
 // For a program that links a module's code in: resolve() returns entry for
 // symbol without looking for the file.

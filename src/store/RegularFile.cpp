@@ -107,6 +107,13 @@ bool RegularFile::openForReading(QFile &file, const QString &path, QString *why,
     return true;
 }
 
+bool RegularFile::isRegular(const QString &path, QString *why)
+{
+    const QString reason = notRegular(QFileInfo(path));
+    tell(why, reason);
+    return reason.isEmpty();
+}
+
 bool RegularFile::mayReplace(const QString &path, QString *why)
 {
     const QFileInfo info(path);

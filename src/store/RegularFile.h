@@ -20,6 +20,10 @@ inline constexpr qint64 kMaxReadSize = 256LL * 1024 * 1024;
 bool openForReading(QFile &file, const QString &path, QString *why = nullptr,
                     qint64 maxSize = kMaxReadSize);
 
+// Whether path is (through any links) a regular file. Otherwise false, with
+// the reason in why (when given).
+bool isRegular(const QString &path, QString *why = nullptr);
+
 // Whether path may be written: it does not exist, or it is a regular file
 // (through any links). Otherwise false, with the reason in why.
 bool mayReplace(const QString &path, QString *why = nullptr);

@@ -2,7 +2,12 @@
 
 #include "store/ProgramModules.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,6 +39,42 @@ private slots:
         QVERIFY(entry);
         QCOMPARE(entry(), 42);
         QVERIFY(error.isEmpty());
+    }
+
+    // What stands at a module's name and is no module is passed over with
+    // its reason; a pipe there does not hold the program up.
+    void notAModule_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("pipe") << "fifo"
+                              << "It is not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "It is a folder.";
+        QTest::newRow("not a library") << "garbage"
+                                       << "libvesperon_test.so";
+        QTest::newRow("nothing") << "none"
+                                 << "libvesperon_test.so is not installed.";
+    }
+    void notAModule()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("libvesperon_test.so"));
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("garbage")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        QString error;
+        QVERIFY(!ProgramModules::resolveIn({dir.path()}, QStringLiteral("libvesperon_test.so"),
+                                           "vesperonTest", &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
     }
 };
 
