@@ -15,12 +15,7 @@ RemoteLink::RemoteLink(CVesperonView *view, QObject *parent) : QObject(parent), 
     });
 }
 
-RemoteLink::~RemoteLink()
-{
-    if (m_service) {
-        m_service->stop();
-    }
-}
+RemoteLink::~RemoteLink() = default;
 
 RemoteService *RemoteLink::service(QString *error)
 {

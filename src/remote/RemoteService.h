@@ -15,14 +15,13 @@ class RemoteShow;
 class RemoteService
 {
 public:
+    // Switched off: every device is let go.
     virtual ~RemoteService() = default;
 
     // The show moved: the devices are told.
     virtual void showChanged() = 0;
     // Tools > Remote and Stage, over parent.
     virtual void runDialog(QWidget *parent) = 0;
-    // Off: every device is let go.
-    virtual void stop() = 0;
     virtual RemoteServer &server() = 0;
 };
 

@@ -10,7 +10,6 @@ class ServerService final : public RemoteService
 {
 public:
     explicit ServerService(RemoteShow &show) : m_server(show) {}
-    ~ServerService() override { m_server.stop(); }
 
     void showChanged() override { m_server.showChanged(); }
     void runDialog(QWidget *parent) override
@@ -18,7 +17,6 @@ public:
         CRemoteDlg dlg(m_server, parent);
         prompter().exec(dlg);
     }
-    void stop() override { m_server.stop(); }
     RemoteServer &server() override { return m_server; }
 
 private:
