@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -51,6 +50,26 @@ bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
         }
         if (n == 0 || errno != EINTR) {
             return false;
+        }
+    }
+}
+
+// Runs move (a send or a read on fd) until it moves some bytes, waiting
+// for events while the socket would block: what it moved, 0 when the other
+// end closed, -1 on a failure or at the deadline.
+template <typename Move>
+ssize_t moveSome(int fd, short events, const QDeadlineTimer &deadline, Move move)
+{
+    for (;;) {
+        const ssize_t n = move();
+        if (n >= 0) {
+            return n;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN || !waitFor(fd, events, deadline)) {
+            return -1;
         }
     }
 }
@@ -100,7 +119,7 @@ bool peerIsThisUser(int fd)
 class SingleInstance::Connection : public QObject
 {
 public:
-    Connection(int fd, SingleInstance *owner) : QObject(owner), m_fd(fd), m_owner(owner)
+    Connection(int fd, SingleInstance *owner) : QObject(owner), m_fd(fd)
     {
         m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &Connection::read);
@@ -154,7 +173,7 @@ private:
         }
         // The answer is three bytes into an empty socket: it does not block.
         [[maybe_unused]] const ssize_t written = ::send(m_fd, "ok\n", 3, MSG_NOSIGNAL);
-        SingleInstance *owner = m_owner;
+        auto *owner = static_cast<SingleInstance *>(parent());
         finish();
         emit owner->handedOver(files);
     }
@@ -166,7 +185,6 @@ private:
     }
 
     int m_fd;
-    SingleInstance *m_owner;
     QSocketNotifier *m_notifier;
     QByteArray m_buffer;
 };
@@ -212,32 +230,21 @@ bool SingleInstance::handOver(const QStringList &files, int timeoutMs) const
         '\n';
     bool ok = peerIsThisUser(fd);
     for (qsizetype sent = 0; ok && sent < message.size();) {
-        const ssize_t n =
-            ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
-        if (n > 0) {
-            sent += n;
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && errno == EAGAIN) {
-            ok = waitFor(fd, POLLOUT, deadline);
-        } else {
-            ok = false;
-        }
+        const ssize_t n = moveSome(fd, POLLOUT, deadline, [&] {
+            return ::send(fd, message.constData() + sent, size_t(message.size() - sent),
+                          MSG_NOSIGNAL);
+        });
+        ok = n > 0;
+        sent += n;
     }
     // The running one says it took them.
     QByteArray reply;
     while (ok && !reply.contains('\n') && reply.size() < 64) {
         char chunk[64];
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n > 0) {
-            reply.append(chunk, n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && errno == EAGAIN) {
-            ok = waitFor(fd, POLLIN, deadline);
-        } else {
-            ok = false;
-        }
+        const ssize_t n =
+            moveSome(fd, POLLIN, deadline, [&] { return ::read(fd, chunk, sizeof chunk); });
+        ok = n > 0;
+        reply.append(chunk, qMax<ssize_t>(n, 0));
     }
     ::close(fd);
     return ok && reply.left(reply.indexOf('\n')).trimmed() == "ok";
