@@ -197,16 +197,31 @@ void CFullScreenWnd::cover(QScreen *screen)
     }
 }
 
-void CFullScreenWnd::drawScreen(const ScreenPainter &draw)
+void CFullScreenWnd::drawScreen(const ScreenPainter &draw, const ScreenPainter &inkOnly)
 {
     m_redrawAsked = false; // the view is drawing
+    m_pendingInk.reset();
+    if (inkOnly) {
+        m_pendingInk = RecordInk(*this, inkOnly);
+    }
+    QRegion changed = rect();
+    if (m_pendingInk && m_inkOnView && m_hasScreen) {
+        changed = ChangedRegion(*m_inkOnView, *m_pendingInk, rect());
+        if (changed.isEmpty()) {
+            changed = rect(); // nothing marked on either (a blackout): a paint all the same
+        }
+    }
     m_pending = &draw;
-    // Painted now, not at the next turn of the event loop.
-    repaint();
+    m_lastRepaint = changed;
+    // Painted now, not at the next turn of the event loop. Outside the
+    // changed region the buffer already holds what the screen draws there.
+    repaint(changed);
     if (m_pending) {
         // Not painted (the window is not on view yet): the screen is drawn
         // all the same, and the paint rule asks for it when the window is.
         m_pending = nullptr;
+        m_pendingInk.reset();
+        m_inkOnView.reset();
         m_hasScreen = false;
         QImage scratch(1, 1, QImage::Format_RGB32);
         QPainter painter(&scratch);
@@ -234,9 +249,12 @@ void CFullScreenWnd::paintEvent(QPaintEvent *event)
 {
     if (m_pending) {
         const ScreenPainter *draw = std::exchange(m_pending, nullptr);
+        // Clipped to the region repainted: the screen drawn whole would
+        // put the same pixels everywhere else.
         QPainter painter(this);
         (*draw)(painter);
         m_hasScreen = true;
+        m_inkOnView = std::exchange(m_pendingInk, std::nullopt);
         return;
     }
     if (m_hasScreen) {
@@ -249,6 +267,9 @@ void CFullScreenWnd::paintEvent(QPaintEvent *event)
         }
         return;
     }
+    // Black or the standing picture: no screen of the view's is in the
+    // buffer any more.
+    m_inkOnView.reset();
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
     if (m_standing) {

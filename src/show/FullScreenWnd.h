@@ -1,5 +1,6 @@
 #pragma once
 
+#include "show/InkRecorder.h"
 #include "show/ShowPlacement.h"
 
 #include <QImage>
@@ -61,10 +62,19 @@ public:
     // finds no screen (the first paint, a new size, the window restored
     // from its shrunk position or shown anew) posts a ShowRedrawEvent to the
     // key target, once until the next screen is drawn, and paints black.
-    void drawScreen(const ScreenPainter &draw);
+    //
+    // inkOnly, when given, draws the same screen with nothing set off by
+    // drawing; from it the window works out what the screen puts where (see
+    // InkRecorder.h), and when the screen it holds starts with the same
+    // background, it repaints and hands to the window system only what the
+    // two screens mark: a new verse costs its lines, not the whole display.
+    void drawScreen(const ScreenPainter &draw, const ScreenPainter &inkOnly = {});
     // For a window without a view (the Screen dialog's test): what every
     // paint that finds no screen draws instead of following the paint rule.
     void setStandingPicture(ScreenPainter draw);
+    // Where the last screen drawn was painted: the whole window, or what
+    // it changed.
+    QRegion lastRepaint() const { return m_lastRepaint; }
     // Whether the window holds a screen drawn at its present size.
     bool hasComposedScreen() const { return m_hasScreen; }
     // The picture on the window, read back from it (for tests and tools).
@@ -99,6 +109,9 @@ private:
     QPointer<QObject> m_keyTarget;
     ShowWindowPlacement m_placement;
     const ScreenPainter *m_pending = nullptr; // the screen drawScreen is painting
+    std::optional<ScreenInk> m_pendingInk;    // what that screen puts where
+    std::optional<ScreenInk> m_inkOnView;     // the same for the screen in the buffer
+    QRegion m_lastRepaint;
     ScreenPainter m_standing;
     bool m_hasScreen = false;       // the buffer holds a screen drawn at this size
     bool m_redrawAsked = false;     // an A is posted and the view has not drawn since

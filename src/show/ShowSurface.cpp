@@ -1,10 +1,14 @@
 #include "show/ShowSurface.h"
 
+#include "show/InkRecorder.h"
+
 #include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 #include <map>
+#include <optional>
 #include <tuple>
 
 // Fitting a block tries every point size from the start size down and
@@ -28,13 +32,14 @@ struct ShowSurface::CachedFont
     {
         QList<QGlyphRun> runs;
         qreal ascent = 0;
+        std::optional<QRectF> ink; // the glyphs' own extent, worked out when first asked
     };
     QHash<QString, Shaped> shaped;
 
-    const Shaped &shape(const QString &text)
+    Shaped &shape(const QString &text)
     {
-        const auto it = shaped.constFind(text);
-        if (it != shaped.constEnd()) {
+        const auto it = shaped.find(text);
+        if (it != shaped.end()) {
             return *it;
         }
         if (shaped.size() > 20000) {
@@ -52,6 +57,25 @@ struct ShowSurface::CachedFont
         s.runs = layout.glyphRuns();
         s.ascent = line.isValid() ? line.ascent() : 0;
         return *shaped.insert(text, s);
+    }
+
+    // Where the glyphs put ink, from the line's top-left corner: marks,
+    // accents and glyphs of other fonts may stand beyond the line's box.
+    static QRectF inkOf(Shaped &s)
+    {
+        if (!s.ink) {
+            QRectF ink;
+            for (const QGlyphRun &run : std::as_const(s.runs)) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+                    ink |= font.boundingRect(glyphs.at(i)).translated(positions.at(i));
+                }
+            }
+            s.ink = ink;
+        }
+        return *s.ink;
     }
 
     int width(const QString &text)
@@ -171,10 +195,14 @@ void ShowSurface::drawText(int x, int y, const QString &text)
     if (m_opaque) {
         m_painter.fillRect(QRect(QPoint(x, y), textExtent(text)), m_backColour);
     }
+    CachedFont::Shaped &shaped = m_font->shape(text);
+    const QPointF origin(x, y + m_font->metrics.ascent() - shaped.ascent);
+    if (RecordingInk(m_painter)) {
+        MarkInk(m_painter, CachedFont::inkOf(shaped).translated(origin));
+        return;
+    }
     const QPen pen = m_painter.pen();
     m_painter.setPen(m_textColour);
-    const CachedFont::Shaped &shaped = m_font->shape(text);
-    const QPointF origin(x, y + m_font->metrics.ascent() - shaped.ascent);
     for (const QGlyphRun &run : shaped.runs) {
         m_painter.drawGlyphRun(origin, run);
     }

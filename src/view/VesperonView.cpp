@@ -357,7 +357,7 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
     // Painted now, not at the next turn of the event loop: the congregation
     // sees the new screen before anything else the key set off (the
     // console's panes, idle updates) is done.
-    m_showWindow->drawScreen([&](QPainter &painter) {
+    const auto draw = [&](QPainter &painter, const ScreenHooks &with) {
         // Drawing only inside a rectangle of the display ("Blank rest of
         // screen"): what stood around it before (the last "Next: " line, a
         // heading placed from the top) goes, and a blackout covers it all.
@@ -365,8 +365,14 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
         if (!m_drawingArea.contains(window)) {
             painter.fillRect(window, Qt::black);
         }
-        DrawScreen(painter, *m_doc, m_drawingArea, index, mode, hooks);
-    });
+        DrawScreen(painter, *m_doc, m_drawingArea, index, mode, with);
+    };
+    // Worked out without the pop-up menu or the end of a preview: those
+    // happen once, when the screen is drawn.
+    ScreenHooks quiet;
+    quiet.picture = hooks.picture;
+    m_showWindow->drawScreen([&](QPainter &painter) { draw(painter, hooks); },
+                             [&](QPainter &painter) { draw(painter, quiet); });
     refreshPanesSoon();
     emit showStateChanged();
 }

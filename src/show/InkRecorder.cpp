@@ -1,0 +1,329 @@
+#include "show/InkRecorder.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextItem>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A region of more rectangles than this is not worth its bookkeeping: the
+// whole window is repainted instead.
+constexpr int kMostRects = 4096;
+// Marks side by side closer than this are repainted as one: a chord line's
+// chords and the gaps between them cost less as one rectangle than many.
+constexpr int kJoinGap = 96;
+constexpr int kGrid = 16;
+constexpr qreal kFar = 1 << 20;
+// Antialiasing, hinting and rounding reach this far beyond a shape's
+// outline, in device pixels.
+constexpr qreal kFringe = 3;
+
+class InkEngine : public QPaintEngine
+{
+public:
+    InkEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    ScreenInk ink;
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState &state) override
+    {
+        const QPaintEngine::DirtyFlags dirty = state.state();
+        if (dirty & DirtyPen) {
+            m_pen = state.pen();
+        }
+        if (dirty & DirtyBrush) {
+            m_brush = state.brush();
+        }
+        if (dirty & DirtyTransform) {
+            m_transform = state.transform();
+        }
+        if (dirty & DirtyCompositionMode) {
+            m_composition = state.compositionMode();
+        }
+        if (dirty & DirtyOpacity) {
+            m_opacity = state.opacity();
+        }
+    }
+
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            if (!isBackgroundFill()) {
+                filled(rects[i]);
+                continue;
+            }
+            ink.background.append({m_transform.mapRect(rects[i]), m_brush.color().rgba()});
+        }
+    }
+    void drawRects(const QRect *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            const QRectF r(rects[i]);
+            drawRects(&r, 1);
+        }
+    }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            stroked(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+        }
+    }
+    void drawLines(const QLine *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            stroked(QRectF(QPointF(lines[i].p1()), QPointF(lines[i].p2())).normalized());
+        }
+    }
+    void drawPoints(const QPointF *points, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            stroked(QRectF(points[i], QSizeF(0, 0)));
+        }
+    }
+    void drawPoints(const QPoint *points, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            stroked(QRectF(QPointF(points[i]), QSizeF(0, 0)));
+        }
+    }
+    void drawEllipse(const QRectF &rect) override { filled(rect); }
+    void drawPath(const QPainterPath &path) override { filled(path.controlPointRect()); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+    {
+        QPolygonF polygon;
+        polygon.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            polygon << points[i];
+        }
+        if (mode == PolylineMode) {
+            stroked(polygon.boundingRect());
+        } else {
+            filled(polygon.boundingRect());
+        }
+    }
+    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
+    {
+        QPolygonF polygon;
+        polygon.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            polygon << QPointF(points[i]);
+        }
+        drawPolygon(polygon.constData(), count, mode);
+    }
+    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { mark(r, 0); }
+    void drawImage(const QRectF &r, const QImage &, const QRectF &,
+                   Qt::ImageConversionFlags) override
+    {
+        mark(r, 0);
+    }
+    void drawTiledPixmap(const QRectF &r, const QPixmap &, const QPointF &) override { mark(r, 0); }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        // Text laid out by the painter knows its extent; glyph runs arrive
+        // without one and are marked by whoever draws them.
+        if (item.width() <= 0 && item.ascent() + item.descent() <= 0) {
+            ink.everywhere = true;
+            return;
+        }
+        const qreal height = item.ascent() + item.descent();
+        // Marks and accents may stand beyond the font's box: half a line
+        // each way across, a quarter up and down.
+        mark(QRectF(p.x(), p.y() - item.ascent(), item.width(), height)
+                 .adjusted(-height / 2, -height / 4, height / 2, height / 4),
+             0);
+    }
+
+    void mark(const QRectF &rect, qreal margin)
+    {
+        if (ink.everywhere) {
+            return;
+        }
+        const QRectF onDevice =
+            m_transform.mapRect(rect).adjusted(-margin, -margin, margin, margin);
+        const QRectF fringed = onDevice.adjusted(-kFringe, -kFringe, kFringe, kFringe);
+        if (!std::isfinite(fringed.left()) || !std::isfinite(fringed.right()) ||
+            !std::isfinite(fringed.top()) || !std::isfinite(fringed.bottom())) {
+            ink.everywhere = true;
+            return;
+        }
+        // Far outside any window is as good as its edge, and keeps the
+        // numbers whole.
+        const QRectF near = fringed & QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar);
+        if (near.isEmpty()) {
+            return;
+        }
+        // On a grid, so that marks of one line share their bands' edges
+        // and join (joinedAcross).
+        const QRect r = near.toAlignedRect();
+        const auto down = [](int v) {
+            return v >= 0 ? v / kGrid * kGrid : -((-v + kGrid - 1) / kGrid * kGrid);
+        };
+        const auto up = [&](int v) { return -down(-v); };
+        ink.marks += QRect(QPoint(down(r.left()), down(r.top())),
+                           QPoint(up(r.right() + 1) - 1, up(r.bottom() + 1) - 1));
+        if (ink.marks.rectCount() > kMostRects) {
+            ink.everywhere = true;
+        }
+    }
+
+private:
+    bool isBackgroundFill() const
+    {
+        return ink.marks.isEmpty() && !ink.everywhere && m_pen.style() == Qt::NoPen &&
+               m_brush.style() == Qt::SolidPattern && m_brush.color().alpha() == 255 &&
+               m_opacity >= 1.0 &&
+               (m_composition == QPainter::CompositionMode_SourceOver ||
+                m_composition == QPainter::CompositionMode_Source) &&
+               m_transform.type() <= QTransform::TxScale;
+    }
+
+    // How far a stroke reaches beyond its line, on the device.
+    qreal strokeReach() const
+    {
+        if (m_pen.style() == Qt::NoPen) {
+            return 0;
+        }
+        qreal width = m_pen.widthF() > 0 ? m_pen.widthF() : 1;
+        if (!m_pen.isCosmetic()) {
+            const qreal scale = std::max(std::abs(m_transform.m11()) + std::abs(m_transform.m12()),
+                                         std::abs(m_transform.m21()) + std::abs(m_transform.m22()));
+            width *= scale;
+        }
+        // Mitred corners reach out to the miter limit.
+        return width * std::max<qreal>(1, m_pen.miterLimit());
+    }
+
+    void stroked(const QRectF &bounds) { mark(bounds, strokeReach()); }
+    void filled(const QRectF &bounds) { mark(bounds, strokeReach()); }
+
+    QPen m_pen = QPen(Qt::NoPen);
+    QBrush m_brush;
+    QTransform m_transform;
+    QPainter::CompositionMode m_composition = QPainter::CompositionMode_SourceOver;
+    qreal m_opacity = 1;
+};
+
+class InkDevice : public QPaintDevice
+{
+public:
+    explicit InkDevice(const QPaintDevice &like) : m_like(like) {}
+    ~InkDevice() override = default;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    InkEngine &engine() { return m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_like.width();
+        case PdmHeight:
+            return m_like.height();
+        case PdmWidthMM:
+            return m_like.widthMM();
+        case PdmHeightMM:
+            return m_like.heightMM();
+        case PdmNumColors:
+            return m_like.colorCount();
+        case PdmDepth:
+            return m_like.depth();
+        case PdmDpiX:
+            return m_like.logicalDpiX();
+        case PdmDpiY:
+            return m_like.logicalDpiY();
+        case PdmPhysicalDpiX:
+            return m_like.physicalDpiX();
+        case PdmPhysicalDpiY:
+            return m_like.physicalDpiY();
+        // Marks are in the like device's own coordinates, whatever its
+        // pixels: a mark on a device of ratio 2 covers its four pixels.
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QPaintDevice &m_like;
+    mutable InkEngine m_engine;
+};
+
+InkEngine *inkEngineOf(const QPainter &painter)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::User) {
+        return nullptr;
+    }
+    return dynamic_cast<InkEngine *>(engine);
+}
+
+// region with the rectangles of each of its bands that stand closer than
+// kJoinGap joined into one.
+QRegion joinedAcross(const QRegion &region)
+{
+    QRegion joined;
+    QRect run;
+    for (const QRect &r : region) {
+        if (run.isValid() && r.top() == run.top() && r.bottom() == run.bottom() &&
+            r.left() - run.right() <= kJoinGap) {
+            run.setRight(std::max(run.right(), r.right()));
+            continue;
+        }
+        if (run.isValid()) {
+            joined += run;
+        }
+        run = r;
+    }
+    if (run.isValid()) {
+        joined += run;
+    }
+    return joined;
+}
+
+} // namespace
+
+ScreenInk RecordInk(const QPaintDevice &like, const std::function<void(QPainter &)> &draw)
+{
+    InkDevice device(like);
+    {
+        QPainter painter(&device);
+        draw(painter);
+    }
+    ScreenInk ink = std::move(device.engine().ink);
+    ink.marks = joinedAcross(ink.marks);
+    return ink;
+}
+
+bool RecordingInk(const QPainter &painter)
+{
+    return inkEngineOf(painter) != nullptr;
+}
+
+void MarkInk(QPainter &painter, const QRectF &rect)
+{
+    if (InkEngine *engine = inkEngineOf(painter)) {
+        // The painter's state reaches the engine as it draws; a mark made
+        // between drawings brings it up to date first.
+        engine->syncState();
+        engine->mark(rect, 0);
+    }
+}
+
+QRegion ChangedRegion(const ScreenInk &before, const ScreenInk &after, const QRect &window)
+{
+    if (before.everywhere || after.everywhere || before.background != after.background) {
+        return QRegion(window);
+    }
+    return joinedAcross(before.marks | after.marks) & window;
+}
