@@ -22,6 +22,8 @@ constexpr qreal kFar = 1 << 20;
 // outline, in device pixels.
 constexpr qreal kFringe = 3;
 
+// Integer rectangles, lines, points and polygons reach the engine as their
+// floating-point forms (QPaintEngine's own overloads convert them).
 class InkEngine : public QPaintEngine
 {
 public:
@@ -53,6 +55,11 @@ public:
         }
     }
 
+    using QPaintEngine::drawLines;
+    using QPaintEngine::drawPoints;
+    using QPaintEngine::drawPolygon;
+    using QPaintEngine::drawRects;
+
     void drawRects(const QRectF *rects, int count) override
     {
         for (int i = 0; i < count; ++i) {
@@ -63,35 +70,16 @@ public:
             ink.background.append({m_transform.mapRect(rects[i]), m_brush.color().rgba()});
         }
     }
-    void drawRects(const QRect *rects, int count) override
-    {
-        for (int i = 0; i < count; ++i) {
-            const QRectF r(rects[i]);
-            drawRects(&r, 1);
-        }
-    }
     void drawLines(const QLineF *lines, int count) override
     {
         for (int i = 0; i < count; ++i) {
             stroked(QRectF(lines[i].p1(), lines[i].p2()).normalized());
         }
     }
-    void drawLines(const QLine *lines, int count) override
-    {
-        for (int i = 0; i < count; ++i) {
-            stroked(QRectF(QPointF(lines[i].p1()), QPointF(lines[i].p2())).normalized());
-        }
-    }
     void drawPoints(const QPointF *points, int count) override
     {
         for (int i = 0; i < count; ++i) {
             stroked(QRectF(points[i], QSizeF(0, 0)));
-        }
-    }
-    void drawPoints(const QPoint *points, int count) override
-    {
-        for (int i = 0; i < count; ++i) {
-            stroked(QRectF(QPointF(points[i]), QSizeF(0, 0)));
         }
     }
     void drawEllipse(const QRectF &rect) override { filled(rect); }
@@ -108,15 +96,6 @@ public:
         } else {
             filled(polygon.boundingRect());
         }
-    }
-    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
-    {
-        QPolygonF polygon;
-        polygon.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            polygon << QPointF(points[i]);
-        }
-        drawPolygon(polygon.constData(), count, mode);
     }
     void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { mark(r, 0); }
     void drawImage(const QRectF &r, const QImage &, const QRectF &,
