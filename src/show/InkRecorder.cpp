@@ -13,8 +13,8 @@ namespace {
 // A region of more rectangles than this is not worth its bookkeeping: the
 // whole window is repainted instead.
 constexpr int kMostRects = 4096;
-// Marks side by side closer than this are repainted as one: a chord line's
-// chords and the gaps between them cost less as one rectangle than many.
+// Marks closer than this are repainted as one rectangle: a chord sheet's
+// chords, words and the gaps between them cost less as one than as many.
 constexpr int kJoinGap = 96;
 constexpr int kGrid = 16;
 constexpr qreal kFar = 1 << 20;
@@ -139,8 +139,7 @@ public:
         if (near.isEmpty()) {
             return;
         }
-        // On a grid, so that marks of one line share their bands' edges
-        // and join (joinedAcross).
+        // On a grid: fewer rectangles, for the region and its clusters.
         const QRect r = near.toAlignedRect();
         const auto down = [](int v) {
             return v >= 0 ? v / kGrid * kGrid : -((-v + kGrid - 1) / kGrid * kGrid);
@@ -247,25 +246,33 @@ InkEngine *inkEngineOf(const QPainter &painter)
     return dynamic_cast<InkEngine *>(engine);
 }
 
-// region with the rectangles of each of its bands that stand closer than
-// kJoinGap joined into one.
-QRegion joinedAcross(const QRegion &region)
+// region as a few rectangles: marks that touch or stand within kJoinGap of
+// each other become their bounding rectangle. Qt's raster engine keeps a
+// clip of n rectangles as n spans for every line of its height, so a region
+// of many small rectangles would cost more memory than the pixels it saves.
+QRegion clustered(const QRegion &region)
 {
-    QRegion joined;
-    QRect run;
+    QList<QRect> clusters;
     for (const QRect &r : region) {
-        if (run.isValid() && r.top() == run.top() && r.bottom() == run.bottom() &&
-            r.left() - run.right() <= kJoinGap) {
-            run.setRight(std::max(run.right(), r.right()));
-            continue;
+        QRect grown = r;
+        // Every cluster within reach joins this one, until none is.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (qsizetype i = 0; i < clusters.size(); ++i) {
+                if (clusters.at(i)
+                        .adjusted(-kJoinGap, -kJoinGap, kJoinGap, kJoinGap)
+                        .intersects(grown)) {
+                    grown |= clusters.takeAt(i);
+                    merged = true;
+                    break;
+                }
+            }
         }
-        if (run.isValid()) {
-            joined += run;
-        }
-        run = r;
+        clusters.append(grown);
     }
-    if (run.isValid()) {
-        joined += run;
+    QRegion joined;
+    for (const QRect &c : std::as_const(clusters)) {
+        joined += c;
     }
     return joined;
 }
@@ -279,9 +286,7 @@ ScreenInk RecordInk(const QPaintDevice &like, const std::function<void(QPainter 
         QPainter painter(&device);
         draw(painter);
     }
-    ScreenInk ink = std::move(device.engine().ink);
-    ink.marks = joinedAcross(ink.marks);
-    return ink;
+    return std::move(device.engine().ink);
 }
 
 bool RecordingInk(const QPainter &painter)
@@ -304,5 +309,5 @@ QRegion ChangedRegion(const ScreenInk &before, const ScreenInk &after, const QRe
     if (before.everywhere || after.everywhere || before.background != after.background) {
         return QRegion(window);
     }
-    return joinedAcross(before.marks | after.marks) & window;
+    return clustered(before.marks | after.marks) & window;
 }

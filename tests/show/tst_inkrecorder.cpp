@@ -109,6 +109,24 @@ private slots:
         const QRegion changed = ChangedRegion(first, first, like.rect());
         QVERIFY(changed != QRegion(like.rect()));
         QVERIFY(changed.contains(QPoint(120, 95)));
+
+        // A chord sheet's many words and chords are repainted as a few
+        // rectangles: the raster engine keeps a line's worth of clip for
+        // every rectangle of the region, for every line of its height.
+        const ScreenInk sheet = RecordInk(like, [](QPainter &p) {
+            p.fillRect(QRect(0, 0, 800, 600), Qt::blue);
+            for (int line = 0; line < 20; ++line) {
+                for (int chord = 0; chord < 6; ++chord) {
+                    p.drawText(QPointF(100 + chord * 90 + line % 3, 30 + line * 28),
+                               QStringLiteral("Em"));
+                }
+            }
+            p.drawText(QPointF(760, 590), QStringLiteral("2/3"));
+        });
+        const QRegion sheetChanged = ChangedRegion(sheet, first, like.rect());
+        QVERIFY2(sheetChanged.rectCount() <= 8,
+                 qPrintable(QString::number(sheetChanged.rectCount())));
+        QVERIFY(!sheetChanged.contains(QPoint(700, 300)));
     }
 
     // Every screen of a show with chords, headings, the "Next: " line, a
