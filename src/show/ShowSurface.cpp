@@ -67,6 +67,12 @@ struct ShowSurface::CachedFont
             QRectF ink;
             for (const QGlyphRun &run : std::as_const(s.runs)) {
                 const QRawFont font = run.rawFont();
+                if (!font.isValid()) {
+                    // No outlines to measure: anywhere at all.
+                    constexpr qreal kAnywhere = 1e7;
+                    ink = QRectF(-kAnywhere, -kAnywhere, 2 * kAnywhere, 2 * kAnywhere);
+                    break;
+                }
                 const QList<quint32> glyphs = run.glyphIndexes();
                 const QList<QPointF> positions = run.positions();
                 for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
