@@ -235,7 +235,9 @@ bool SingleInstance::handOver(const QStringList &files, int timeoutMs) const
                           MSG_NOSIGNAL);
         });
         ok = n > 0;
-        sent += n;
+        if (ok) {
+            sent += n;
+        }
     }
     // The running one says it took them.
     QByteArray reply;
@@ -244,7 +246,9 @@ bool SingleInstance::handOver(const QStringList &files, int timeoutMs) const
         const ssize_t n =
             moveSome(fd, POLLIN, deadline, [&] { return ::read(fd, chunk, sizeof chunk); });
         ok = n > 0;
-        reply.append(chunk, qMax<ssize_t>(n, 0));
+        if (ok) {
+            reply.append(chunk, n);
+        }
     }
     ::close(fd);
     return ok && reply.left(reply.indexOf('\n')).trimmed() == "ok";
