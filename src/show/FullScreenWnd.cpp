@@ -200,27 +200,28 @@ void CFullScreenWnd::cover(QScreen *screen)
 void CFullScreenWnd::drawScreen(const ScreenPainter &draw, const ScreenPainter &inkOnly)
 {
     m_redrawAsked = false; // the view is drawing
-    m_pendingInk.reset();
+    std::optional<ScreenInk> ink;
     if (inkOnly) {
-        m_pendingInk = RecordInk(*this, inkOnly);
+        ink = RecordInk(*this, inkOnly);
     }
     QRegion changed = rect();
-    if (m_pendingInk && m_inkOnView && m_hasScreen) {
-        changed = ChangedRegion(*m_inkOnView, *m_pendingInk, rect());
+    if (ink && m_inkOnView && m_hasScreen) {
+        changed = ChangedRegion(*m_inkOnView, *ink, rect());
         if (changed.isEmpty()) {
             changed = rect(); // nothing marked on either (a blackout): a paint all the same
         }
     }
     m_pending = &draw;
-    m_lastRepaint = changed;
     // Painted now, not at the next turn of the event loop. Outside the
     // changed region the buffer already holds what the screen draws there.
     repaint(changed);
-    if (m_pending) {
+    if (!m_pending) {
+        m_inkOnView = std::move(ink);
+        m_lastRepaint = changed;
+    } else {
         // Not painted (the window is not on view yet): the screen is drawn
         // all the same, and the paint rule asks for it when the window is.
         m_pending = nullptr;
-        m_pendingInk.reset();
         m_inkOnView.reset();
         m_hasScreen = false;
         QImage scratch(1, 1, QImage::Format_RGB32);
@@ -254,7 +255,6 @@ void CFullScreenWnd::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         (*draw)(painter);
         m_hasScreen = true;
-        m_inkOnView = std::exchange(m_pendingInk, std::nullopt);
         return;
     }
     if (m_hasScreen) {

@@ -72,8 +72,8 @@ public:
     // For a window without a view (the Screen dialog's test): what every
     // paint that finds no screen draws instead of following the paint rule.
     void setStandingPicture(ScreenPainter draw);
-    // Where the last screen drawn was painted: the whole window, or what
-    // it changed.
+    // Where the last screen painted on the window was painted: the whole
+    // window, or what it changed.
     QRegion lastRepaint() const { return m_lastRepaint; }
     // Whether the window holds a screen drawn at its present size.
     bool hasComposedScreen() const { return m_hasScreen; }
@@ -109,8 +109,7 @@ private:
     QPointer<QObject> m_keyTarget;
     ShowWindowPlacement m_placement;
     const ScreenPainter *m_pending = nullptr; // the screen drawScreen is painting
-    std::optional<ScreenInk> m_pendingInk;    // what that screen puts where
-    std::optional<ScreenInk> m_inkOnView;     // the same for the screen in the buffer
+    std::optional<ScreenInk> m_inkOnView;     // what the screen in the buffer puts where
     QRegion m_lastRepaint;
     ScreenPainter m_standing;
     bool m_hasScreen = false;       // the buffer holds a screen drawn at this size

@@ -10,17 +10,42 @@
 
 namespace {
 
-// A region of more rectangles than this is not worth its bookkeeping: the
-// whole window is repainted instead.
-constexpr int kMostRects = 4096;
 // Marks closer than this are repainted as one rectangle: a chord sheet's
-// chords, words and the gaps between them cost less as one than as many.
+// chords, words and the gaps between them cost less as one than as many,
+// and Qt's raster engine keeps a clip of n rectangles as n spans for every
+// line of its height. Marks kept this far apart on a window are few.
 constexpr int kJoinGap = 96;
-constexpr int kGrid = 16;
-constexpr qreal kFar = 1 << 20;
 // Antialiasing, hinting and rounding reach this far beyond a shape's
 // outline, in device pixels.
 constexpr qreal kFringe = 3;
+
+// Adds rect to clusters: every cluster within kJoinGap of it joins it, into
+// their bounding rectangle, until none is.
+void addToClusters(QList<QRect> &clusters, QRect rect)
+{
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (qsizetype i = 0; i < clusters.size(); ++i) {
+            if (clusters.at(i)
+                    .adjusted(-kJoinGap, -kJoinGap, kJoinGap, kJoinGap)
+                    .intersects(rect)) {
+                rect |= clusters.takeAt(i);
+                merged = true;
+                break;
+            }
+        }
+    }
+    clusters.append(rect);
+}
+
+QRegion regionOf(const QList<QRect> &clusters)
+{
+    QRegion region;
+    for (const QRect &c : clusters) {
+        region += c;
+    }
+    return region;
+}
 
 // Integer rectangles, lines, points and polygons reach the engine as their
 // floating-point forms (QPaintEngine's own overloads convert them).
@@ -29,7 +54,8 @@ class InkEngine : public QPaintEngine
 public:
     InkEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
 
-    ScreenInk ink;
+    ScreenInk ink;         // its marks are filled in from the clusters at the end
+    QList<QRect> clusters; // the marks so far
 
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
@@ -64,7 +90,7 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             if (!isBackgroundFill()) {
-                filled(rects[i]);
+                drawn(rects[i]);
                 continue;
             }
             ink.background.append({m_transform.mapRect(rects[i]), m_brush.color().rgba()});
@@ -73,29 +99,24 @@ public:
     void drawLines(const QLineF *lines, int count) override
     {
         for (int i = 0; i < count; ++i) {
-            stroked(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+            drawn(QRectF(lines[i].p1(), lines[i].p2()).normalized());
         }
     }
     void drawPoints(const QPointF *points, int count) override
     {
         for (int i = 0; i < count; ++i) {
-            stroked(QRectF(points[i], QSizeF(0, 0)));
+            drawn(QRectF(points[i], QSizeF(0, 0)));
         }
     }
-    void drawEllipse(const QRectF &rect) override { filled(rect); }
-    void drawPath(const QPainterPath &path) override { filled(path.controlPointRect()); }
-    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+    void drawEllipse(const QRectF &rect) override { drawn(rect); }
+    void drawPath(const QPainterPath &path) override { drawn(path.controlPointRect()); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
     {
-        QPolygonF polygon;
-        polygon.reserve(count);
+        QRectF bounds;
         for (int i = 0; i < count; ++i) {
-            polygon << points[i];
+            bounds |= QRectF(points[i], QSizeF(0, 0));
         }
-        if (mode == PolylineMode) {
-            stroked(polygon.boundingRect());
-        } else {
-            filled(polygon.boundingRect());
-        }
+        drawn(bounds);
     }
     void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { mark(r, 0); }
     void drawImage(const QRectF &r, const QImage &, const QRectF &,
@@ -125,37 +146,25 @@ public:
         if (ink.everywhere) {
             return;
         }
-        const QRectF onDevice =
-            m_transform.mapRect(rect).adjusted(-margin, -margin, margin, margin);
-        const QRectF fringed = onDevice.adjusted(-kFringe, -kFringe, kFringe, kFringe);
+        const QRectF fringed = m_transform.mapRect(rect).adjusted(
+            -margin - kFringe, -margin - kFringe, margin + kFringe, margin + kFringe);
         if (!std::isfinite(fringed.left()) || !std::isfinite(fringed.right()) ||
             !std::isfinite(fringed.top()) || !std::isfinite(fringed.bottom())) {
             ink.everywhere = true;
             return;
         }
-        // Far outside any window is as good as its edge, and keeps the
-        // numbers whole.
-        const QRectF near = fringed & QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar);
-        if (near.isEmpty()) {
-            return;
-        }
-        // On a grid: fewer rectangles, for the region and its clusters.
-        const QRect r = near.toAlignedRect();
-        const auto down = [](int v) {
-            return v >= 0 ? v / kGrid * kGrid : -((-v + kGrid - 1) / kGrid * kGrid);
-        };
-        const auto up = [&](int v) { return -down(-v); };
-        ink.marks += QRect(QPoint(down(r.left()), down(r.top())),
-                           QPoint(up(r.right() + 1) - 1, up(r.bottom() + 1) - 1));
-        if (ink.marks.rectCount() > kMostRects) {
-            ink.everywhere = true;
+        // Nothing outside the device changes.
+        const QPaintDevice *device = paintDevice();
+        const QRectF onDevice = fringed & QRectF(0, 0, device->width(), device->height());
+        if (!onDevice.isEmpty()) {
+            addToClusters(clusters, onDevice.toAlignedRect());
         }
     }
 
 private:
     bool isBackgroundFill() const
     {
-        return ink.marks.isEmpty() && !ink.everywhere && m_pen.style() == Qt::NoPen &&
+        return clusters.isEmpty() && !ink.everywhere && m_pen.style() == Qt::NoPen &&
                m_brush.style() == Qt::SolidPattern && m_brush.color().alpha() == 255 &&
                m_opacity >= 1.0 &&
                (m_composition == QPainter::CompositionMode_SourceOver ||
@@ -179,8 +188,8 @@ private:
         return width * std::max<qreal>(1, m_pen.miterLimit());
     }
 
-    void stroked(const QRectF &bounds) { mark(bounds, strokeReach()); }
-    void filled(const QRectF &bounds) { mark(bounds, strokeReach()); }
+    // A shape's bounds, with its outline's reach when it has one.
+    void drawn(const QRectF &bounds) { mark(bounds, strokeReach()); }
 
     QPen m_pen = QPen(Qt::NoPen);
     QBrush m_brush;
@@ -246,37 +255,6 @@ InkEngine *inkEngineOf(const QPainter &painter)
     return dynamic_cast<InkEngine *>(engine);
 }
 
-// region as a few rectangles: marks that touch or stand within kJoinGap of
-// each other become their bounding rectangle. Qt's raster engine keeps a
-// clip of n rectangles as n spans for every line of its height, so a region
-// of many small rectangles would cost more memory than the pixels it saves.
-QRegion clustered(const QRegion &region)
-{
-    QList<QRect> clusters;
-    for (const QRect &r : region) {
-        QRect grown = r;
-        // Every cluster within reach joins this one, until none is.
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (qsizetype i = 0; i < clusters.size(); ++i) {
-                if (clusters.at(i)
-                        .adjusted(-kJoinGap, -kJoinGap, kJoinGap, kJoinGap)
-                        .intersects(grown)) {
-                    grown |= clusters.takeAt(i);
-                    merged = true;
-                    break;
-                }
-            }
-        }
-        clusters.append(grown);
-    }
-    QRegion joined;
-    for (const QRect &c : std::as_const(clusters)) {
-        joined += c;
-    }
-    return joined;
-}
-
 } // namespace
 
 ScreenInk RecordInk(const QPaintDevice &like, const std::function<void(QPainter &)> &draw)
@@ -286,7 +264,9 @@ ScreenInk RecordInk(const QPaintDevice &like, const std::function<void(QPainter 
         QPainter painter(&device);
         draw(painter);
     }
-    return std::move(device.engine().ink);
+    InkEngine &engine = device.engine();
+    engine.ink.marks = regionOf(engine.clusters);
+    return std::move(engine.ink);
 }
 
 bool RecordingInk(const QPainter &painter)
@@ -309,5 +289,12 @@ QRegion ChangedRegion(const ScreenInk &before, const ScreenInk &after, const QRe
     if (before.everywhere || after.everywhere || before.background != after.background) {
         return QRegion(window);
     }
-    return clustered(before.marks | after.marks) & window;
+    // Each side's marks are clusters already; the two sides' may join.
+    QList<QRect> clusters;
+    for (const QRegion *marks : {&before.marks, &after.marks}) {
+        for (const QRect &r : *marks) {
+            addToClusters(clusters, r);
+        }
+    }
+    return regionOf(clusters) & window;
 }

@@ -23,9 +23,10 @@ struct ScreenInk
         bool operator==(const Fill &) const = default;
     };
     QList<Fill> background;
+    // A few rectangles: marks near each other are kept as their bounding
+    // rectangle.
     QRegion marks;
-    // Something was drawn whose extent is not known (or a mark so scattered
-    // that a region of it would cost more than it saves): the whole window.
+    // Something was drawn whose extent is not known: the whole window.
     bool everywhere = false;
 };
 
