@@ -16,6 +16,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -48,6 +50,28 @@ void setCaption(QLineEdit *edit, const QString &caption)
 {
     edit->setMaxLength(std::max<int>(Configuration::kFlagCaptionLength, int(caption.size())));
     edit->setText(caption);
+}
+
+// An edit with its unit after it: the numbers mean nothing without one.
+QHBoxLayout *withUnit(QLineEdit *edit, const char *unit)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(edit);
+    row->addWidget(new QLabel(CConfigurationDlg::tr(unit)));
+    return row;
+}
+
+// A check box with a line under it saying in words what it does.
+QVBoxLayout *withMeaning(QCheckBox *check, const char *meaning)
+{
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(check);
+    auto *words = new QLabel(CConfigurationDlg::tr(meaning));
+    words->setWordWrap(true);
+    words->setContentsMargins(20, 0, 0, 0); // under the box's text, not its square
+    column->addWidget(words);
+    return column;
 }
 
 } // namespace
@@ -87,8 +111,10 @@ CConfigurationDlg::CConfigurationDlg(CVesperonDoc &doc, const ConfigurationValue
         return std::make_pair(box, form);
     };
     auto [fontsBox, fonts] = group(QT_TR_NOOP("Fonts"));
-    fonts->addRow(tr("Maximum Font Size"), m_maxFont);
-    fonts->addRow(tr("Normal Font Size"), m_normalFont);
+    fonts->addRow(tr("Maximum Font Size"),
+                  withUnit(m_maxFont, QT_TR_NOOP("tenths of a point (600 = 60 pt)")));
+    fonts->addRow(tr("Normal Font Size"),
+                  withUnit(m_normalFont, QT_TR_NOOP("tenths of a point (400 = 40 pt)")));
     auto [coloursBox, colours] = group(QT_TR_NOOP("Screen colours"));
     colours->addRow(tr("Foreground Colour 1"), m_foreground1);
     colours->addRow(tr("Foreground Colour 2"), m_foreground2);
@@ -107,11 +133,16 @@ CConfigurationDlg::CConfigurationDlg(CVesperonDoc &doc, const ConfigurationValue
     auto [printBox, print] = group(QT_TR_NOOP("Printing"));
     print->addRow(tr("Printed chord colour"), m_chordPrinted);
     print->addRow(tr("Printed barline colour"), m_barPrinted);
-    print->addRow(tr("Printed Font Size"), m_printFont);
-    print->addRow(tr("Printed Margin"), m_margin);
+    print->addRow(tr("Printed Font Size"),
+                  withUnit(m_printFont, QT_TR_NOOP("tenths of a point (120 = 12 pt)")));
+    print->addRow(tr("Printed Margin"),
+                  withUnit(m_margin, QT_TR_NOOP("pixels at 96 per inch (48 = half an inch)")));
     auto [keysBox, keys] = group(QT_TR_NOOP("Keys"));
-    keys->addRow(m_kensington);
-    keys->addRow(m_tabletMode);
+    keys->addRow(withMeaning(
+        m_kensington,
+        QT_TR_NOOP("Page Up / Page Down step one screen, as a presenter remote sends them")));
+    keys->addRow(withMeaning(
+        m_tabletMode, QT_TR_NOOP("Up and a right click open the show menu instead of going back")));
     auto [flagsBox, flags] = group(QT_TR_NOOP("Item flags"));
     flags->addRow(tr("Item Flag 1"), m_flag1);
     flags->addRow(tr("Item Flag 2"), m_flag2);

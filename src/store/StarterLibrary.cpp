@@ -74,8 +74,10 @@ struct StarterItem
 // before 1912). Lines end in "\n" here and are stored with CR LF.
 const StarterItem kItems[] = {
     {"Welcome", 0, 1, "Welcome to our service", "", "", "", "", Navy, White, Yellow, 0, 0, 0},
-    {"Notices", 0, 2, "Notices", "", "", "Please see the notice board in the hall.", "", Midnight,
-     White, Yellow, 0, 0, 0},
+    {"Notices", 0, 4, "Notices", "", "",
+     "Please see the notice board in the hall.\n"
+     "Tea and coffee are served after the service.",
+     "", Midnight, White, Yellow, 0, 0, 0},
     {"Call to Worship (Psalm 95)", 2, 3, "", "", "",
      "O come, let us sing unto the LORD:\n"
      "let us make a joyful noise\n"
@@ -110,7 +112,7 @@ const StarterItem kItems[] = {
      "{Bm}Naught be all {G}else to me, {D}save that thou {A}art;\n"
      "{D}Thou my best {G}thought, by {D}day or by {Em}night,\n"
      "{G}Waking or {D}sleeping, thy {G}pre{A}sence my {D}light.",
-     "", Midnight, White, Yellow, 3, 0, 84},
+     "", Midnight, White, Yellow, 0, 0, 84},
     {"Holy, Holy, Holy", 1, 6, "Holy, Holy, Holy", "Reginald Heber, 1826", "Nicaea",
      "Holy, holy, holy! Lord God Almighty!\n"
      "Early in the morning our song shall rise to thee;\n"
@@ -121,7 +123,8 @@ const StarterItem kItems[] = {
      "{D}Casting down their {G}golden {D}crowns\n"
      "{A}around the glassy {D}sea.",
      Purple, White, Yellow, 0, 0, 0},
-    {"Doxology", 3, 7, "", "", "",
+    // Written in G and shown in F: F's chords are spelt with flats (Bb, not A#).
+    {"Doxology", 3, 7, "", "Thomas Ken, 1674", "Old Hundredth",
      "Intro: \xC2\xACG\xC2\xAC \xC2\xAC" "D/F#\xC2\xAC \xC2\xAC" "Em\xC2\xAC \xC2\xAC" "C\xC2\xAC\n"
      "|{G}Praise God, from {D}whom all {Em}bless{C}ings {D}flow;|\n"
      "|{G}Praise him, all {Em}crea{Am}tures {D}here be{G}low;|\n"
@@ -129,8 +132,9 @@ const StarterItem kItems[] = {
      "|{G}Praise him a{D}bove, ye {Em}heaven{C}ly {D}host;|\n"
      "|{G}Praise Father, {C}Son, and {D}Holy {G}Ghost.|\n"
      "[5]Amen.[0]",
-     "", Black, White, Yellow, -2, 0, 100},
-    {"O Come, All Ye Faithful", 3, 8, "", "O Come, All Ye Faithful", "Adeste Fideles",
+     "", Black, White, Yellow, -2, 1, 100},
+    {"O Come, All Ye Faithful", 3, 8, "", "John Francis Wade, tr. Frederick Oakeley",
+     "Adeste Fideles",
      "{A}O come, all ye {E}faith{A}ful,\n"
      "{A}joyful and tri{E}um{A}phant,\n"
      "{F#m}O come ye, {E}O come {A}ye to {E}Beth{B7}le{E}hem;\n"
@@ -220,38 +224,13 @@ void StarterLibrary::populate(CDatabase &db, const QString &pictureFolder)
             "[Kensington], [Margin], [TabletMode], [BlankScreen], [Flag1], [Flag2], [Flag3], "
             "[Flag4]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {600,
-         400,
-         int(Navy),
-         int(White),
-         768,
-         1,
-         0,
-         1024,
-         0,
-         int(Yellow),
-         1,
-         4,
-         3,
-         7,
-         50,
-         vpd,
-         int(Grey),
-         int(Red),
-         120,
-         QString::fromLatin1(Schema::kCurrentVersion),
-         int(Silver),
-         int(Orange),
-         int(LightCyan),
-         int(LightGreen),
-         0,
-         50,
-         0,
-         0,
-         QStringLiteral("Christmas"),
-         QStringLiteral("Easter"),
-         QStringLiteral("Children"),
-         QStringLiteral("Communion")});
+        {600, 400, int(Navy), int(White), 768, 1, 0, 1024, 0, int(Yellow), 1, 4, 3, 7, 50, vpd,
+         int(Grey), int(Red), 120, QString::fromLatin1(Schema::kCurrentVersion), int(Silver),
+         int(Orange), int(LightCyan), int(LightGreen),
+         // Presenter remotes send Page Up / Page Down for back and forward:
+         // with this on they step one screen instead of jumping songs.
+         1, 50, 0, 0, QStringLiteral("Christmas"), QStringLiteral("Easter"),
+         QStringLiteral("Children"), QStringLiteral("Communion")});
 
     CItemsSet items(&db);
     items.Query(QStringLiteral("[ID]=0"), QString());

@@ -8,6 +8,7 @@
 #include "show/FullScreenWnd.h"
 #include "show/GotoItemDlg.h"
 #include "show/ScreenPositionDlg.h"
+#include "show/ShowKeyList.h"
 #include "show/ShowKeys.h"
 #include "show/ShowMenuDlg.h"
 #include "show/ShowMenuShortDlg.h"
@@ -166,12 +167,8 @@ void CVesperonView::OnStop()
 
 void CVesperonView::OnKeyboard()
 {
-    prompter().message(tr(
-        "Special keys for show:\n\nA - Again (show same slide)\nB - Blackout\nQ - Quit\nEsc - "
-        "Minimise show\nPage Down - Go to start of next song/Scroll 20 search items\nPage Up - "
-        "Go to start of current song/Scroll 20 search items\nHome - Go to start of show\nUp - go "
-        "back one screen\nLeft/Right - transpose down/up\nJ - Jump\nR - select a random song "
-        "from the current schedule\nG - go to item selected from pop-up list"));
+    const ConfigCopies &modes = m_doc->configCopies();
+    prompter().message(ShowKeyListText(modes.kensington, modes.tabletMode));
 }
 
 void CVesperonView::OnRefresh()

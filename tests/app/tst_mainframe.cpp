@@ -11,6 +11,7 @@
 #include "show/FullScreenWnd.h"
 #include "show/ScreenComposer.h"
 #include "show/ShowKeys.h"
+#include "store/ConfigSet.h"
 #include "view/VesperonView.h"
 
 #include <QAction>
@@ -191,15 +192,50 @@ private slots:
         f.view().navigator().showRunning = false;
     }
 
+    // Help > Keyboard tells what the keys do in the key modes in force.
+    void keyboardListsTheKeys_data()
+    {
+        QTest::addColumn<bool>("kensington");
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("presenter remote mode")
+            << true << false
+            << QStringList{"Page Down - go forward one screen/Scroll 20 search items",
+                           "Page Up - go back one screen/Scroll 20 search items",
+                           "Down - go forward one screen", "Up - go back one screen",
+                           "Presenter remote key mode is on: Page Up / Page Down step one "
+                           "screen, as a presenter remote sends them."};
+        QTest::newRow("song jumps")
+            << false << false
+            << QStringList{"Page Down - Go to start of next song/Scroll 20 search items",
+                           "Page Up - Go to start of current song/Scroll 20 search items",
+                           "Down - go forward one screen", "Up - go back one screen"};
+        QTest::newRow("tablet") << true << true
+                                << QStringList{
+                                       "Page Up - open the show menu/Scroll 20 search items",
+                                       "Up - open the show menu"};
+    }
     void keyboardListsTheKeys()
     {
+        QFETCH(bool, kensington);
+        QFETCH(bool, tablet);
+        QFETCH(QStringList, lines);
         Frame f;
+        f.lib.exec(QString("UPDATE config SET Kensington=%1, TabletMode=%2")
+                       .arg(int(kensington))
+                       .arg(int(tablet)));
+        f.doc->configSet().Requery();
+        f.doc->ReadConfigCopies();
         ScriptedPrompter p;
         f.frame.OnCommand(Cmd::Keyboard);
         QCOMPARE(p.messages.size(), 1);
-        QVERIFY(p.messages.first().startsWith(
-            "Special keys for show:\n\nA - Again (show same slide)\n"));
-        QVERIFY(p.messages.first().endsWith("G - go to item selected from pop-up list"));
+        const QString text = p.messages.first();
+        QVERIFY(text.startsWith("Special keys for show:\n\nA - Again (show same slide)\n"));
+        const QStringList shown = text.split('\n');
+        for (const QString &line : lines) {
+            QVERIFY2(shown.contains(line), qPrintable(line + "\n---\n" + text));
+        }
+        QVERIFY(shown.contains("G - go to item selected from pop-up list"));
     }
 
     void goRunsTheShowThroughTheDisplayWindow()

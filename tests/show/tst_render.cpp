@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,38 @@ private slots:
             DrawScreen(painter, *doc, expected.rect(), i, DrawMode::Screen);
             painter.end();
             QVERIFY2(written.convertToFormat(QImage::Format_RGB32) == expected, qPrintable(name));
+        }
+    }
+
+    // A newcomer's first show is the starter schedule: a screen that shows
+    // only its background looks like a fault.
+    void everyStarterScreenShowsWhatItHolds()
+    {
+        TestLibrary library{TestLibrary::Content::Starter};
+        auto doc = library.openDocument();
+        DocumentTestAccess::selection(*doc).currentScheduleID = 1;
+        doc->BuildScreenList();
+        const QStringList &records = doc->screens().items;
+        QVERIFY(records.size() > 10);
+        for (int i = 0; i < records.size(); ++i) {
+            const int layout = records.at(i).section(QChar(8), 0, 0).toInt();
+            if (layout == 99 || layout == 100) {
+                continue; // the end and menu screens
+            }
+            QImage image(640, 360, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            PrepareScreen(*doc, i, DrawMode::Screen);
+            DrawScreen(painter, *doc, image.rect(), i, DrawMode::Screen);
+            painter.end();
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height() && colours.size() < 3; y += 2) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    colours << line[x];
+                }
+            }
+            QVERIFY2(colours.size() >= 3, qPrintable(records.at(i).left(40)));
         }
     }
 

@@ -11,6 +11,7 @@
 #include "store/ScheduleSet.h"
 #include "store/Schema.h"
 #include "store/VPDSet.h"
+#include "text/ChordTransposer.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,48 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+struct StarterChords
+{
+    QString title, text;
+    int transpose;
+    bool preferFlats;
+    int id;
+};
+
+// The first chord of a text that, shown at this transposition, has an
+// accidental the key it is in does not use; empty when all are right.
+QString misspeltChord(const QString &text, int semitones, bool preferFlats)
+{
+    static const QRegularExpression chord(
+        QString::fromUtf8("\\{([^}]*)\\}|\u00AC([^\u00AC]*)\u00AC"));
+    static const QRegularExpression sharp("(^|/)[A-G]#"), flat("(^|/)[A-G]b");
+    // Keys named by their tonic chord, as the first chord of a hymn is.
+    static const QStringList flatKeys{"F",  "Bb", "Eb", "Ab", "Db",  "Gb",
+                                      "Dm", "Gm", "Cm", "Fm", "Bbm", "Ebm"};
+    static const QStringList sharpKeys{"G",  "D",  "A",  "E",   "B",   "F#",
+                                       "C#", "Em", "Bm", "F#m", "C#m", "G#m"};
+    QStringList shown;
+    for (auto m = chord.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        shown << TransposeChords(match.captured(1) + match.captured(2), semitones, preferFlats);
+    }
+    if (shown.isEmpty()) {
+        return {};
+    }
+    const QString key = shown.first().section(' ', 0, 0).section('/', 0, 0).remove("7");
+    for (const QString &c : shown) {
+        if ((flatKeys.contains(key) && c.contains(sharp)) ||
+            (sharpKeys.contains(key) && c.contains(flat))) {
+            return QString("%1 in the key of %2").arg(c, key);
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 class TestLibraryStore : public QObject
 {
@@ -134,6 +177,10 @@ private slots:
         QVERIFY(config.m_Background_Default != config.m_Foreground_Default);
         QVERIFY(config.m_Chord_screen != config.m_Background_Default);
 
+        // Presenter remotes send Page Up / Page Down: a new library steps
+        // one screen with them.
+        QCOMPARE(config.m_Kensington, 1);
+
         CVPDSet vpd(&db);
         vpd.Open();
         QCOMPARE(vpd.GetRecordCount(), 1);
@@ -145,6 +192,7 @@ private slots:
         QSet<int> kinds, layouts;
         QString allText;
         QString picture;
+        QList<StarterChords> chordItems;
         while (!items.IsEOF()) {
             kinds << items.m_Subtype;
             layouts << items.m_Type;
@@ -155,10 +203,16 @@ private slots:
             if (items.m_Type == 50) {
                 picture = items.m_Heading1;
             }
+            // The second heading is the author line: never the title again.
+            QVERIFY2(items.m_Heading2 != items.m_Title, qPrintable(items.m_Title));
+            chordItems.append({items.m_Title, items.m_Field1 + items.m_Field2, items.m_Transpose,
+                               items.m_PreferFlats != 0, items.m_ID});
             items.MoveNext();
         }
         QCOMPARE(kinds, (QSet<int>{0, 1, 2, 3, 4}));
-        QCOMPARE(layouts, (QSet<int>{1, 2, 3, 4, 5, 6, 7, 8, 50}));
+        // Every layout that draws something: layout 2 shows only its
+        // background, which a newcomer takes for a fault.
+        QCOMPARE(layouts, (QSet<int>{1, 3, 4, 5, 6, 7, 8, 50}));
         QVERIFY(allText.contains("\r\n"));
         QVERIFY(allText.contains("\r\n&\r\n"));
         QVERIFY(allText.contains("{G}"));
@@ -180,6 +234,23 @@ private slots:
         }
         QVERIFY(transpositions.contains(999));
         QVERIFY(transpositions.size() >= 3);
+
+        // Chords as a musician reads them in every key the starter library
+        // shows them in: flats in a flat key (F's B flat, not A#), sharps in
+        // a sharp key.
+        for (const StarterChords &item : chordItems) {
+            QSet<int> shownIn{item.transpose};
+            entries.Query(QString("[Item ID]=%1").arg(item.id), "Item_Order");
+            for (; !entries.IsEOF(); entries.MoveNext()) {
+                if (entries.m_Transpose != 999) {
+                    shownIn << entries.m_Transpose;
+                }
+            }
+            for (int semitones : shownIn) {
+                const QString problem = misspeltChord(item.text, semitones, item.preferFlats);
+                QVERIFY2(problem.isEmpty(), qPrintable(item.title + ": " + problem));
+            }
+        }
         db.close();
 
         // A second start opens the same file and changes nothing.
