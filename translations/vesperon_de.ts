@@ -181,6 +181,30 @@
         <source>the configuration</source>
         <translation>die Konfiguration</translation>
     </message>
+    <message>
+        <source>tenths of a point (600 = 60 pt)</source>
+        <translation>Zehntelpunkt (600 = 60 pt)</translation>
+    </message>
+    <message>
+        <source>tenths of a point (400 = 40 pt)</source>
+        <translation>Zehntelpunkt (400 = 40 pt)</translation>
+    </message>
+    <message>
+        <source>tenths of a point (120 = 12 pt)</source>
+        <translation>Zehntelpunkt (120 = 12 pt)</translation>
+    </message>
+    <message>
+        <source>pixels at 96 per inch (48 = half an inch)</source>
+        <translation>Pixel zu 96 je Zoll (48 = ein halber Zoll)</translation>
+    </message>
+    <message>
+        <source>Page Up / Page Down step one screen, as a presenter remote sends them</source>
+        <translation>Bild auf / Bild ab gehen eine Folie weiter oder zurück, wie ein Presenter sie sendet</translation>
+    </message>
+    <message>
+        <source>Up and a right click open the show menu instead of going back</source>
+        <translation>Pfeil hoch und ein Rechtsklick öffnen das Präsentationsmenü, statt zurückzugehen</translation>
+    </message>
 </context>
 <context>
     <name>CCopyItemsDlg</name>
@@ -1109,36 +1133,6 @@ Jetzt anlegen?</translation>
     <message>
         <source>What window?</source>
         <translation>Welches Fenster?</translation>
-    </message>
-    <message>
-        <source>Special keys for show:
-
-A - Again (show same slide)
-B - Blackout
-Q - Quit
-Esc - Minimise show
-Page Down - Go to start of next song/Scroll 20 search items
-Page Up - Go to start of current song/Scroll 20 search items
-Home - Go to start of show
-Up - go back one screen
-Left/Right - transpose down/up
-J - Jump
-R - select a random song from the current schedule
-G - go to item selected from pop-up list</source>
-        <translation>Sondertasten der Präsentation:
-
-A – Again: dieselbe Folie noch einmal
-B – Blackout: Anzeige schwarz
-Q – Quit: beenden
-Esc – Präsentation minimieren
-Bild ab – zum Anfang des nächsten Liedes / 20 Suchtreffer weiter
-Bild auf – zum Anfang des aktuellen Liedes / 20 Suchtreffer zurück
-Pos1 – zum Anfang der Präsentation
-Pfeil hoch – eine Folie zurück
-Pfeil links/rechts – nach unten/oben transponieren
-J – Jump: springen
-R – ein zufälliges Lied aus dem aktuellen Ablaufplan
-G – zu einem Eintrag aus der Auswahlliste gehen</translation>
     </message>
 </context>
 <context>
@@ -2740,6 +2734,77 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 created</source>
         <translation>%1 erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>ShowKeyList</name>
+    <message>
+        <source>open the show menu</source>
+        <translation>das Präsentationsmenü öffnen</translation>
+    </message>
+    <message>
+        <source>go back one screen</source>
+        <translation>eine Folie zurück</translation>
+    </message>
+    <message>
+        <source>Special keys for show:
+
+A - Again (show same slide)
+B - Blackout
+Q - Quit
+Esc - Minimise show
+</source>
+        <translation>Sondertasten der Präsentation:
+
+A – Again: dieselbe Folie noch einmal
+B – Blackout: Anzeige schwarz
+Q – Quit: beenden
+Esc – Präsentation minimieren
+</translation>
+    </message>
+    <message>
+        <source>Page Down - go forward one screen/Scroll 20 search items
+Page Up - %1/Scroll 20 search items
+</source>
+        <translation>Bild ab – eine Folie weiter / 20 Suchtreffer weiter
+Bild auf – %1 / 20 Suchtreffer zurück
+</translation>
+    </message>
+    <message>
+        <source>Page Down - Go to start of next song/Scroll 20 search items
+Page Up - Go to start of current song/Scroll 20 search items
+</source>
+        <translation>Bild ab – zum Anfang des nächsten Liedes / 20 Suchtreffer weiter
+Bild auf – zum Anfang des aktuellen Liedes / 20 Suchtreffer zurück
+</translation>
+    </message>
+    <message>
+        <source>Home - Go to start of show
+Down - go forward one screen
+Up - %1
+</source>
+        <translation>Pos1 – zum Anfang der Präsentation
+Pfeil runter – eine Folie weiter
+Pfeil hoch – %1
+</translation>
+    </message>
+    <message>
+        <source>Left/Right - transpose down/up
+J - Jump
+R - select a random song from the current schedule
+G - go to item selected from pop-up list</source>
+        <translation>Pfeil links/rechts – nach unten/oben transponieren
+J – Jump: springen
+R – ein zufälliges Lied aus dem aktuellen Ablaufplan
+G – zu einem Eintrag aus der Auswahlliste gehen</translation>
+    </message>
+    <message>
+        <source>Presenter remote key mode is on: Page Up / Page Down step one screen, as a presenter remote sends them.</source>
+        <translation>Der Presenter-Tastenmodus ist an: Bild auf / Bild ab gehen eine Folie weiter oder zurück, wie ein Presenter sie sendet.</translation>
+    </message>
+    <message>
+        <source>Presenter remote key mode is off: Page Up / Page Down jump between songs. To step one screen with them, as a presenter remote sends them, check &quot;Kensington mode&quot; in Tools &gt; Configuration.</source>
+        <translation>Der Presenter-Tastenmodus ist aus: Bild auf / Bild ab springen zwischen Liedern. Damit sie eine Folie weiter oder zurück gehen, wie ein Presenter sie sendet, kreuzen Sie „Kensington-Modus“ unter Extras &gt; Konfiguration an.</translation>
     </message>
 </context>
 <context>

@@ -1,17 +1,6 @@
 #include "show/ShowKeyList.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ShowKeyList", text);
-}
-
-} // namespace
-
-QString ShowKeyListText(bool presenterRemoteMode, bool tabletMode)
+QString ShowKeyList::text(bool presenterRemoteMode, bool tabletMode)
 {
     // In tablet mode a step back opens the show menu instead.
     const QString back = tabletMode ? tr("open the show menu") : tr("go back one screen");

@@ -168,7 +168,7 @@ void CVesperonView::OnStop()
 void CVesperonView::OnKeyboard()
 {
     const ConfigCopies &modes = m_doc->configCopies();
-    prompter().message(ShowKeyListText(modes.kensington, modes.tabletMode));
+    prompter().message(ShowKeyList::text(modes.kensington, modes.tabletMode));
 }
 
 void CVesperonView::OnRefresh()
