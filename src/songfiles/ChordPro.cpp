@@ -3,6 +3,7 @@
 #include "songfiles/SongFile.h"
 #include "songfiles/SongKey.h"
 #include "songfiles/SongText.h"
+#include "text/ItemNotes.h"
 
 #include <QStringList>
 
@@ -19,6 +20,26 @@ bool isEscapable(QChar c)
     return c == u'[' || c == u']' || c == u'\\' || c == u'#' || c == u'{';
 }
 
+constexpr qsizetype kMaxComments = 100;
+
+constexpr QChar kInlineChordMark(0xAC); // the library's mark around an inline chord
+
+// A character of the words as the library keeps it. The show reads "[" as
+// the start of a colour mark (hiding everything up to the next "]") and a
+// pair of 0xAC as an inline chord, so a "[" that is a word becomes "(" and
+// 0xAC is left out; a "]" that was written to pair with such a "[" (escaped,
+// or in tablature) becomes ")". A "]" on its own is shown as it stands.
+void appendWordCharacter(QString &out, QChar c, bool paired)
+{
+    if (c == u'[') {
+        out.append(u'(');
+    } else if (c == u']' && paired) {
+        out.append(u')');
+    } else if (c != kInlineChordMark) {
+        out.append(c);
+    }
+}
+
 // A line of words with its bracketed chords turned into the library's
 // braces. A "[" with no "]" after it on the line is text.
 QString convertWords(QStringView line, bool *sawChord)
@@ -33,7 +54,7 @@ QString convertWords(QStringView line, bool *sawChord)
     while (i < n) {
         const QChar c = line.at(i);
         if (c == u'\\' && i + 1 < n && isEscapable(line.at(i + 1))) {
-            out.append(line.at(i + 1));
+            appendWordCharacter(out, line.at(i + 1), true);
             i += 2;
             continue;
         }
@@ -44,7 +65,9 @@ QString convertWords(QStringView line, bool *sawChord)
                 if (line.at(j) == u'\\' && j + 1 < n && isEscapable(line.at(j + 1))) {
                     ++j;
                 }
-                chord.append(line.at(j));
+                if (line.at(j) != kInlineChordMark) {
+                    chord.append(line.at(j));
+                }
             }
             if (j < n) {
                 if (!chord.isEmpty()) {
@@ -58,7 +81,7 @@ QString convertWords(QStringView line, bool *sawChord)
             }
             closerAhead = false;
         }
-        out.append(c);
+        appendWordCharacter(out, c, false);
         ++i;
     }
     SongText::keepAmpersandsFromCutting(out);
@@ -95,7 +118,8 @@ private:
     QString m_subtitle;
     QStringList m_artists;
     bool m_haveTranspose = false;
-    std::optional<bool> m_flats; // as a transposition's f or s asked
+    std::optional<bool> m_flats;         // as a transposition's f or s asked
+    std::optional<bool> m_flatsOutright; // as x_vesperon_prefer_flats said
 };
 
 SongParse ChordProReader::read(const QString &text)
@@ -131,7 +155,8 @@ SongParse ChordProReader::read(const QString &text)
         return result;
     }
     m_song.heading2 = m_artists.isEmpty() ? m_subtitle : m_artists.join(QLatin1String(", "));
-    m_song.preferFlats = m_flats.value_or(SongKey::prefersFlats(m_song.key));
+    m_song.preferFlats =
+        m_flatsOutright.value_or(m_flats.value_or(SongKey::prefersFlats(m_song.key)));
     m_song.text = m_text.text();
     if (m_song.text.isEmpty()) {
         result.error = QStringLiteral("no words");
@@ -147,6 +172,12 @@ void ChordProReader::wordsLine(QStringView raw)
     QString line = SongText::cleanLine(raw);
     if (m_section == Section::Tab) {
         // Tablature is kept as it stands: its brackets are not chords.
+        QString tab;
+        tab.reserve(line.size());
+        for (const QChar c : std::as_const(line)) {
+            appendWordCharacter(tab, c, true);
+        }
+        line = tab;
         SongText::keepAmpersandsFromCutting(line);
     } else {
         line = convertWords(line, &m_song.hasChords);
@@ -186,13 +217,14 @@ void ChordProReader::directive(QStringView line)
     if (songFact(name, value)) {
         return;
     }
-    if (name == u"comment" || name == u"c" || name == u"comment_italic" || name == u"ci" ||
-        name == u"comment_box" || name == u"cb" || name == u"highlight") {
-        // A comment is shown as a line of its own, as a musician reads it.
-        QString comment = value;
-        SongText::keepAmpersandsFromCutting(comment);
-        if (!comment.isEmpty()) {
-            m_text.addLine(comment);
+    if (ItemNotes::isCommentDirective(name)) {
+        // A comment is for the musicians ("Repeat chorus", "Capo 2"): kept
+        // with the song, never among the words the congregation reads.
+        // Beyond a sheet's worth they are dropped, and counted as such.
+        if (m_song.comments.size() >= kMaxComments) {
+            ++m_song.unknownDirectives;
+        } else if (!value.isEmpty()) {
+            m_song.comments << value;
         }
     } else if (name == u"start_of_chorus" || name == u"soc") {
         startSection(Section::Chorus);
@@ -210,6 +242,14 @@ void ChordProReader::directive(QStringView line)
         // The chorus sung again: the last chorus section as its own screen.
         endSection();
         m_text.addScreen(m_lastChorus);
+    } else if (name == u"x_vesperon_prefer_flats") {
+        if (value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0) {
+            m_flatsOutright = true;
+        } else if (value.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0) {
+            m_flatsOutright = false;
+        } else {
+            ++m_song.unknownDirectives;
+        }
     } else if (name == u"meta") {
         const qsizetype blank = value.indexOf(u' ');
         const QString metaName = value.left(blank < 0 ? value.size() : blank).toLower();
@@ -257,6 +297,16 @@ bool ChordProReader::songFact(const QString &name, const QString &value)
         if (m_song.copyright.isEmpty()) {
             m_song.copyright = value;
         }
+    } else if (name == u"capo") {
+        // "0" is no capo; what is no fret at all is dropped as unknown.
+        bool ok = false;
+        const int fret = value.toInt(&ok);
+        if (!ok || (fret != 0 && ItemNotes::parseCapo(value) == 0)) {
+            return false;
+        }
+        if (m_song.capo == 0) {
+            m_song.capo = fret;
+        }
     } else {
         return false;
     }
@@ -279,27 +329,64 @@ void ChordProReader::endSection()
     m_section = Section::None;
 }
 
-// A chord's name inside brackets: only what would end or escape it needs
-// a backslash.
-void appendChord(QString &out, QStringView chord)
+// A line of ChordPro words being written. A backslash that is a word is
+// doubled only where the character after it in the file would otherwise
+// read as escaped.
+class WordsWriter
 {
-    out.append(u'[');
-    for (const QChar c : chord) {
-        if (c == u'[' || c == u']' || c == u'\\') {
-            out.append(u'\\');
-        }
-        out.append(c);
+public:
+    explicit WordsWriter(QString &out) : m_out(out) {}
+
+    void literalBackslash()
+    {
+        put(u'\\');
+        m_afterBackslash = true;
     }
-    out.append(u']');
-}
+    void put(QChar c)
+    {
+        if (m_afterBackslash && isEscapable(c)) {
+            m_out.append(u'\\');
+        }
+        m_afterBackslash = false;
+        m_out.append(c);
+    }
+    void escaped(QChar c)
+    {
+        put(u'\\');
+        m_out.append(c);
+    }
+    // A chord's name inside brackets: only what would end or escape it needs
+    // a backslash.
+    void chord(QStringView name)
+    {
+        put(u'[');
+        for (const QChar c : name) {
+            if (c == u'[' || c == u']' || c == u'\\') {
+                m_out.append(u'\\');
+            }
+            m_out.append(c);
+        }
+        m_out.append(u']');
+    }
+
+private:
+    QString &m_out;
+    bool m_afterBackslash = false;
+};
 
 // One line of the library's text as ChordPro words. A chord is "{", the
 // character after it and everything up to the next "}" on the line, as the
-// library reads it; a "{" without that "}" is written as a plain brace.
+// library reads it; a "{" without that "}" is written as a plain brace. A
+// colour mark, from a "[" to the next "]" (a "[" without one alone), is
+// hidden by the show and left out; an inline chord, between two 0xAC, is
+// written as a chord.
 void appendWords(QString &out, QStringView line)
 {
+    WordsWriter words(out);
     const qsizetype n = line.size();
     bool closerAhead = true;
+    bool markCloserAhead = true;
+    bool inlineCloserAhead = true;
     qsizetype i = 0;
     while (i < n) {
         const QChar c = line.at(i);
@@ -307,20 +394,35 @@ void appendWords(QString &out, QStringView line)
             const qsizetype close =
                 closerAhead && i + 2 < n ? line.indexOf(u'}', i + 2) : qsizetype(-1);
             if (close >= 0) {
-                appendChord(out, line.mid(i + 1, close - i - 1));
+                words.chord(line.mid(i + 1, close - i - 1));
                 i = close + 1;
                 continue;
             }
             closerAhead = false;
-            out.append(QLatin1String("\\{"));
-        } else if (c == u'[' || c == u']' || (c == u'#' && i == 0)) {
-            out.append(u'\\');
-            out.append(c);
+            words.escaped(u'{');
+        } else if (c == u'[') {
+            const qsizetype close = markCloserAhead ? line.indexOf(u']', i + 1) : qsizetype(-1);
+            markCloserAhead = close >= 0;
+            i = close >= 0 ? close + 1 : i + 1;
+            continue;
+        } else if (c == kInlineChordMark && inlineCloserAhead) {
+            const qsizetype close = line.indexOf(kInlineChordMark, i + 1);
+            if (close >= 0) {
+                if (close > i + 1) {
+                    words.chord(line.mid(i + 1, close - i - 1));
+                }
+                i = close + 1;
+                continue;
+            }
+            // Without a partner it is a character, and so is every one after.
+            inlineCloserAhead = false;
+            words.put(c);
+        } else if (c == u'#' && i == 0) {
+            words.escaped(c);
         } else if (c == u'\\') {
-            const bool beforeEscapable = i + 1 < n && isEscapable(line.at(i + 1));
-            out.append(beforeEscapable ? QLatin1String("\\\\") : QLatin1String("\\"));
+            words.literalBackslash();
         } else {
-            out.append(c);
+            words.put(c);
         }
         ++i;
     }
@@ -362,15 +464,23 @@ QByteArray SongFiles::writeChordPro(const SongFile &song)
     if (song.tempo > 0) {
         appendDirective(out, "tempo", QString::number(song.tempo));
     }
-    // The transposition carries the flat preference in its letter, so it is
-    // written also untransposed when the key's spelling would say otherwise.
+    if (song.transpose != 0) {
+        appendDirective(out, "transpose", QString::number(song.transpose));
+    }
+    // ChordPro has no word for the spelling of transposed chords: it is said
+    // in a directive of ours, where the key's spelling would say otherwise.
     const bool keyTells = SongKey::prefersFlats(SongText::oneLine(song.key)) == song.preferFlats;
-    if (song.transpose != 0 || !keyTells) {
-        appendDirective(out, "transpose",
-                        QString::number(song.transpose) +
-                            QLatin1Char(song.preferFlats ? 'f' : 's'));
+    if (!keyTells) {
+        appendDirective(out, "x_vesperon_prefer_flats",
+                        song.preferFlats ? QStringLiteral("yes") : QStringLiteral("no"));
     }
     appendDirective(out, "copyright", song.copyright);
+    if (song.capo > 0) {
+        appendDirective(out, "capo", QString::number(song.capo));
+    }
+    for (const QString &comment : song.comments) {
+        appendDirective(out, "comment", comment);
+    }
     for (const SongText::Screen &screen : SongText::screensOf(song.text)) {
         if (!out.isEmpty()) {
             out.append(u'\n');

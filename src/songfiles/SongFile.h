@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Songs as other programs and musicians keep them: ChordPro, OpenLyrics and
 // plain chord-over-words text, read into one shape and written back.
@@ -29,6 +30,10 @@ struct SongFile
     QString text; // the screens, parted by "&" lines
     bool hasChords = false;
     int unknownDirectives = 0; // ChordPro directives that were dropped
+    // For the musicians, never shown to the congregation: the capo's fret
+    // (0: none) and the file's comments ("Repeat chorus"), one line each.
+    int capo = 0;
+    QStringList comments;
 };
 
 struct SongParse
@@ -61,11 +66,14 @@ Format formatOf(const QString &fileName);
 QString decode(const QByteArray &bytes);
 
 // ChordPro: the directives title/t, subtitle/st, artist, key, tempo,
-// transpose (with an f or s for flats or sharps), copyright, comment/c (kept as a line), the
-// chorus, verse, bridge and tab sections (a section is one screen, tab lines are kept as they are)
-// and {chorus} (the last chorus again); "[G]" becomes "{G}", "#" lines are dropped, blank lines
-// part screens. Other directives are dropped and counted. A backslash before [ ] \ # or { makes it
-// plain text.
+// transpose (an f or s after the number, as older files of ours wrote it, asks for flats or
+// sharps), x_vesperon_prefer_flats (yes or no), copyright, capo, the comments (comment/c,
+// comment_italic/ci, comment_box/cb, highlight: kept as the song's comments, not in its words),
+// the chorus, verse, bridge and tab sections (a section is one screen, tab lines are kept as they
+// are) and {chorus} (the last chorus again); "[G]" becomes "{G}", "#" lines are dropped, blank
+// lines part screens. Other directives are dropped and counted. A backslash before [ ] \ # or {
+// makes it plain text. Brackets that are words become parentheses and the 0xAC character is
+// left out, since the show reads them as its own colour marks and inline chords.
 SongParse parseChordPro(const QByteArray &bytes);
 // OpenLyrics 0.9 (and the older <line> form); a <transposition> is kept. A document type
 // declaration is refused, so no entity is ever expanded and nothing outside is read.
@@ -79,9 +87,13 @@ SongParse parse(const QString &fileName, const QByteArray &bytes);
 
 // The inverse of the parsers: parse(write(song)) gives the same title,
 // heading2, key, tempo, copyright and text for a song the same parser gave,
-// and the same transposition and flat preference. ChordPro says the flat
-// preference outright ({transpose: 0f}) where the key's spelling would not;
+// and the same transposition and flat preference. ChordPro also carries the
+// capo and the comments, and says the flat preference outright
+// ({x_vesperon_prefer_flats: yes}) where the key's spelling would not;
 // OpenLyrics has only the key for it.
+// The ChordPro writer takes the library's markup out of the words: colour
+// marks ("[2]grace[0]", anything from "[" to the next "]", as the show hides
+// it) are left out, and an inline chord (a chord between two 0xAC) becomes a chord.
 // Both write UTF-8. A text with CR LF line ends is read as well.
 QByteArray writeChordPro(const SongFile &song);
 QByteArray writeOpenLyrics(const SongFile &song);

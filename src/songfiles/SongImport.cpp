@@ -12,6 +12,7 @@
 #include "store/RegularFile.h"
 #include "text/ChordTransposer.h"
 #include "text/FieldText.h"
+#include "text/ItemNotes.h"
 #include "text/TitleNumbering.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,7 @@ public:
             return o;
         }
         o.unknownDirectives = parsed.song.unknownDirectives;
+        o.notes = int(parsed.song.comments.size()) + (parsed.song.capo > 0 ? 1 : 0);
         if (!m_savepoints) {
             // One transaction a file: its titles are read inside it, after
             // a write that makes another writer wait for this one.
@@ -141,7 +143,9 @@ private:
             items.m_Heading1 = FitToField(song.title, kMaxTitle);
             items.m_Heading2 = FitToField(song.heading2, kMaxTitle);
             items.m_Field1 = crlf(song.text);
-            items.m_Field2 = crlf(song.copyright);
+            // The layouts songs take never show the second text element:
+            // the copyright and the musicians' notes are kept there.
+            items.m_Field2 = crlf(ItemNotes::write({song.copyright, song.capo, song.comments}));
             items.m_FileName = FitToField(fileName, kMaxFileName);
             items.m_Subtype = song.hasChords ? ItemKind::ChordSheet : ItemKind::Song;
             items.m_Type = song.hasChords ? config.m_Screen4_default : config.m_Screen2_default;
@@ -223,6 +227,11 @@ QString Outcome::reportLine() const
     }
     QString line = QCoreApplication::translate("SongImport", "%1: imported \"%2\"")
                        .arg(QDir::toNativeSeparators(FileNames::display(path)), title);
+    if (notes > 0) {
+        line += QCoreApplication::translate("SongImport",
+                                            " (%1 notes kept for the song sheet, not shown)")
+                    .arg(notes);
+    }
     if (unknownDirectives > 0) {
         line += QCoreApplication::translate("SongImport", " (%1 unknown directives dropped)")
                     .arg(unknownDirectives);
@@ -366,7 +375,10 @@ bool songOfItem(CVesperonDoc &doc, int itemId, SongFile &song)
     song = SongFile();
     song.title = items.m_Title;
     song.heading2 = items.m_Heading2;
-    song.copyright = plain(items.m_Field2);
+    const ItemNotes::Notes notes = ItemNotes::read(items.m_Field2);
+    song.copyright = notes.copyright;
+    song.capo = notes.capo;
+    song.comments = notes.comments;
     song.text = plain(items.m_Field1);
     song.tempo = items.m_BPM;
     // The library keeps no key: the text's first chord stands for it, as

@@ -29,6 +29,7 @@ struct Outcome
     QString reason;        // why the file was skipped
     bool existing = false; // skipped for a title the VPD has already
     int unknownDirectives = 0;
+    int notes = 0; // the capo and comments kept beside the words
 
     QString reportLine() const;
 };

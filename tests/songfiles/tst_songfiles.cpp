@@ -33,6 +33,20 @@ void compareSongs(const SongFile &actual, const SongFile &expected)
     QCOMPARE(actual.text, expected.text);
 }
 
+// What only ChordPro carries: the notes for the musicians.
+void compareNotes(const SongFile &actual, const SongFile &expected)
+{
+    QCOMPARE(actual.capo, expected.capo);
+    QCOMPARE(actual.comments, expected.comments);
+}
+
+SongFile withNotes(SongFile s, int capo, const QStringList &comments)
+{
+    s.capo = capo;
+    s.comments = comments;
+    return s;
+}
+
 SongFile song(const QString &title, const QString &text, const QString &heading2 = QString(),
               const QString &key = QString(), int tempo = 0, const QString &copyright = QString())
 {
@@ -118,15 +132,43 @@ private slots:
             << utf8("{title: X}\n{subtitle: Tune}\n{artist: Ann}\n{ARTIST : Bob}\n"
                     "{artist: Ann}\nwords")
             << song("X", "words", "Ann, Bob") << false << 0;
-        QTest::newRow("comment kept as a line") << utf8("{c: Chorus twice}\n[C]Sing\n{comment}")
-                                                << song("", "Chorus twice\n{C}Sing") << true << 0;
-        QTest::newRow("tab kept as it stands")
+        QTest::newRow("comments kept apart from the words")
+            << utf8("{c: Capo 2}\n[C]Sing\n{comment}\n\n{comment: Repeat chorus}\n\n"
+                    "{soc}\n{ci: softly}\nChorus\n{cb: boxed}\n{eoc}\n{highlight: Key change}\n"
+                    "{comment_italic: i}\n{comment_box: b}\n{c:  two\tblanks  }\nEnd")
+            << withNotes(song("", "{C}Sing\n&\nChorus\n&\nEnd"), 0,
+                         {"Capo 2", "Repeat chorus", "softly", "boxed", "Key change", "i", "b",
+                          "two blanks"})
+            << true << 0;
+        QStringList hundred;
+        QByteArray many;
+        for (int i = 0; i < 105; ++i) {
+            many += QByteArray("{c: note ") + QByteArray::number(i) + "}\n";
+            if (i < 100) {
+                hundred << QStringLiteral("note %1").arg(i);
+            }
+        }
+        QTest::newRow("a hundred comments kept, the rest dropped")
+            << many + "words" << withNotes(song("", "words"), 0, hundred) << false << 5;
+        QTest::newRow("capo kept, the first one")
+            << utf8("{capo: 3}\n{capo: 5}\nwords") << withNotes(song("", "words"), 3, {}) << false
+            << 0;
+        QTest::newRow("capo 0 is no capo")
+            << utf8("{capo: 0}\nwords") << song("", "words") << false << 0;
+        QTest::newRow("capo that is no fret dropped")
+            << utf8("{capo: high}\n{capo: 99}\n{meta: capo 4}\nwords")
+            << withNotes(song("", "words"), 4, {}) << false << 2;
+        QTest::newRow("tab kept as it stands, brackets as parentheses")
             << utf8("{sot}\ne|--[3]--|\n\nB|--1--|\n{eot}\n[G]Words")
-            << song("", "e|--[3]--|\n\nB|--1--|\n&\n{G}Words") << true << 0;
+            << song("", "e|--(3)--|\n\nB|--1--|\n&\n{G}Words") << true << 0;
         QTest::newRow("unknown directives counted")
             << utf8("{title: T}\n{capo: 2}\n{new_song}\n{meta: album X}\n{meta: artist Y}\n"
-                    "{x_custom}\nwords")
-            << song("T", "words", "Y") << false << 4;
+                    "{x_custom}\n{x_vesperon_unknown: 1}\nwords")
+            << withNotes(song("T", "words", "Y"), 2, {}) << false << 4;
+        QTest::newRow("the library's own marks are not read from words")
+            << utf8("\\[2\\]grace\\[0\\] \xc2\xac"
+                    "G\xc2\xac x\n[\\[5\\]]y")
+            << song("", "(2)grace(0) G x\n{[5]}y") << true << 0;
         QTest::newRow("blank lines inside a section stay")
             << utf8("{sov}\n\na\n\n\nb\n\n{eov}\nc\n\nd") << song("", "a\n\n\nb\n&\nc\n&\nd")
             << false << 0;
@@ -138,7 +180,7 @@ private slots:
             << song("", "Chorus\n&\nVerse one\n&\nChorus\n&\nVerse two\n&\nChorus") << false << 0;
         QTest::newRow("escapes and a bracket never closed")
             << utf8("a \\[b\\] \\\\ \\x [c\n\\#not a comment [x\\]y]z\n\\{brace")
-            << song("", "a [b] \\ \\x [c\n#not a comment {x]y}z\n{brace") << true << 0;
+            << song("", "a (b) \\ \\x (c\n#not a comment {x]y}z\n{brace") << true << 0;
         QTest::newRow("an ampersand cannot cut the screen")
             << utf8("{title: Faith & Hope}\nFather & Son\n[A&B]x\n&")
             << song("Faith & Hope", "Father + Son\n{A+B}x\n+") << true << 0;
@@ -149,7 +191,7 @@ private slots:
         QTest::newRow("deeply nested braces are one unknown directive")
             << QByteArray(100000, '{') + "\n{{{{title: x}}}}\n" + QByteArray(100000, '[') +
                    "\nwords"
-            << song("", QString(100000, u'[') + "\nwords") << false << 2;
+            << song("", QString(100000, u'(') + "\nwords") << false << 2;
         QTest::newRow("empty chord, tabs and blanks at the end")
             << utf8("[]a\tb   \n   ") << song("", "a     b") << false << 0;
         QTest::newRow("empty chord at the end leaves no blank")
@@ -168,6 +210,7 @@ private slots:
         const SongParse parsed = parseChordPro(file);
         QVERIFY2(parsed.ok, qPrintable(parsed.error));
         compareSongs(parsed.song, expected);
+        compareNotes(parsed.song, expected);
         QCOMPARE(parsed.song.hasChords, hasChords);
         QCOMPARE(parsed.song.unknownDirectives, unknownDirectives);
     }
@@ -540,6 +583,12 @@ private slots:
             << utf8("{key: C}\n{transpose: 0f}\n") << QByteArray() << 0 << true;
         QTest::newRow("sharps asked for")
             << utf8("{key: F}\n{meta: transpose 4s}\n") << QByteArray() << 4 << false;
+        QTest::newRow("flats said outright")
+            << utf8("{key: C}\n{transpose: 2}\n{x_vesperon_prefer_flats: yes}\n") << QByteArray()
+            << 2 << true;
+        QTest::newRow("sharps said outright, over the key and the letter")
+            << utf8("{x_vesperon_prefer_flats: no}\n{key: F}\n{transpose: -1f}\n") << QByteArray()
+            << -1 << false;
         QTest::newRow("first transposition counts")
             << utf8("{transpose: 1}\n{transpose: 5f}\n")
             << utf8("<transposition>1</transposition><transposition>5</transposition>") << 1
@@ -585,13 +634,16 @@ private slots:
         QTest::newRow("transposed, flats") << transposed;
         QTest::newRow("empty line inside a screen") << song("T", "one\n\ntwo\n&\nthree\n\n\nfour");
         QTest::newRow("text that reads as markup")
-            << song("T", "#1 hit\n[not a chord] \\ back\\slash \\[x\n{G} {D}\nx]y {a]b} {c\\}"
-                         "\n{}}\n{{x}\nend {\nend {G");
+            << song("T", "#1 hit\n(not a chord) \\ back\\slash \\]x\n{G} {D}\nx]y {a]b} {c\\}"
+                         "\n{}}\n{{x}\nend {\nend {G\n{[}x");
         QTest::newRow("characters XML must escape")
             << song("<Title> & \"Co\" 'x'", "a < b > c \"d\" 'e' {<\">}x", "Smith & Sons <arr.>",
                     "F#", 0, "\u00a9 1900 <Public>");
         QTest::newRow("directive characters in facts")
             << song("{Title: with} braces}", "w", ":colon first", "Bb", 999, "# hash");
+        QTest::newRow("capo and comments")
+            << withNotes(song("T", "{G}w", QString(), "G", 0, "PD"), 2,
+                         {"Repeat chorus", "{note}", "a } b}", "[x] \\ #"});
         QTest::newRow("letters beyond Latin")
             << song("\u00c9glise \U0001F3B5", "\u0391\u03bb\u03bb\u03b7\u03bb\u03bf\u03cd\u03b9"
                                               "\u03b1 {Am}\u00fcber \U0001F3B5");
@@ -602,6 +654,8 @@ private slots:
         const SongParse viaChordPro = parseChordPro(writeChordPro(original));
         QVERIFY2(viaChordPro.ok, qPrintable(viaChordPro.error));
         compareSongs(viaChordPro.song, original);
+        compareNotes(viaChordPro.song, original);
+        QCOMPARE(viaChordPro.song.unknownDirectives, 0);
         if (QTest::currentTestFailed()) {
             return;
         }
@@ -676,13 +730,16 @@ private slots:
         QVERIFY2(second.ok, qPrintable(second.error));
         compareSongs(second.song, first.song);
         QCOMPARE(second.song.hasChords, first.song.hasChords);
+        if (!openLyrics) {
+            compareNotes(second.song, first.song);
+        }
     }
 
     // What other programs read: the files as written.
     void chordProWritten()
     {
         const SongFile s =
-            song("Doxology", "{G}Praise God|\n\n#1 [x]\n&\n{D}from whom", "Thomas Ken", "G", 100);
+            song("Doxology", "{G}Praise God|\n\n#1 x]\n&\n{D}from whom", "Thomas Ken", "G", 100);
         QCOMPARE(QString::fromUtf8(writeChordPro(s)), QStringLiteral("{title: Doxology}\n"
                                                                      "{subtitle: Thomas Ken}\n"
                                                                      "{key: G}\n"
@@ -691,10 +748,72 @@ private slots:
                                                                      "{start_of_verse}\n"
                                                                      "[G]Praise God|\n"
                                                                      "\n"
-                                                                     "\\#1 \\[x\\]\n"
+                                                                     "\\#1 x]\n"
                                                                      "{end_of_verse}\n"
                                                                      "\n"
                                                                      "[D]from whom\n"));
+    }
+
+    // The library's own markup stays out of the file: colour marks go,
+    // inline chords become chords, the flat preference is a directive of
+    // ours and the transposition a plain number.
+    void chordProWrittenWithoutLibraryMarkup_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("transpose");
+        QTest::addColumn<bool>("flats");
+        QTest::addColumn<QString>("written"); // after the title
+        QTest::newRow("colour marks") << "Amazing \\[2]grace[0] how [15]sweet[x y] the [ sound" << 0
+                                      << false << "\nAmazing \\grace how sweet the  sound\n";
+        QTest::newRow("colour marks around a chord")
+            << "[2]{G}grace[0] and [1]{D}more" << 0 << false << "\n[G]grace and [D]more\n";
+        QTest::newRow("inline chords")
+            << QString::fromUtf8("Sing ¬G¬ now ¬D/F#¬ amen ¬¬ end ¬ alone") << 0 << false
+            << QString::fromUtf8("\nSing [G] now [D/F#] amen  end ¬ alone\n");
+        QTest::newRow("inline chord with brackets")
+            << QString::fromUtf8("¬A]b¬x] y") << 0 << false << "\n[A\\]b]x] y\n";
+        QTest::newRow("transposed, the key telling flats")
+            << "{Bb}w" << -2 << true << "{key: Ab}\n{transpose: -2}\n\n[Bb]w\n";
+        QTest::newRow("transposed, sharps against the key")
+            << "{Bb}w" << -2 << false
+            << "{key: Ab}\n{transpose: -2}\n{x_vesperon_prefer_flats: no}\n\n[Bb]w\n";
+        QTest::newRow("flats against the key, untransposed")
+            << "{G}w" << 0 << true << "{key: G}\n{x_vesperon_prefer_flats: yes}\n\n[G]w\n";
+    }
+    void chordProWrittenWithoutLibraryMarkup()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, transpose);
+        QFETCH(bool, flats);
+        QFETCH(QString, written);
+        // The key as the library gives it: the first chord as shown.
+        SongFile s = song("T", text);
+        s.key = written.startsWith("{key: ") ? written.mid(6, written.indexOf('}') - 6) : QString();
+        s.transpose = transpose;
+        s.preferFlats = flats;
+        const QString file = QString::fromUtf8(writeChordPro(s));
+        QCOMPARE(file, "{title: T}\n" + written);
+        // What another program shows is what the library shows.
+        const SongParse back = parseChordPro(file.toUtf8());
+        QVERIFY2(back.ok, qPrintable(back.error));
+        QCOMPARE(back.song.transpose, transpose);
+        QCOMPARE(back.song.preferFlats, flats);
+        QCOMPARE(back.song.unknownDirectives, 0);
+    }
+
+    void chordProWritesNotes()
+    {
+        SongFile s = song("T", "{G}w", QString(), "G", 0, "PD");
+        s.capo = 2;
+        s.comments = QStringList{"Repeat chorus", "Softly\nnow", ""};
+        QCOMPARE(QString::fromUtf8(writeChordPro(s)), QStringLiteral("{title: T}\n"
+                                                                     "{key: G}\n"
+                                                                     "{copyright: PD}\n"
+                                                                     "{capo: 2}\n"
+                                                                     "{comment: Repeat chorus}\n"
+                                                                     "{comment: Softly now}\n"
+                                                                     "\n"
+                                                                     "[G]w\n"));
     }
     void openLyricsWritten()
     {

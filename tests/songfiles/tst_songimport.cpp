@@ -11,6 +11,7 @@
 #include "store/Database.h"
 #include "store/DatabaseError.h"
 #include "store/FileNames.h"
+#include "store/ItemsSet.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -508,6 +509,106 @@ private slots:
         QCOMPARE(back["Subtype"].toInt(), 3);
         QCOMPARE(back["Transpose"].toInt(), backTranspose);
         QCOMPARE(back["PreferFlats"].toInt() != 0, backFlats);
+    }
+
+    // Comments and the capo are the musicians' notes: kept beside the words,
+    // where the layouts of songs never show them, and not on any screen.
+    void chordProCommentsAreNotes()
+    {
+        TestLibrary lib;
+        const QString path = lib.folder() + "/grace.cho";
+        QVERIFY(WriteTestFile(path, "{title: Grace}\n{copyright: PD}\n{capo: 2}\n{c: Capo 2}\n"
+                                    "[G]Amazing grace\n\n{comment: Repeat chorus}\n\n"
+                                    "{soc}\n{ci: softly}\n[C]Chorus\n{eoc}\n"));
+        auto doc = lib.openDocument();
+        const auto outcomes = SongImport::importFiles(*doc, {path}, {});
+        QCOMPARE(report(outcomes, lib.folder()),
+                 QStringList{"grace.cho: imported \"Grace\" (4 notes kept for the song sheet, "
+                             "not shown)"});
+        const Row row = items(lib).first();
+        QCOMPARE(row["Field1"].toString(), QString("{G}Amazing grace\r\n&\r\n{C}Chorus"));
+        QCOMPARE(row["Field2"].toString(), QString("PD\r\n{capo: 2}\r\n{comment: Capo 2}\r\n"
+                                                   "{comment: Repeat chorus}\r\n"
+                                                   "{comment: softly}"));
+        doc->itemsSet().Query(QStringLiteral("ID=%1").arg(row["ID"].toInt()), QString());
+        const ScreenList screens = doc->BuildItemScreens();
+        QCOMPARE(screens.items.size(), 4); // two screens, the end and the menu
+        for (const QString &screen : screens.items) {
+            QVERIFY2(!screen.contains("Capo") && !screen.contains("Repeat") &&
+                         !screen.contains("softly"),
+                     qPrintable(screen));
+        }
+    }
+
+    // --export-chordpro writes ChordPro only: colour marks go, inline chords
+    // become chords, the flat preference is a directive of ours, the notes
+    // are ChordPro's own; read back in, the item is the same.
+    void chordProExportReadsBack_data()
+    {
+        QTest::addColumn<QString>("field1");
+        QTest::addColumn<QString>("field2");
+        QTest::addColumn<int>("transpose");
+        QTest::addColumn<bool>("flats");
+        QTest::addColumn<QString>("backField1"); // empty: field1
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("colour marks and inline chords")
+            << QString::fromUtf8("[2]{G}Amazing[0] \u00acD\u00acgrace\r\n&\r\n[5]how[0] sweet")
+            << "PD" << 0 << false << "{G}Amazing {D}grace\r\n&\r\nhow sweet"
+            << QStringList{"[G]Amazing [D]grace\n", "\nhow sweet\n"};
+        QTest::newRow("transposed down, sharps")
+            << "{G}Amazing grace" << QString() << -2 << false << QString()
+            << QStringList{"{key: F}\n", "{transpose: -2}\n", "{x_vesperon_prefer_flats: no}\n"};
+        QTest::newRow("transposed up, flats as the key says")
+            << "{G}Amazing grace" << QString() << 3 << true << QString()
+            << QStringList{"{key: Bb}\n", "{transpose: 3}\n"};
+        QTest::newRow("capo and comments")
+            << "{G}Amazing grace"
+            << "Public domain\r\n{capo: 3}\r\n{comment: Repeat chorus}" << 0 << false << QString()
+            << QStringList{"{copyright: Public domain}\n", "{capo: 3}\n",
+                           "{comment: Repeat chorus}\n"};
+    }
+    void chordProExportReadsBack()
+    {
+        QFETCH(QString, field1);
+        QFETCH(QString, field2);
+        QFETCH(int, transpose);
+        QFETCH(bool, flats);
+        QFETCH(QString, backField1);
+        QFETCH(QStringList, written);
+        TestLibrary lib;
+        const int id = lib.addItem("Grace", 7, "Grace", field1, 3, "J. Newton", field2);
+        lib.exec(QStringLiteral("UPDATE items SET BPM=72, Transpose=%1, PreferFlats=%2 WHERE ID=%3")
+                     .arg(transpose)
+                     .arg(flats ? 1 : 0)
+                     .arg(id));
+        auto doc = lib.openDocument();
+        SongFile song;
+        QVERIFY(SongImport::songOfItem(*doc, id, song));
+        const QByteArray bytes = SongFiles::writeChordPro(song);
+        const QString file = QString::fromUtf8(bytes);
+        for (const QString &part : written) {
+            QVERIFY2(file.contains(part), qPrintable(file));
+        }
+        for (const char *own : {"\\[", "\u00ac", "[0]", "[2]", "[5]"}) {
+            QVERIFY2(!file.contains(QString::fromUtf8(own)), qPrintable(file));
+        }
+        QVERIFY2(!file.contains(QRegularExpression("transpose: -?[0-9]+[sf]")), qPrintable(file));
+        const Row before = items(lib).first();
+        lib.exec(QStringLiteral("DELETE FROM items WHERE ID=%1").arg(id));
+        const QString path = lib.folder() + "/out.cho";
+        QVERIFY(WriteTestFile(path, bytes));
+        const auto outcomes = SongImport::importFiles(*doc, {path}, {});
+        QVERIFY2(outcomes[0].imported, qPrintable(outcomes[0].reportLine()));
+        QCOMPARE(outcomes[0].unknownDirectives, 0);
+        const Row back = items(lib).first();
+        for (const char *column : {"Title", "Heading1", "Heading2", "Field2", "BPM", "Transpose",
+                                   "PreferFlats", "Subtype", "Type"}) {
+            QVERIFY2(
+                back[column] == before[column],
+                qPrintable(QStringLiteral("%1: %2, not %3")
+                               .arg(column, back[column].toString(), before[column].toString())));
+        }
+        QCOMPARE(back["Field1"].toString(), backField1.isEmpty() ? field1 : backField1);
     }
 
     // A large import with a few bad files: the report names the refused
