@@ -13,7 +13,8 @@ MainViewPrintout::MainViewPrintout(CVesperonDoc &doc) : m_doc(doc)
 {
     if (MainViewShowsSongSheet(doc)) {
         m_sheet = PrintableSongSheet(doc);
-        m_pageStarts = SongSheetPageStarts(m_sheet->screens);
+        m_pageStarts =
+            SongSheetPageStarts(m_sheet->screens, SongSheetHeadingLines(m_sheet->heading));
     }
 }
 

@@ -2,14 +2,21 @@
 
 #include "document/VesperonDoc.h"
 #include "show/ShowSurface.h"
+#include "songfiles/SongKey.h"
 #include "store/ConfigSet.h"
 #include "store/ItemCodes.h"
+#include "store/ItemsSet.h"
 #include "text/ChordTransposer.h"
+#include "text/ItemNotes.h"
 #include "text/TextLines.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -237,7 +244,139 @@ private:
     int m_y = 0;
 };
 
+// The fonts of the heading and the page number, for the painter's device:
+// the title larger and bold, the notes in italics.
+struct SheetFonts
+{
+    explicit SheetFonts(const SongSheetStyle &style)
+    {
+        const qreal points = (style.printFont > 0 ? style.printFont : 120) / 10.0;
+        text = QFont(QStringLiteral("Arial"));
+        text.setPointSizeF(points);
+        title = text;
+        title.setPointSizeF(points * 1.5);
+        title.setBold(true);
+        notes = text;
+        notes.setItalic(true);
+        pageNumber = text;
+        pageNumber.setPointSizeF(points * 0.8);
+    }
+    QFont title;
+    QFont text;
+    QFont notes;
+    QFont pageNumber;
+};
+
+// Draws the heading from the top of the painter's device (or only measures
+// it) and returns how far down it reaches, the blank line after it included.
+int drawHeading(QPainter &painter, const SongSheet &sheet, bool draw)
+{
+    const SongSheetHeading &heading = sheet.heading;
+    if (heading.isEmpty()) {
+        return 0;
+    }
+    QPaintDevice *device = painter.device();
+    const qreal unit = device->logicalDpiY() / 96.0;
+    const int x = qRound(sheet.style.margin * unit);
+    const int width = qMax(1, device->width() - 2 * x);
+    const SheetFonts fonts(sheet.style);
+    int y = 0;
+    const auto line = [&](const QFont &font, const QString &text) {
+        const QFontMetrics metrics(font, device);
+        if (draw && !text.isEmpty()) {
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(x, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignTop,
+                             metrics.elidedText(text, Qt::ElideRight, width));
+        }
+        y += metrics.height();
+    };
+    if (draw) {
+        painter.save();
+    }
+    if (!heading.title.isEmpty()) {
+        line(fonts.title, heading.title);
+    }
+    if (!heading.authors.isEmpty()) {
+        line(fonts.text, heading.authors);
+    }
+    if (!heading.key.isEmpty()) {
+        line(fonts.text, heading.key);
+    }
+    for (const QString &note : heading.notes) {
+        line(fonts.notes, note);
+    }
+    line(fonts.text, QString()); // the blank line before the words
+    if (draw) {
+        painter.restore();
+    }
+    return y;
+}
+
+void drawPageNumber(QPainter &painter, const SongSheet &sheet, int page, int pages)
+{
+    QPaintDevice *device = painter.device();
+    const SheetFonts fonts(sheet.style);
+    const QFontMetrics metrics(fonts.pageNumber, device);
+    painter.save();
+    painter.setFont(fonts.pageNumber);
+    painter.setPen(Qt::black);
+    painter.drawText(
+        QRect(0, device->height() - metrics.height(), device->width(), metrics.height()),
+        Qt::AlignHCenter | Qt::AlignBottom,
+        QCoreApplication::translate("SongSheet", "Page %1 of %2").arg(page).arg(pages));
+    painter.restore();
+}
+
+// The heading of the item that is the items record set's current row.
+SongSheetHeading headingOf(CVesperonDoc &doc, const SongSheetStyle &style)
+{
+    SongSheetHeading heading;
+    CItemsSet &item = doc.itemsSet();
+    if (!item.IsOpen() || item.IsEOF()) {
+        return heading;
+    }
+    // The item's name in the lists, unless that is its heading numbered
+    // apart from another song of the same title ("Amazing Grace (2)").
+    heading.title = item.m_Title.simplified();
+    const QString heading1 = item.m_Heading1.simplified();
+    if (!heading1.isEmpty() && heading.title.startsWith(heading1)) {
+        static const QRegularExpression number(QStringLiteral("^ \\([0-9]+\\)$"));
+        if (number.match(heading.title.mid(heading1.size())).hasMatch()) {
+            heading.title = heading1;
+        }
+    }
+    heading.authors = item.m_Heading2.simplified();
+    const QString written = SongKey::ofText(item.m_Field1);
+    if (!written.isEmpty()) {
+        heading.key = SongSheetKeyLine(written, style.transpose, style.preferFlats);
+    }
+    const ItemNotes::Notes notes = ItemNotes::read(item.m_Field2);
+    if (notes.capo > 0) {
+        heading.notes << QCoreApplication::translate("SongSheet", "Capo %1").arg(notes.capo);
+    }
+    for (const QString &comment : notes.comments) {
+        // Files often say the capo twice, as a directive and as a comment.
+        if (!heading.notes.contains(comment, Qt::CaseInsensitive)) {
+            heading.notes << comment;
+        }
+    }
+    return heading;
+}
+
 } // namespace
+
+QString SongSheetKeyLine(const QString &written, int semitones, bool preferFlats)
+{
+    if (semitones == 0) {
+        return QCoreApplication::translate("SongSheet", "Key: %1").arg(written);
+    }
+    // A minus sign, not a hyphen, as a number is printed.
+    const QString by = semitones > 0 ? QStringLiteral("+%1").arg(semitones)
+                                     : QChar(0x2212) + QString::number(-semitones);
+    return QCoreApplication::translate("SongSheet", "Key: %1 (transposed %2 from %3)")
+        .arg(TransposeChord(written, semitones, preferFlats), by, written);
+}
 
 SongSheetStyle SongSheetStyleOf(CVesperonDoc &doc)
 {
@@ -256,8 +395,9 @@ SongSheetStyle SongSheetStyleOf(CVesperonDoc &doc)
 SongSheet PrintableSongSheet(CVesperonDoc &doc)
 {
     SongSheet sheet;
-    sheet.screens = doc.BuildItemScreens();
     sheet.style = SongSheetStyleOf(doc);
+    sheet.heading = headingOf(doc, sheet.style);
+    sheet.screens = doc.BuildItemScreens();
     return sheet;
 }
 
@@ -266,7 +406,7 @@ int SongSheetPageCapacity(int layoutCode)
     return layoutCode == LayoutCode(Layout::SingleScreenNoTitle) ? 42 : 21;
 }
 
-std::vector<int> SongSheetPageStarts(const ScreenList &screens)
+std::vector<int> SongSheetPageStarts(const ScreenList &screens, int headingLines)
 {
     std::vector<int> starts{0};
     int linesOnPage = 0;
@@ -278,8 +418,16 @@ std::vector<int> SongSheetPageStarts(const ScreenList &screens)
         }
         const SheetScreen screen = sheetScreen(record, plain);
         const int lines = int(screen.lines.size());
+        const int capacity = SongSheetPageCapacity(screen.code);
+        if (i == 0) {
+            // The heading's lines are single lines; a capacity counts lines
+            // of the layout, which may take two each. The first screen stays
+            // under the heading, however long.
+            linesOnPage = (qMax(0, headingLines) * capacity + 41) / 42 + lines;
+            continue;
+        }
         // A page that holds nothing yet takes the screen however long it is.
-        if (linesOnPage > 0 && linesOnPage + lines > SongSheetPageCapacity(screen.code)) {
+        if (linesOnPage > 0 && linesOnPage + lines > capacity) {
             starts.push_back(i);
             linesOnPage = lines;
         } else {
@@ -307,6 +455,9 @@ void DrawSongSheetPage(QPainter &painter, const SongSheet &sheet,
     }
     const int first = pageStarts[size_t(page)];
     const int until = page + 1 < int(pageStarts.size()) ? pageStarts[size_t(page) + 1] : -1;
+    const int pages = int(pageStarts.size());
+    const int heading = page == 0 ? SongSheetHeadingHeight(painter, sheet) : 0;
+    const int footer = pages > 1 ? SongSheetFooterHeight(painter, sheet) : 0;
     // A screen longer than the paper is shrunk to fit on its page: cut off at
     // the bottom edge, its last lines would be lost without a word.
     int height = 0;
@@ -317,16 +468,45 @@ void DrawSongSheetPage(QPainter &painter, const SongSheet &sheet,
             drawer.skipScreen(sheetScreen(sheet.screens.items.at(i), sheet.style));
         });
         painter.restore();
-        height = drawer.y() - drawer.lineHeight(); // the last blank line may go
+        height = heading + drawer.y() - drawer.lineHeight(); // the last blank line may go
     }
-    const int room = painter.device()->height();
+    const int room = painter.device()->height() - footer;
     painter.save();
     if (room > 0 && height > room) {
         const qreal scale = qreal(room) / height;
         painter.scale(scale, scale);
     }
+    if (heading > 0) {
+        drawHeading(painter, sheet, true);
+        painter.translate(0, heading);
+    }
     DrawSongSheet(painter, sheet, first, until);
     painter.restore();
+    if (pages > 1) {
+        drawPageNumber(painter, sheet, page + 1, pages);
+    }
+}
+
+int SongSheetHeadingLines(const SongSheetHeading &heading)
+{
+    if (heading.isEmpty()) {
+        return 0;
+    }
+    // The title is half as tall again as a line: two lines of room.
+    return (heading.title.isEmpty() ? 0 : 2) + (heading.authors.isEmpty() ? 0 : 1) +
+           (heading.key.isEmpty() ? 0 : 1) + int(heading.notes.size()) + 1;
+}
+
+int SongSheetHeadingHeight(QPainter &painter, const SongSheet &sheet)
+{
+    return drawHeading(painter, sheet, false);
+}
+
+int SongSheetFooterHeight(QPainter &painter, const SongSheet &sheet)
+{
+    // The number's line and a blank line's worth above it.
+    const SheetFonts fonts(sheet.style);
+    return QFontMetrics(fonts.pageNumber, painter.device()).height() * 2;
 }
 
 int SongSheetHeight(QPainter &painter, const SongSheet &sheet)

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +88,37 @@ private slots:
         QVERIFY2(QString::fromLatin1(pdf).contains(
                      QRegularExpression(QStringLiteral("/MediaBox \\[0 0 %1\\]").arg(mediaBox))),
                  "the paper size");
+    }
+
+    // The printed sheet names the song and its key, transposed as asked,
+    // and numbers its three pages.
+    void sheetNamesTheSongAndNumbersItsPages()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        Library library;
+        library.lib.exec(QStringLiteral("UPDATE items SET Heading2='Thomas Ken' WHERE ID=%1")
+                             .arg(library.sheet));
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("sheet.pdf"));
+        const VesperonRun r = runVesperon(
+            library.args({"--item", "SHEET", "--transpose", "-2", "--print-pdf", out}), dir.path());
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QProcess text;
+        text.start("pdftotext", {out, "-"});
+        QVERIFY(text.waitForFinished(30000));
+        const QStringList pages =
+            QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+        QVERIFY(pages.size() >= 3);
+        const QString first = pages.at(0);
+        for (const QString &part : {QStringLiteral("Doxology"), QStringLiteral("Thomas Ken"),
+                                    QStringLiteral("Key: F (transposed \u22122 from G)"),
+                                    QStringLiteral("Page 1 of 3")}) {
+            QVERIFY2(first.contains(part), qPrintable(part + " missing from:\n" + first));
+        }
+        QVERIFY(pages.at(1).contains("Page 2 of 3") && !pages.at(1).contains("Doxology"));
+        QVERIFY(pages.at(2).contains("Page 3 of 3"));
     }
 
     void failuresExitNonZeroWithOneLine_data()

@@ -133,6 +133,7 @@ private slots:
         QCOMPARE(QList<int>(starts.begin(), starts.end()), pageStarts);
     }
 
+    // Below the heading of page 1 and above the page number at the foot.
     void eachPageStartsAtTheTopWithItsFirstScreen()
     {
         Sheet sheet;
@@ -141,12 +142,20 @@ private slots:
         // A page of its own for every screen.
         const std::vector<int> starts{0, 1};
         QImage page2 = blankPage();
+        int heading = 0;
+        int footer = 0;
         {
             QPainter painter(&page2);
             DrawSongSheetPage(painter, whole, starts, 1);
+            heading = SongSheetHeadingHeight(painter, whole);
+            footer = SongSheetFooterHeight(painter, whole);
         }
+        QVERIFY(heading > 0 && footer > 0);
+        const int body = page2.height() - footer - heading;
+        QVERIFY(body > 3 * printMetrics(page2).height());
         Sheet alone;
-        QCOMPARE(page2, alone.draw(7, QStringLiteral("second")));
+        QCOMPARE(page2.copy(0, 0, page2.width(), body),
+                 alone.draw(7, QStringLiteral("second")).copy(0, 0, page2.width(), body));
 
         QImage page1 = blankPage();
         {
@@ -154,7 +163,179 @@ private slots:
             DrawSongSheetPage(painter, whole, starts, 0);
         }
         Sheet firstOnly;
-        QCOMPARE(page1, firstOnly.draw(7, QStringLiteral("first")));
+        QCOMPARE(page1.copy(0, heading, page1.width(), body),
+                 firstOnly.draw(7, QStringLiteral("first")).copy(0, 0, page1.width(), body));
+    }
+
+    // The first page names the song, its key as printed and who wrote it,
+    // and what the musicians are to know; a sheet of more than one page
+    // numbers them. The words of the PDF, page by page.
+    void printedHeadingAndPageNumbers_data()
+    {
+        QTest::addColumn<int>("transpose");
+        QTest::addColumn<bool>("flats");
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<QStringList>("page1");
+        QTest::addColumn<QStringList>("notOnPage1");
+        const QString minus = QString(QChar(0x2212));
+        QTest::newRow("as written, one page")
+            << 0 << false << 1
+            << QStringList{"Amazing Grace", "John Newton", "Key: A", "Capo 2", "Repeat chorus"}
+            << QStringList{"Page 1", "transposed"};
+        QTest::newRow("transposed down, two pages")
+            << -2 << false << 2
+            << QStringList{"Amazing Grace", "John Newton",
+                           "Key: G (transposed " + minus + "2 from A)", "Page 1 of 2"}
+            << QStringList{"Page 2"};
+        QTest::newRow("transposed up with flats")
+            << 1 << true << 1 << QStringList{"Key: Bb (transposed +1 from A)"}
+            << QStringList{"Key: A#"};
+    }
+    void printedHeadingAndPageNumbers()
+    {
+        QFETCH(int, transpose);
+        QFETCH(bool, flats);
+        QFETCH(int, screens);
+        QFETCH(QStringList, page1);
+        QFETCH(QStringList, notOnPage1);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        }
+        TestLibrary library;
+        QStringList screen;
+        for (int i = 1; i <= 15; ++i) {
+            screen << QStringLiteral("{A}line %1").arg(i);
+        }
+        QStringList text;
+        for (int i = 0; i < screens; ++i) {
+            text << screen.join('\n');
+        }
+        const int id =
+            library.addItem("Amazing Grace", 7, QString(), text.join("\n&\n"), 3, "John Newton",
+                            "Public domain\r\n{capo: 2}\r\n{comment: Repeat chorus}");
+        auto doc = library.openDocument();
+        doc->itemsSet().Query(QStringLiteral("ID=%1").arg(id), QString());
+        DocumentTestAccess::modes(*doc).mainView = MainViewMode::PrintableItem;
+        DocumentTestAccess::print(*doc).printTranspose = transpose;
+        DocumentTestAccess::print(*doc).printPreferFlats = flats;
+        MainViewPrintout printout(*doc);
+        QCOMPARE(printout.pageCount(), screens);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("sheet.pdf");
+        QString error;
+        QVERIFY2(
+            WritePrintoutPdf(printout, pdf, PdfPageLayout(QPageSize(QPageSize::A4)), 300, error),
+            qPrintable(error));
+        const auto pageText = [&](int page) {
+            QProcess text;
+            text.start("pdftotext",
+                       {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+            text.waitForFinished(30000);
+            return QString::fromUtf8(text.readAllStandardOutput());
+        };
+        const QString first = pageText(1);
+        for (const QString &part : page1) {
+            QVERIFY2(first.contains(part), qPrintable(part + " missing from:\n" + first));
+        }
+        for (const QString &part : notOnPage1) {
+            QVERIFY2(!first.contains(part), qPrintable(part + " on:\n" + first));
+        }
+        QVERIFY2(!first.contains("{capo") && !first.contains("Public domain"), qPrintable(first));
+        // The words start below the heading, in order, all of them.
+        QVERIFY(first.indexOf("line 1\n") > first.indexOf("Amazing Grace"));
+        QVERIFY(first.contains("line 15\n"));
+        if (screens > 1) {
+            const QString second = pageText(2);
+            QVERIFY2(second.contains("Page 2 of 2"), qPrintable(second));
+            QVERIFY2(!second.contains("Amazing Grace") && !second.contains("Key:"),
+                     qPrintable(second));
+            QVERIFY(second.contains("line 15\n"));
+        }
+    }
+
+    void keyLine_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("transpose");
+        QTest::addColumn<bool>("flats");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("as written") << "Bb" << 0 << false << "Key: Bb";
+        QTest::newRow("down, sharps")
+            << "A" << -2 << false << QString::fromUtf8("Key: G (transposed \u22122 from A)");
+        QTest::newRow("up, flats") << "Am" << 3 << true << "Key: Cm (transposed +3 from Am)";
+        QTest::newRow("up, sharps") << "G" << 3 << false << "Key: A# (transposed +3 from G)";
+    }
+    void keyLine()
+    {
+        QFETCH(QString, written);
+        QFETCH(int, transpose);
+        QFETCH(bool, flats);
+        QFETCH(QString, line);
+        QCOMPARE(SongSheetKeyLine(written, transpose, flats), line);
+    }
+
+    // The heading of the item: its name (a copy's number left out), no key
+    // without a chord, the capo said once.
+    void headingOfTheItem_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading1");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field2");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("plain words") << "Song"
+                                     << ""
+                                     << "plain words"
+                                     << ""
+                                     << "Song"
+                                     << "" << QStringList();
+        QTest::newRow("a numbered copy") << "Grace (2)"
+                                         << "Grace"
+                                         << "{G}w"
+                                         << ""
+                                         << "Grace"
+                                         << "Key: G" << QStringList();
+        QTest::newRow("a heading that is not the name") << "Grace (two)"
+                                                        << "Grace"
+                                                        << "w"
+                                                        << ""
+                                                        << "Grace (two)"
+                                                        << "" << QStringList();
+        QTest::newRow("capo said twice, other notes")
+            << "Song"
+            << ""
+            << "{Am}w"
+            << "PD\r\n{capo: 3}\r\n{comment: capo 3}\r\n{ci: Slowly}"
+            << "Song"
+            << "Key: Am" << QStringList{"Capo 3", "Slowly"};
+        QTest::newRow("a second text element of its own") << "Song"
+                                                          << ""
+                                                          << "{Am}w"
+                                                          << "Verse two\r\n{G}x"
+                                                          << "Song"
+                                                          << "Key: Am" << QStringList();
+    }
+    void headingOfTheItem()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, heading1);
+        QFETCH(QString, text);
+        QFETCH(QString, field2);
+        QFETCH(QString, shownTitle);
+        QFETCH(QString, key);
+        QFETCH(QStringList, notes);
+        TestLibrary library;
+        const int id = library.addItem(title, 7, heading1, text, 3, QString(), field2);
+        auto doc = library.openDocument();
+        doc->itemsSet().Query(QStringLiteral("ID=%1").arg(id), QString());
+        const SongSheetHeading heading = PrintableSongSheet(*doc).heading;
+        QCOMPARE(heading.title, shownTitle);
+        QCOMPARE(heading.key, key);
+        QCOMPARE(heading.notes, notes);
+        QCOMPARE(SongSheetHeadingLines(heading),
+                 2 + (key.isEmpty() ? 0 : 1) + int(notes.size()) + 1);
     }
 
     void itemScreensLeaveTheShowsListAlone()
