@@ -3,6 +3,7 @@
 #include "songfiles/SongFile.h"
 #include "songfiles/SongKey.h"
 #include "songfiles/SongText.h"
+#include "text/ChordTransposer.h"
 #include "text/ItemNotes.h"
 
 #include <QStringList>
@@ -65,7 +66,12 @@ QString convertWords(QStringView line, bool *sawChord)
                 if (line.at(j) == u'\\' && j + 1 < n && isEscapable(line.at(j + 1))) {
                     ++j;
                 }
-                if (line.at(j) != kInlineChordMark) {
+                // The library's chord ends at its first "}" after the
+                // character that follows "{": one further on in the name
+                // would cut it, and leave the rest as words.
+                if (line.at(j) == u'}' && !chord.isEmpty()) {
+                    chord.append(u')');
+                } else if (line.at(j) != kInlineChordMark) {
                     chord.append(line.at(j));
                 }
             }
@@ -155,8 +161,13 @@ SongParse ChordProReader::read(const QString &text)
         return result;
     }
     m_song.heading2 = m_artists.isEmpty() ? m_subtitle : m_artists.join(QLatin1String(", "));
+    // The key is the key the chords are written in: a transposition after
+    // it moves it too, as the chords are shown.
     m_song.preferFlats =
         m_flatsOutright.value_or(m_flats.value_or(SongKey::prefersFlats(m_song.key)));
+    if (m_song.transpose != 0) {
+        m_song.key = TransposeChord(m_song.key, m_song.transpose, m_song.preferFlats);
+    }
     m_song.text = m_text.text();
     if (m_song.text.isEmpty()) {
         result.error = QStringLiteral("no words");
@@ -335,7 +346,9 @@ void ChordProReader::endSection()
 class WordsWriter
 {
 public:
-    explicit WordsWriter(QString &out) : m_out(out) {}
+    explicit WordsWriter(QString &out) : m_out(out), m_start(out.size()) {}
+
+    bool atLineStart() const { return m_out.size() == m_start; }
 
     void literalBackslash()
     {
@@ -371,6 +384,7 @@ public:
 
 private:
     QString &m_out;
+    qsizetype m_start;
     bool m_afterBackslash = false;
 };
 
@@ -417,7 +431,8 @@ void appendWords(QString &out, QStringView line)
             // Without a partner it is a character, and so is every one after.
             inlineCloserAhead = false;
             words.put(c);
-        } else if (c == u'#' && i == 0) {
+        } else if (c == u'#' && words.atLineStart()) {
+            // A line that starts with "#" would be read as a remark.
             words.escaped(c);
         } else if (c == u'\\') {
             words.literalBackslash();
@@ -426,6 +441,25 @@ void appendWords(QString &out, QStringView line)
         }
         ++i;
     }
+}
+
+// Control characters (and a lost half of a character pair) are left out, as
+// the OpenLyrics writer does: read back, a text with many of them would be
+// refused as no text file.
+QString withoutDropped(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            clean.append(c);
+            clean.append(text.at(++i));
+        } else if (!c.isSurrogate() && !SongText::isDropped(c)) {
+            clean.append(c);
+        }
+    }
+    return clean;
 }
 
 void appendDirective(QString &out, const char *name, const QString &value)
@@ -460,17 +494,29 @@ QByteArray SongFiles::writeChordPro(const SongFile &song)
     appendDirective(out, "title", song.title);
     // Heading 2 stands under the title on the screen, as a subtitle does.
     appendDirective(out, "subtitle", song.heading2);
-    appendDirective(out, "key", song.key);
+    // ChordPro's key is the key the chords are written in, which a
+    // transposition after it moves; the song's key is the one shown. Spelled
+    // as the words' first chord where that is the key.
+    QString writtenKey = SongText::oneLine(song.key);
+    if (song.transpose != 0) {
+        const QString first = SongKey::ofText(song.text);
+        writtenKey = TransposeChord(first, song.transpose, song.preferFlats) == writtenKey
+                         ? first
+                         : TransposeChord(writtenKey, -song.transpose, song.preferFlats);
+    }
+    appendDirective(out, "key", writtenKey);
     if (song.tempo > 0) {
         appendDirective(out, "tempo", QString::number(song.tempo));
     }
     if (song.transpose != 0) {
         appendDirective(out, "transpose", QString::number(song.transpose));
     }
-    // ChordPro has no word for the spelling of transposed chords: it is said
-    // in a directive of ours, where the key's spelling would say otherwise.
-    const bool keyTells = SongKey::prefersFlats(SongText::oneLine(song.key)) == song.preferFlats;
-    if (!keyTells) {
+    // ChordPro has no word of its own for the spelling of transposed chords
+    // (a positive transposition takes sharps, a negative one flats): it is
+    // said in a directive of ours, for transposed chords and where the key's
+    // spelling would say otherwise.
+    const bool keyTells = SongKey::prefersFlats(writtenKey) == song.preferFlats;
+    if (song.transpose != 0 || !keyTells) {
         appendDirective(out, "x_vesperon_prefer_flats",
                         song.preferFlats ? QStringLiteral("yes") : QStringLiteral("no"));
     }
@@ -485,34 +531,28 @@ QByteArray SongFiles::writeChordPro(const SongFile &song)
         if (!out.isEmpty()) {
             out.append(u'\n');
         }
-        // Blank lines part screens; a screen that holds an empty line is
-        // kept whole in a verse section, where a blank line is just a line.
-        const bool section = std::any_of(screen.begin(), screen.end(),
-                                         [](QStringView line) { return line.isEmpty(); });
+        QStringList lines;
+        for (const QStringView line : screen) {
+            QString written;
+            appendWords(written, line);
+            lines << withoutDropped(written);
+        }
+        // Blank lines part screens; a screen that holds a line that reads as
+        // blank (an empty line, one of colour marks only) is kept whole in a
+        // verse section, where a blank line is just a line.
+        const bool section = std::any_of(lines.begin(), lines.end(), [](const QString &line) {
+            return line.trimmed().isEmpty();
+        });
         if (section) {
             out.append(QLatin1String("{start_of_verse}\n"));
         }
-        for (const QStringView line : screen) {
-            appendWords(out, line);
+        for (const QString &line : std::as_const(lines)) {
+            out.append(line);
             out.append(u'\n');
         }
         if (section) {
             out.append(QLatin1String("{end_of_verse}\n"));
         }
     }
-    // Control characters (and a lost half of a character pair) are left
-    // out, as the OpenLyrics writer does: read back, a text with many of
-    // them would be refused as no text file.
-    QString clean;
-    clean.reserve(out.size());
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out.at(i);
-        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate()) {
-            clean.append(c);
-            clean.append(out.at(++i));
-        } else if (!c.isSurrogate() && !SongText::isDropped(c)) {
-            clean.append(c);
-        }
-    }
-    return clean.toUtf8();
+    return withoutDropped(out).toUtf8();
 }

@@ -19,7 +19,9 @@ struct SongFile
     QString title;    // empty when the file names none
     QString heading2; // the author, or else the subtitle
     QString copyright;
-    QString key;   // as written in the file, e.g. "Bb"; empty when none
+    // The key the song is shown in, e.g. "Bb"; empty when none. ChordPro's
+    // {key} is the key the chords are written in, moved by {transpose}.
+    QString key;
     int tempo = 0; // beats per minute; 0 when none
     // Semitones the chords are moved by when shown; the key is the key as
     // shown, so it already counts them.
@@ -89,8 +91,8 @@ SongParse parse(const QString &fileName, const QByteArray &bytes);
 // heading2, key, tempo, copyright and text for a song the same parser gave,
 // and the same transposition and flat preference. ChordPro also carries the
 // capo and the comments, and says the flat preference outright
-// ({x_vesperon_prefer_flats: yes}) where the key's spelling would not;
-// OpenLyrics has only the key for it.
+// ({x_vesperon_prefer_flats: yes}) for a transposed song and where the key's
+// spelling would not; OpenLyrics has only the key for it.
 // The ChordPro writer takes the library's markup out of the words: colour
 // marks ("[2]grace[0]", anything from "[" to the next "]", as the show hides
 // it) are left out, and an inline chord (a chord between two 0xAC) becomes a chord.

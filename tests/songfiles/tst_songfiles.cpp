@@ -3,6 +3,7 @@
 #include "songfiles/SongFile.h"
 #include "songfiles/SongKey.h"
 #include "songfiles/SongText.h"
+#include "text/ChordTransposer.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,6 +166,8 @@ private slots:
             << utf8("{title: T}\n{capo: 2}\n{new_song}\n{meta: album X}\n{meta: artist Y}\n"
                     "{x_custom}\n{x_vesperon_unknown: 1}\nwords")
             << withNotes(song("T", "words", "Y"), 2, {}) << false << 4;
+        QTest::newRow("a closing brace in a chord's name")
+            << utf8("[a}b]x [}y]z [{k}[G]w") << song("", "{a)b}x {}y}z {{k)[G}w") << true << 0;
         QTest::newRow("the library's own marks are not read from words")
             << utf8("\\[2\\]grace\\[0\\] \xc2\xac"
                     "G\xc2\xac x\n[\\[5\\]]y")
@@ -766,17 +769,28 @@ private slots:
         QTest::newRow("colour marks") << "Amazing \\[2]grace[0] how [15]sweet[x y] the [ sound" << 0
                                       << false << "\nAmazing \\grace how sweet the  sound\n";
         QTest::newRow("colour marks around a chord")
-            << "[2]{G}grace[0] and [1]{D}more" << 0 << false << "\n[G]grace and [D]more\n";
+            << "[2]{G}grace[0] and [1]{D}more" << 0 << false
+            << "{key: G}\n\n[G]grace and [D]more\n";
         QTest::newRow("inline chords")
             << QString::fromUtf8("Sing ¬G¬ now ¬D/F#¬ amen ¬¬ end ¬ alone") << 0 << false
             << QString::fromUtf8("\nSing [G] now [D/F#] amen  end ¬ alone\n");
         QTest::newRow("inline chord with brackets")
             << QString::fromUtf8("¬A]b¬x] y") << 0 << false << "\n[A\\]b]x] y\n";
-        QTest::newRow("transposed, the key telling flats")
-            << "{Bb}w" << -2 << true << "{key: Ab}\n{transpose: -2}\n\n[Bb]w\n";
+        QTest::newRow("a remark sign after a colour mark")
+            << "[2]#1 hit" << 0 << false << "\n\\#1 hit\n";
+        QTest::newRow("a line of colour marks is a blank line of its screen")
+            << "one\n[2][0]\ntwo\n&\nthree" << 0 << false
+            << "\n{start_of_verse}\none\n\ntwo\n{end_of_verse}\n\nthree\n";
+        // The key as the chords are written, which the transposition moves.
+        QTest::newRow("transposed, flats")
+            << "{Bb}w" << -2 << true
+            << "{key: Bb}\n{transpose: -2}\n{x_vesperon_prefer_flats: yes}\n\n[Bb]w\n";
         QTest::newRow("transposed, sharps against the key")
             << "{Bb}w" << -2 << false
-            << "{key: Ab}\n{transpose: -2}\n{x_vesperon_prefer_flats: no}\n\n[Bb]w\n";
+            << "{key: Bb}\n{transpose: -2}\n{x_vesperon_prefer_flats: no}\n\n[Bb]w\n";
+        QTest::newRow("transposed, a minor key")
+            << "{C#m7}w" << 3 << false
+            << "{key: C#m}\n{transpose: 3}\n{x_vesperon_prefer_flats: no}\n\n[C#m7]w\n";
         QTest::newRow("flats against the key, untransposed")
             << "{G}w" << 0 << true << "{key: G}\n{x_vesperon_prefer_flats: yes}\n\n[G]w\n";
     }
@@ -788,7 +802,7 @@ private slots:
         QFETCH(QString, written);
         // The key as the library gives it: the first chord as shown.
         SongFile s = song("T", text);
-        s.key = written.startsWith("{key: ") ? written.mid(6, written.indexOf('}') - 6) : QString();
+        s.key = TransposeChord(SongKey::ofText(text), transpose, flats);
         s.transpose = transpose;
         s.preferFlats = flats;
         const QString file = QString::fromUtf8(writeChordPro(s));
@@ -798,7 +812,9 @@ private slots:
         QVERIFY2(back.ok, qPrintable(back.error));
         QCOMPARE(back.song.transpose, transpose);
         QCOMPARE(back.song.preferFlats, flats);
+        QCOMPARE(back.song.key, s.key);
         QCOMPARE(back.song.unknownDirectives, 0);
+        QCOMPARE(SongText::screensOf(back.song.text).size(), SongText::screensOf(text).size());
     }
 
     void chordProWritesNotes()

@@ -557,10 +557,10 @@ private slots:
             << QStringList{"[G]Amazing [D]grace\n", "\nhow sweet\n"};
         QTest::newRow("transposed down, sharps")
             << "{G}Amazing grace" << QString() << -2 << false << QString()
-            << QStringList{"{key: F}\n", "{transpose: -2}\n", "{x_vesperon_prefer_flats: no}\n"};
+            << QStringList{"{key: G}\n", "{transpose: -2}\n", "{x_vesperon_prefer_flats: no}\n"};
         QTest::newRow("transposed up, flats as the key says")
             << "{G}Amazing grace" << QString() << 3 << true << QString()
-            << QStringList{"{key: Bb}\n", "{transpose: 3}\n"};
+            << QStringList{"{key: G}\n", "{transpose: 3}\n", "{x_vesperon_prefer_flats: yes}\n"};
         QTest::newRow("capo and comments")
             << "{G}Amazing grace"
             << "Public domain\r\n{capo: 3}\r\n{comment: Repeat chorus}" << 0 << false << QString()
