@@ -2891,6 +2891,29 @@ Importiert:
         <source>not read: the import stopped at a library error</source>
         <translation>nicht gelesen: Der Import brach bei einem Fehler der Bibliothek ab</translation>
     </message>
+    <message>
+        <source> (%1 notes kept for the song sheet, not shown)</source>
+        <translation> (%1 Notizen für das Liedblatt behalten, nicht gezeigt)</translation>
+    </message>
+</context>
+<context>
+    <name>SongSheet</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Capo %1</source>
+        <translation>Kapodaster %1</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <translation>Tonart: %1</translation>
+    </message>
+    <message>
+        <source>Key: %1 (transposed %2 from %3)</source>
+        <translation>Tonart: %1 (transponiert %2 von %3)</translation>
+    </message>
 </context>
 <context>
     <name>SqlDialect</name>
