@@ -822,6 +822,10 @@ Ihren Text als neuen Eintrag speichern?</translation>
         <source>What window?</source>
         <translation>Welches Fenster?</translation>
     </message>
+    <message>
+        <source>&amp;Display for the show:</source>
+        <translation>&amp;Anzeige für die Präsentation:</translation>
+    </message>
 </context>
 <context>
     <name>CScriptureDlg</name>
@@ -2820,6 +2824,38 @@ G – zu einem Eintrag aus der Auswahlliste gehen</translation>
     <message>
         <source>Press escape to see dialog</source>
         <translation>Drücken Sie Escape, um den Dialog zu sehen</translation>
+    </message>
+    <message>
+        <source>Display %1</source>
+        <translation>Anzeige %1</translation>
+    </message>
+    <message>
+        <source>the main display</source>
+        <translation>die Hauptanzeige</translation>
+    </message>
+    <message>
+        <source>right of the main display</source>
+        <translation>rechts der Hauptanzeige</translation>
+    </message>
+    <message>
+        <source>left of the main display</source>
+        <translation>links der Hauptanzeige</translation>
+    </message>
+    <message>
+        <source>below the main display</source>
+        <translation>unter der Hauptanzeige</translation>
+    </message>
+    <message>
+        <source>above the main display</source>
+        <translation>über der Hauptanzeige</translation>
+    </message>
+    <message>
+        <source>at %1, %2, over the main display</source>
+        <translation>bei %1, %2, über der Hauptanzeige liegend</translation>
+    </message>
+    <message>
+        <source>The show is on the only display, %1 (%2x%3). To show it on a projector, connect the projector and choose it in Tools &gt; Screen.</source>
+        <translation>Die Präsentation läuft auf der einzigen Anzeige, %1 (%2x%3). Um sie auf einem Projektor zu zeigen, schließen Sie den Projektor an und wählen Sie ihn unter Extras &gt; Bildschirm.</translation>
     </message>
 </context>
 <context>

@@ -60,15 +60,26 @@ bool CFullScreenWnd::Create()
     return true;
 }
 
-void CFullScreenWnd::Place(bool maximized, int top, int left, int bottom, int right)
+void CFullScreenWnd::Place(bool maximized, const ShowTarget &target)
 {
+    if (target != m_target) {
+        // Another place asked for: its display is chosen anew.
+        m_target = target;
+        m_placedOn.reset();
+    }
     // The placement can be read once the window exists (Create).
     const bool readable = windowHandle() && windowHandle()->handle();
-    if (const auto target =
-            PlaceShowWindow(m_placement, readable, maximized, top, left, bottom, right)) {
-        apply(*target, top, left);
+    const QRect &r = target.rect;
+    if (const auto shown = PlaceShowWindow(m_placement, readable, maximized, r.top(), r.left(),
+                                           r.top() + r.height(), r.left() + r.width())) {
+        apply(*shown);
         emit displayStateChanged();
     }
+}
+
+void CFullScreenWnd::Place(bool maximized, int top, int left, int bottom, int right)
+{
+    Place(maximized, ShowTarget{RectFromEdges(top, left, bottom, right), {}, {}, false});
 }
 
 ShowDisplayState CFullScreenWnd::displayState() const
@@ -84,30 +95,30 @@ void CFullScreenWnd::watchDisplay(QScreen *screen)
     connect(screen, &QScreen::geometryChanged, this, [this] { displaysChanged(); });
 }
 
-void CFullScreenWnd::displaysChanged(QScreen *removed)
+QList<ShowDisplay> CFullScreenWnd::currentDisplays(QScreen *removed) const
 {
-    std::optional<QRect> showDisplay;
-    if (m_showScreen && m_showScreen != removed) {
-        showDisplay = m_showScreen->geometry();
-    }
-    QList<QRect> displays;
-    for (QScreen *screen : QGuiApplication::screens()) {
-        if (screen != removed) {
-            displays << screen->geometry();
-        }
-    }
-    OnDisplaysChanged(showDisplay, displays);
+    return CurrentDisplays(m_mainWindow ? m_mainWindow->screen() : nullptr, removed);
 }
 
-void CFullScreenWnd::OnDisplaysChanged(const std::optional<QRect> &showDisplay,
-                                       const QList<QRect> &displays)
+void CFullScreenWnd::displaysChanged(QScreen *removed)
 {
+    OnDisplaysChanged(currentDisplays(removed));
+}
+
+void CFullScreenWnd::OnDisplaysChanged(const QList<ShowDisplay> &displays)
+{
+    m_displays = displays;
     // Not placed at a show position yet: nothing to keep or to restore.
-    if (!m_showScreen && !m_disconnected) {
+    if (!m_placedOn) {
+        emit displayStateChanged();
         return;
     }
-    const ShowDisplayReaction reaction =
-        ReactToDisplays(m_placement, m_disconnected, showDisplay, geometry(), displays);
+    // Decided from the whole list each time, in whatever order the platform
+    // tells of a display going and another coming: a projector set to
+    // another resolution may come back as a new display, even under a new
+    // name, before the old one is gone or after.
+    const ShowDisplayReaction reaction = ReactToDisplays(m_placement, m_disconnected, *m_placedOn,
+                                                         m_placeRect, geometry(), displays);
     switch (reaction.kind) {
     case ShowDisplayReaction::None:
         break;
@@ -115,27 +126,32 @@ void CFullScreenWnd::OnDisplaysChanged(const std::optional<QRect> &showDisplay,
         // Shrunk as Escape shrinks it, so that the operator's display stays
         // the operator's; the show keeps its place and its keys.
         m_shownWhenLost = isShown();
-        m_showScreen = nullptr;
         if (m_shownWhenLost) {
             TogglePlacement();
         }
         m_disconnected = true;
-        emit displayStateChanged();
         break;
     case ShowDisplayReaction::Back:
         m_disconnected = false;
+        m_placedOn = reaction.display;
+        m_placeRect = reaction.rect;
+        // Shown when it went: shown there again, with the screen on view.
+        // Hidden by the operator before: Escape brings it back there.
         if (m_shownWhenLost) {
-            TogglePlacement(); // the screen on view comes back with it
-        } else {
-            // Hidden by the operator before: Escape brings it back there.
-            m_showScreen = QGuiApplication::screenAt(reaction.display.center());
+            TogglePlacement();
         }
-        emit displayStateChanged();
         break;
     case ShowDisplayReaction::Refit:
-        cover(m_showScreen);
+        m_placedOn = reaction.display;
+        m_placeRect = reaction.rect;
+        if (isShown()) {
+            placeAt(reaction.display, reaction.rect); // redrawn at the new size
+        }
         break;
     }
+    // Also when only another display came or went: the console's note
+    // tells of a single display.
+    emit displayStateChanged();
 }
 
 void CFullScreenWnd::TogglePlacement()
@@ -143,56 +159,79 @@ void CFullScreenWnd::TogglePlacement()
     if (m_disconnected) {
         return;
     }
-    Place(m_placement.placeMaximized, m_placement.placeTop, m_placement.placeLeft,
-          m_placement.placeBottom, m_placement.placeRight);
+    Place(m_placement.placeMaximized, m_target);
 }
 
-void CFullScreenWnd::apply(const ShowWindowTarget &target, int top, int left)
+void CFullScreenWnd::apply(const ShowWindowTarget &target)
 {
-    constexpr Qt::WindowStates covering = Qt::WindowFullScreen | Qt::WindowMaximized;
-    if (target.maximized) {
-        cover(ShowScreenFor(top, left));
-    } else {
+    if (!m_placement.isShown) {
+        constexpr Qt::WindowStates covering = Qt::WindowFullScreen | Qt::WindowMaximized;
         if (windowState() & covering) {
             setWindowState(windowState() & ~covering);
         }
-        // A window needs at least one pixel each way; Qt hides one without.
-        QRect rect = target.normalRect;
-        rect.setWidth(std::max(rect.width(), 1));
-        rect.setHeight(std::max(rect.height(), 1));
-        setGeometry(rect);
-        if (m_placement.isShown) {
-            m_showScreen = QGuiApplication::screenAt(rect.topLeft());
-            if (!m_showScreen) {
-                m_showScreen = screen();
-            }
-        }
-    }
-    if (m_placement.isShown) {
-        // Back at the show position: its keys go to the show again. (It
-        // stays on top throughout, so it needs no raising.)
-        activateWindow();
-    }
-}
-
-void CFullScreenWnd::cover(QScreen *screen)
-{
-    constexpr Qt::WindowStates covering = Qt::WindowFullScreen | Qt::WindowMaximized;
-    if (!screen) {
+        setGeometry(target.normalRect);
         return;
     }
-    m_showScreen = screen;
-    {
-        // Full screen rather than maximized: the show covers the display's
-        // panels too, and the window manager gives it the whole display, the
-        // size set here and read at once for the drawing area. The geometry
-        // is set first, in the normal state, so that the window is on the
-        // chosen display when it goes full screen; without a window manager
-        // (Xvfb) the geometry is all there is.
-        if (windowState() & covering) {
-            setWindowState(windowState() & ~covering);
+    if (!m_placedOn) {
+        m_displays = currentDisplays();
+        ShowPlace place = ChooseShowPlace(m_target, m_displays);
+        if (place.display < 0 && !m_displays.isEmpty()) {
+            // On no display: a covered display is the primary one; a custom
+            // rectangle stands where it is configured, kept as the primary's.
+            place.display = 0;
         }
-        setGeometry(screen->geometry());
+        if (place.display >= 0) {
+            m_placedOn = m_displays[place.display];
+        }
+        m_placeRect = place.rect;
+    }
+    if (m_placedOn) {
+        placeAt(*m_placedOn, m_placeRect);
+    } else {
+        placeAt(ShowDisplay{}, m_placeRect);
+    }
+    // Back at the show position: its keys go to the show again. (It stays
+    // on top throughout, so it needs no raising.)
+    activateWindow();
+}
+
+void CFullScreenWnd::placeAt(const ShowDisplay &display, const QRect &rect)
+{
+    if (m_placement.placeMaximized) {
+        if (display.geometry.isValid()) {
+            cover(display.geometry);
+        }
+        return;
+    }
+    constexpr Qt::WindowStates covering = Qt::WindowFullScreen | Qt::WindowMaximized;
+    if (windowState() & covering) {
+        setWindowState(windowState() & ~covering);
+    }
+    // A window needs at least one pixel each way; Qt hides one without.
+    QRect at = rect;
+    at.setWidth(std::max(at.width(), 1));
+    at.setHeight(std::max(at.height(), 1));
+    setGeometry(at);
+}
+
+void CFullScreenWnd::cover(const QRect &display)
+{
+    constexpr Qt::WindowStates covering = Qt::WindowFullScreen | Qt::WindowMaximized;
+    // Full screen rather than maximized: the show covers the display's
+    // panels too, and the window manager gives it the whole display, the
+    // size set here and read at once for the drawing area. The geometry is
+    // set first, in the normal state, so that the window is on the chosen
+    // display when it goes full screen; without a window manager (Xvfb) the
+    // geometry is all there is. Full screen only on a display the platform
+    // has at that rectangle: it fills the platform's display, and a
+    // rectangle the platform does not know yet stands as it is.
+    if (windowState() & covering) {
+        setWindowState(windowState() & ~covering);
+    }
+    setGeometry(display);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (std::any_of(screens.begin(), screens.end(),
+                    [&display](QScreen *s) { return s->geometry() == display; })) {
         setWindowState((windowState() & ~covering) | Qt::WindowFullScreen);
     }
 }

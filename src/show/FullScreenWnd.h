@@ -32,23 +32,40 @@ public:
     bool Create();
 
     // Moves the window between its show position and its shrunk position:
-    // when shown, to the 20 x 20 square at (10, 10);
-    // else maximized over the display that holds (left, top), or at the
-    // rectangle (left, top)-(right, bottom) in screen coordinates. Stores
-    // the arguments for TogglePlacement.
+    // when shown, to the 20 x 20 square at (10, 10); else to its show
+    // position, maximized over its display or at the rectangle there. The
+    // first time the display is chosen from target (ChooseShowPlace; the
+    // primary when none fits) and kept: Escape, Escape comes back to it, and
+    // a change of the displays follows it (OnDisplaysChanged).
+    void Place(bool maximized, const ShowTarget &target);
+    // The rectangle (left, top)-(right, bottom) in screen coordinates, with
+    // no display chosen for it.
     void Place(bool maximized, int top, int left, int bottom, int right);
     // Escape: Place with the stored values. Nothing while the show's display
     // is gone: the show must not take over the operator's display.
     void TogglePlacement();
 
+    // The operator's main window, whose display the show leaves alone when
+    // it can.
+    void setMainWindow(QWidget *mainWindow) { m_mainWindow = mainWindow; }
+
     bool isShown() const { return m_placement.isShown; }
     ShowDisplayState displayState() const;
-    // The displays changed: showDisplay is the rectangle of the display the
-    // show was placed on, nothing when it went; displays every display's.
-    // Shrinks the window when its display went, places it again when one
-    // at the configured place comes, covers its display again at a new size.
-    void OnDisplaysChanged(const std::optional<QRect> &showDisplay, const QList<QRect> &displays);
+    // The displays changed (the display-change entry point): displays are
+    // every display now (CurrentDisplays). The show's display is found again
+    // by its name, else at its place (FollowShowDisplay): the window is
+    // placed there again at its new size, or shrinks and waits when none
+    // holds it, and comes back when one does.
+    void OnDisplaysChanged(const QList<ShowDisplay> &displays);
     const ShowWindowPlacement &placement() const { return m_placement; }
+    // The display the show is placed on, as it was then; nothing before the
+    // first placement.
+    const std::optional<ShowDisplay> &showDisplay() const { return m_placedOn; }
+    // The configured rectangle where it lies on that display (for
+    // ShowDrawingArea).
+    QRect showRect() const { return m_placeRect; }
+    // Every display, as the window last learnt of them.
+    const QList<ShowDisplay> &displays() const { return m_displays; }
 
     // Paints the whole window at once (the painter's device is as large as
     // the window).
@@ -101,10 +118,12 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void apply(const ShowWindowTarget &target, int top, int left);
-    void cover(QScreen *screen);
+    void apply(const ShowWindowTarget &target);
+    void placeAt(const ShowDisplay &display, const QRect &rect);
+    void cover(const QRect &display);
     void watchDisplay(QScreen *screen);
     void displaysChanged(QScreen *removed = nullptr);
+    QList<ShowDisplay> currentDisplays(QScreen *removed = nullptr) const;
 
     QPointer<QObject> m_keyTarget;
     ShowWindowPlacement m_placement;
@@ -112,11 +131,15 @@ private:
     std::optional<ScreenInk> m_inkOnView;     // what the screen in the buffer puts where
     QRegion m_lastRepaint;
     ScreenPainter m_standing;
-    bool m_hasScreen = false;       // the buffer holds a screen drawn at this size
-    bool m_redrawAsked = false;     // an A is posted and the view has not drawn since
-    QPointer<QScreen> m_showScreen; // the display of the last show position
-    bool m_disconnected = false;    // that display went; the window waits shrunk
-    bool m_shownWhenLost = false;   // it was at its show position when it went
+    bool m_hasScreen = false;   // the buffer holds a screen drawn at this size
+    bool m_redrawAsked = false; // an A is posted and the view has not drawn since
+    QPointer<QWidget> m_mainWindow;
+    ShowTarget m_target;                   // where Place was asked to put the show
+    std::optional<ShowDisplay> m_placedOn; // the display of the show position
+    QRect m_placeRect;                     // the rectangle on it
+    QList<ShowDisplay> m_displays;         // every display, as last seen
+    bool m_disconnected = false;           // that display went; the window waits shrunk
+    bool m_shownWhenLost = false;          // it was at its show position when it went
 };
 
 // The window the show's pop-ups (Goto, the menus) open over: the display

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,9 @@ CScreenPositionDlg::CScreenPositionDlg(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Display Screen Position"));
 
+    m_displayList = new QListWidget(this);
+    m_displayList->setObjectName(QStringLiteral("displays"));
+    m_displayList->setMaximumHeight(m_displayList->fontMetrics().height() * 5);
     m_fullScreen = new QRadioButton(tr("Full Screen"), this);
     m_customPosition = new QRadioButton(tr("Custom Position"), this);
     m_position = new QButtonGroup(this);
@@ -79,6 +83,11 @@ CScreenPositionDlg::CScreenPositionDlg(QWidget *parent) : QDialog(parent)
     buttons->addStretch();
 
     auto *left = new QVBoxLayout;
+    auto *displaysLabel = new QLabel(tr("&Display for the show:"), this);
+    displaysLabel->setBuddy(m_displayList);
+    left->addWidget(displaysLabel);
+    left->addWidget(m_displayList);
+    left->addSpacing(8);
     left->addLayout(choice);
     left->addSpacing(8);
     left->addLayout(test);
@@ -88,6 +97,11 @@ CScreenPositionDlg::CScreenPositionDlg(QWidget *parent) : QDialog(parent)
     top->addLayout(buttons);
 
     connect(m_customPosition, &QRadioButton::toggled, this, &CScreenPositionDlg::updateEnabling);
+    connect(m_displayList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_filling) {
+            pickDisplay(row);
+        }
+    });
     connect(m_startTest, &QPushButton::clicked, this, &CScreenPositionDlg::OnStartTest);
     connect(m_endTest, &QPushButton::clicked, this, &CScreenPositionDlg::OnEndTest);
     connect(m_ok, &QPushButton::clicked, this, &CScreenPositionDlg::accept);
@@ -104,6 +118,7 @@ CScreenPositionDlg::~CScreenPositionDlg()
 void CScreenPositionDlg::setValues(const ScreenPositionValues &values)
 {
     m_values = values;
+    m_given = values;
     (values.position == 0 ? m_fullScreen : m_customPosition)->setChecked(true);
     m_top->setText(QString::number(values.top));
     m_left->setText(QString::number(values.left));
@@ -111,6 +126,78 @@ void CScreenPositionDlg::setValues(const ScreenPositionValues &values)
     m_right->setText(QString::number(values.right));
     m_blankScreen->setChecked(values.blankScreen);
     updateEnabling();
+}
+
+void CScreenPositionDlg::setDisplays(const QList<ShowDisplay> &displays, int current)
+{
+    m_filling = true;
+    m_displays = displays;
+    m_displayList->clear();
+    for (const ShowDisplay &display : displays) {
+        m_displayList->addItem(DescribeDisplay(display, displays));
+    }
+    m_displayList->setCurrentRow(current);
+    m_filling = false;
+}
+
+bool CScreenPositionDlg::displayChosen() const
+{
+    return m_picked || m_values != m_given;
+}
+
+QRect CScreenPositionDlg::editedRect(bool *ok) const
+{
+    bool all = true;
+    const auto value = [&all](const QLineEdit *edit) {
+        bool one = false;
+        const int v = edit->text().trimmed().toInt(&one);
+        all = all && one;
+        return v;
+    };
+    const int top = value(m_top);
+    const int left = value(m_left);
+    const int bottom = value(m_bottom);
+    const int right = value(m_right);
+    if (ok) {
+        *ok = all;
+    }
+    return RectFromEdges(top, left, bottom, right);
+}
+
+void CScreenPositionDlg::showRect(const QRect &rect)
+{
+    m_top->setText(QString::number(rect.top()));
+    m_left->setText(QString::number(rect.left()));
+    m_bottom->setText(QString::number(rect.top() + rect.height()));
+    m_right->setText(QString::number(rect.left() + rect.width()));
+}
+
+void CScreenPositionDlg::pickDisplay(int row)
+{
+    if (row < 0 || row >= m_displays.size()) {
+        return;
+    }
+    m_picked = true;
+    const QRect to = m_displays[row].geometry;
+    if (m_fullScreen->isChecked()) {
+        showRect(to);
+        return;
+    }
+    // The custom rectangle keeps its place on its display, moved onto the
+    // one picked; a rectangle not written as numbers is left as typed.
+    bool ok = false;
+    const QRect rect = editedRect(&ok);
+    if (!ok) {
+        return;
+    }
+    QRect from = m_displays.first().geometry;
+    for (const ShowDisplay &display : std::as_const(m_displays)) {
+        if (display.geometry.contains(rect.topLeft())) {
+            from = display.geometry;
+            break;
+        }
+    }
+    showRect(rect.translated(to.topLeft() - from.topLeft()));
 }
 
 void CScreenPositionDlg::updateEnabling()
@@ -145,6 +232,21 @@ bool CScreenPositionDlg::takeValues()
         }
     }
     values.blankScreen = m_blankScreen->isChecked();
+    // The display the rectangle stands on, by name: the one picked when it
+    // holds the corner.
+    const QPoint corner(values.left, values.top);
+    const int row = m_displayList->currentRow();
+    m_valuesDisplay.clear();
+    if (row >= 0 && row < m_displays.size() && m_displays[row].geometry.contains(corner)) {
+        m_valuesDisplay = m_displays[row].name;
+    } else {
+        for (const ShowDisplay &display : std::as_const(m_displays)) {
+            if (display.geometry.contains(corner)) {
+                m_valuesDisplay = display.name;
+                break;
+            }
+        }
+    }
     m_values = values;
     return true;
 }
@@ -199,8 +301,40 @@ void CScreenPositionDlg::done(int result)
 void RunScreenCommand(CVesperonDoc &doc, QWidget *parent)
 {
     CScreenPositionDlg dlg(parent);
-    dlg.setValues(ReadScreenPosition(doc.configSet()));
-    if (prompter().exec(dlg) == QDialog::Accepted) {
-        WriteScreenPosition(doc.configSet(), dlg.values());
+    const ShowTarget target = ShowTargetFor(doc.configSet());
+    const QList<ShowDisplay> displays =
+        CurrentDisplays(parent ? parent->window()->screen() : nullptr);
+    const ShowPlace place = ChooseShowPlace(target, displays);
+    ScreenPositionValues values = ReadScreenPosition(doc.configSet());
+    // A rectangle never chosen, with a projector: the dialog shows where the
+    // show goes (the whole projector, or the rectangle moved onto it), and
+    // OK keeps it.
+    const bool projectorForStarter = target.starter && displays.size() > 1;
+    if (projectorForStarter) {
+        const QRect shown = values.position == 0 ? displays[place.display].geometry : place.rect;
+        values.top = shown.top();
+        values.left = shown.left();
+        values.bottom = shown.top() + shown.height();
+        values.right = shown.left() + shown.width();
+    }
+    dlg.setValues(values);
+    dlg.setDisplays(displays, place.display);
+    if (prompter().exec(dlg) != QDialog::Accepted) {
+        return;
+    }
+    const ScreenPositionValues &chosen = dlg.values();
+    WriteScreenPosition(doc.configSet(), chosen);
+    if (dlg.displayChosen() || projectorForStarter) {
+        ShowDisplayChoice choice;
+        choice.chosen = true;
+        choice.name = dlg.valuesDisplay();
+        for (const ShowDisplay &display : displays) {
+            if (!choice.name.isEmpty() && display.name == choice.name) {
+                choice.display = display.geometry;
+                break;
+            }
+        }
+        choice.rect = RectFromEdges(chosen.top, chosen.left, chosen.bottom, chosen.right);
+        WriteShowDisplayChoice(choice);
     }
 }

@@ -61,13 +61,85 @@ bool ShowWindowMaximized(bool fullScreen, bool blankScreen);
 // used as it stands, and on a second display it still marks the same place.
 QRect ShowDrawingArea(bool fullScreen, bool blankScreen, int top, int left, int bottom, int right,
                       const QRect &clientRect, const QPoint &clientOrigin = QPoint());
+QRect ShowDrawingArea(bool fullScreen, bool blankScreen, const QRect &rect, const QRect &clientRect,
+                      const QPoint &clientOrigin = QPoint());
 QRect ShowDrawingArea(const CConfigSet &config, const QRect &clientRect,
                       const QPoint &clientOrigin = QPoint());
 
-// The display a maximized show window fills: the one that holds the
-// configured rectangle's top-left corner, else the primary display. Null
-// only when the system has no display at all.
-QScreen *ShowScreenFor(int top, int left);
+// A display as the show's placement sees it.
+struct ShowDisplay
+{
+    QString name;                 // as the platform names it ("HDMI-1")
+    QRect geometry;               // in screen coordinates
+    bool holdsMainWindow = false; // the operator's main window is on it
+    bool operator==(const ShowDisplay &) const = default;
+};
+
+// The displays as the platform has them now, the primary first. mainScreen:
+// the display of the operator's main window (nothing: none holds it);
+// removed: a display on its way out, left off.
+QList<ShowDisplay> CurrentDisplays(const QScreen *mainScreen, const QScreen *removed = nullptr);
+
+// Where the configuration and this PC's choice put the show.
+struct ShowTarget
+{
+    QRect rect;            // the configured rectangle, in screen coordinates
+    QString displayName;   // the display chosen for it on this PC; empty when none
+    QRect displayGeometry; // that display's rectangle when it was chosen
+    bool starter = false;  // the rectangle is the starter value, never chosen
+    bool operator==(const ShowTarget &) const = default;
+};
+
+// Where the show stands: on which display, and the configured rectangle
+// where it lies now (moved with its display).
+struct ShowPlace
+{
+    int display = -1; // in the displays given; -1 when none holds the show
+    QRect rect;
+    bool operator==(const ShowPlace &) const = default;
+};
+
+// The display the show goes to when it is placed: the one of the chosen
+// name, wherever the desktop has put it (the rectangle moves with it); on a
+// rectangle never chosen (the starter value) with more than one display, the
+// largest display other than the main window's (the rectangle moved from its
+// display onto that one), so that the first show reaches the projector; else
+// the display that holds the rectangle's top-left corner; else none.
+ShowPlace ChooseShowPlace(const ShowTarget &target, const QList<ShowDisplay> &displays);
+
+// After the displays changed: the display that holds the show now. placedOn
+// is the display the show was placed on, as it was then, and rect the
+// rectangle on it. The display of that name, at whatever size and place;
+// else one that holds the show's corner (the rectangle's, or the display's
+// own when the rectangle lies off it), never the main window's unless the
+// show was there; else none. The rectangle keeps its place on its display.
+ShowPlace FollowShowDisplay(const ShowDisplay &placedOn, const QRect &rect,
+                            const QList<ShowDisplay> &displays);
+
+// This PC's choice of display for the show, kept in the program's settings
+// beside the configured rectangle chosen with it: the displays belong to the
+// PC, the configuration row to a library that several PCs may share. The
+// choice stands while the library's rectangle is still the one chosen with
+// it.
+struct ShowDisplayChoice
+{
+    bool chosen = false; // a choice is kept
+    QString name;        // the display's name; empty when the corner lay on none
+    QRect display;       // that display's rectangle then
+    QRect rect;          // the configured rectangle chosen with it
+    bool operator==(const ShowDisplayChoice &) const = default;
+};
+ShowDisplayChoice ReadShowDisplayChoice();
+void WriteShowDisplayChoice(const ShowDisplayChoice &choice);
+
+// The target of the configured rectangle with this PC's choice.
+ShowTarget ShowTargetFor(const QRect &rect, const ShowDisplayChoice &choice);
+ShowTarget ShowTargetFor(const CConfigSet &config);
+
+// How the Screen dialog names a display: "HDMI-1, 1920x1080, right of the
+// main display"; the main display is the one that holds the main window
+// (the first when none does).
+QString DescribeDisplay(const ShowDisplay &display, const QList<ShowDisplay> &displays);
 
 // Where the show stands for the operator, as the console tells it.
 enum class ShowDisplayState
@@ -77,8 +149,10 @@ enum class ShowDisplayState
     Disconnected, // its display went away; it waits, shrunk, for it to return
 };
 
-// The console's note on the Live pane for state; empty while shown.
-QString ShowDisplayNote(ShowDisplayState state);
+// The console's note on the Live pane for state; empty while shown on a
+// display of its own. displays: every display the window knows of; with only
+// one, the note says where the show is and how to move it.
+QString ShowDisplayNote(ShowDisplayState state, const QList<ShowDisplay> &displays = {});
 
 // What the display window does when the displays change.
 struct ShowDisplayReaction
@@ -87,21 +161,20 @@ struct ShowDisplayReaction
     {
         None,
         Lost,  // the show's display went: shrink, keep the show, wait for it
-        Back,  // a display at the configured place came: place the show on it
-        Refit, // the show's display changed its size: cover it again
+        Back,  // its display came back (by name, or at its place): place the show on it
+        Refit, // its display changed its size, place or name: place the show on it again
     } kind = None;
-    QRect display; // Back: the display found; Refit: the display's new rectangle
+    ShowDisplay display; // Back, Refit: the show's display now
+    QRect rect;          // Back, Refit: the rectangle on it
     bool operator==(const ShowDisplayReaction &) const = default;
 };
 
 // placement: the window's; disconnected: it waits for its display;
-// showDisplay: the rectangle of the display the show was placed on, nothing
-// when that display is gone; windowRect: where the window stands; displays:
-// every display's rectangle. A display matches the configuration when it
-// holds the configured rectangle's top-left corner.
+// placedOn, rect: where the show was placed (see FollowShowDisplay);
+// windowRect: where the window stands; displays: every display now.
 ShowDisplayReaction ReactToDisplays(const ShowWindowPlacement &placement, bool disconnected,
-                                    const std::optional<QRect> &showDisplay,
-                                    const QRect &windowRect, const QList<QRect> &displays);
+                                    const ShowDisplay &placedOn, const QRect &rect,
+                                    const QRect &windowRect, const QList<ShowDisplay> &displays);
 
 // The Screen command's values (dialog 136) and their place in the
 // configuration row.

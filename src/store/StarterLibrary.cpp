@@ -224,9 +224,10 @@ void StarterLibrary::populate(CDatabase &db, const QString &pictureFolder)
             "[Kensington], [Margin], [TabletMode], [BlankScreen], [Flag1], [Flag2], [Flag3], "
             "[Flag4]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {600, 400, int(Navy), int(White), 768, 1, 0, 1024, 0, int(Yellow), 1, 4, 3, 7, 50, vpd,
-         int(Grey), int(Red), 120, QString::fromLatin1(Schema::kCurrentVersion), int(Silver),
-         int(Orange), int(LightCyan), int(LightGreen),
+        {600, 400, int(Navy), int(White), kScreenRect.bottom() + 1, 1, kScreenRect.left(),
+         kScreenRect.right() + 1, kScreenRect.top(), int(Yellow), 1, 4, 3, 7, 50, vpd, int(Grey),
+         int(Red), 120, QString::fromLatin1(Schema::kCurrentVersion), int(Silver), int(Orange),
+         int(LightCyan), int(LightGreen),
          // Presenter remotes send Page Up / Page Down for back and forward:
          // with this on they step one screen instead of jumping songs.
          1, 50, 0, 0, QStringLiteral("Christmas"), QStringLiteral("Easter"),

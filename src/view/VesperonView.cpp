@@ -127,8 +127,10 @@ void CVesperonView::OnGo()
         const CConfigSet &config = m_doc->configSet();
         const bool fullScreen = config.m_Full_Screen != 0;
         const bool blank = config.m_BlankScreen != 0;
-        m_showWindow->Place(ShowWindowMaximized(fullScreen, blank), config.m_Top, config.m_Left,
-                            config.m_Bottom, config.m_Right);
+        // Off the operator's display where it can be: the display chosen on
+        // this PC, or on a library never set up, the projector.
+        m_showWindow->setMainWindow(window());
+        m_showWindow->Place(ShowWindowMaximized(fullScreen, blank), ShowTargetFor(config));
         updateDrawingArea();
         // The console says when the display is hidden or gone.
         connect(m_showWindow.get(), &CFullScreenWnd::displayStateChanged, this,
@@ -376,7 +378,10 @@ void CVesperonView::compose(int index, DrawMode mode, const ScreenHooks &hooks)
 
 void CVesperonView::updateDrawingArea()
 {
-    m_drawingArea = ShowDrawingArea(m_doc->configSet(), m_showWindow->clientRect(),
+    // The configured rectangle where it lies on the show's display.
+    const CConfigSet &config = m_doc->configSet();
+    m_drawingArea = ShowDrawingArea(config.m_Full_Screen != 0, config.m_BlankScreen != 0,
+                                    m_showWindow->showRect(), m_showWindow->clientRect(),
                                     m_showWindow->clientOrigin());
     m_areaWindow = m_showWindow->geometry();
 }
@@ -407,7 +412,8 @@ void CVesperonView::refreshPanes()
                           m_areaWindow.size(), m_lastComposed->mode == DrawMode::Blackout);
     }
     drawNextPane();
-    m_panes->setDisplayNote(ShowDisplayNote(m_showWindow->displayState()));
+    m_panes->setDisplayNote(
+        ShowDisplayNote(m_showWindow->displayState(), m_showWindow->displays()));
 }
 
 void CVesperonView::drawNextPane()

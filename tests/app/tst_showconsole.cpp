@@ -587,23 +587,40 @@ private slots:
             auto *label = c.panes().findChild<QLabel *>(QStringLiteral("liveNote"));
             return label->isVisible() ? label->text() : QString();
         };
-        QCOMPARE(note(), QString());
+        // The test platform has one display: the note says so while shown,
+        // where the show went and how to move it.
+        const QList<ShowDisplay> displays = c.display().displays();
+        QCOMPARE(displays.size(), 1);
+        const QString only =
+            QStringLiteral("The show is on the only display, %1 (%2x%3). To show it on a "
+                           "projector, connect the projector and choose it in Tools > Screen.")
+                .arg(displays.first().name.isEmpty() ? QStringLiteral("Display 1")
+                                                     : displays.first().name)
+                .arg(displays.first().geometry.width())
+                .arg(displays.first().geometry.height());
+        const QString hidden = QStringLiteral("Display hidden (Escape brings it back)\n") + only;
+        QCOMPARE(note(), only);
         QTest::keyClick(&c.display(), Qt::Key_Escape);
-        QCOMPARE(note(), QStringLiteral("Display hidden (Escape brings it back)"));
+        QCOMPARE(note(), hidden);
         QTest::keyClick(&c.display(), Qt::Key_Escape);
-        QCOMPARE(note(), QString());
+        QCOMPARE(note(), only);
         // The frame's Escape too.
         QTest::keyClick(c.frame.get(), Qt::Key_Escape);
-        QCOMPARE(note(), QStringLiteral("Display hidden (Escape brings it back)"));
+        QCOMPARE(note(), hidden);
         QTest::keyClick(c.frame.get(), Qt::Key_Escape);
-        QCOMPARE(note(), QString());
+        QCOMPARE(note(), only);
 
-        const QRect place = c.display().geometry();
-        c.display().OnDisplaysChanged(std::nullopt, {});
+        c.display().OnDisplaysChanged({});
         QCOMPARE(note(),
                  QString::fromUtf8(
                      "Projector disconnected \u2014 the show continues when it comes back"));
-        c.display().OnDisplaysChanged(std::nullopt, {place});
+        // A projector comes at the show's place beside a display of the
+        // operator's: shown there, and nothing to say.
+        const ShowDisplay projector{QStringLiteral("HDMI-1"), displays.first().geometry, false};
+        const ShowDisplay operatorDisplay{
+            QStringLiteral("eDP-1"),
+            displays.first().geometry.translated(-displays.first().geometry.width(), 0), true};
+        c.display().OnDisplaysChanged({operatorDisplay, projector});
         QCOMPARE(note(), QString());
     }
 

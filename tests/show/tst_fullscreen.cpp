@@ -1,3 +1,4 @@
+#include "OffscreenDisplays.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -12,17 +13,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -104,8 +101,6 @@ const QRect kCustom(50, 100, 600, 300); // top 100, left 50, bottom 400, right 6
 } // namespace
 
 Q_DECLARE_METATYPE(ShowWindowTarget)
-Q_DECLARE_METATYPE(ShowDisplayReaction)
-Q_DECLARE_METATYPE(std::optional<QRect>)
 
 class TestFullScreenWnd : public QObject
 {
@@ -639,72 +634,6 @@ private slots:
         QCOMPARE(CheckDialogInteger(text, 0, 5000, &value), refusal);
     }
 
-    // What the window does when displays come, go or change size, decided
-    // from their rectangles.
-    void reactToDisplays_data()
-    {
-        QTest::addColumn<bool>("maximized");
-        QTest::addColumn<bool>("shown");
-        QTest::addColumn<bool>("disconnected");
-        QTest::addColumn<std::optional<QRect>>("showDisplay");
-        QTest::addColumn<QRect>("window");
-        QTest::addColumn<QList<QRect>>("displays");
-        QTest::addColumn<ShowDisplayReaction>("reaction");
-        const QRect main(0, 0, 800, 600);
-        const QRect projector(800, 0, 1024, 768);
-        const QRect projectorLarger(800, 0, 1920, 1080);
-        const QRect shrunk = kShrunkShowWindow;
-        using R = ShowDisplayReaction;
-        QTest::newRow("nothing changed") << true << true << false << std::optional<QRect>(projector)
-                                         << projector << QList<QRect>{main, projector} << R{};
-        QTest::newRow("projector unplugged")
-            << true << true << false << std::optional<QRect>() << projector << QList<QRect>{main}
-            << R{R::Lost, QRect()};
-        QTest::newRow("unplugged while hidden")
-            << true << false << false << std::optional<QRect>() << shrunk << QList<QRect>{main}
-            << R{R::Lost, QRect()};
-        QTest::newRow("still away") << true << false << true << std::optional<QRect>() << shrunk
-                                    << QList<QRect>{main} << R{};
-        QTest::newRow("back") << true << false << true << std::optional<QRect>() << shrunk
-                              << QList<QRect>{main, projector} << R{R::Back, projector};
-        QTest::newRow("back at another resolution")
-            << true << false << true << std::optional<QRect>() << shrunk
-            << QList<QRect>{main, projectorLarger} << R{R::Back, projectorLarger};
-        QTest::newRow("another display, not at the configured place")
-            << true << false << true << std::optional<QRect>() << shrunk
-            << QList<QRect>{main, QRect(0, 600, 1024, 768)} << R{};
-        QTest::newRow("new resolution")
-            << true << true << false << std::optional<QRect>(projectorLarger) << projector
-            << QList<QRect>{main, projectorLarger} << R{R::Refit, projectorLarger};
-        QTest::newRow("new resolution while hidden")
-            << true << false << false << std::optional<QRect>(projectorLarger) << shrunk
-            << QList<QRect>{main, projectorLarger} << R{};
-        QTest::newRow("custom rectangle, new resolution")
-            << false << true << false << std::optional<QRect>(projectorLarger)
-            << QRect(900, 100, 600, 400) << QList<QRect>{main, projectorLarger} << R{};
-        QTest::newRow("custom rectangle, unplugged")
-            << false << true << false << std::optional<QRect>() << QRect(900, 100, 600, 400)
-            << QList<QRect>{main} << R{R::Lost, QRect()};
-    }
-    void reactToDisplays()
-    {
-        QFETCH(bool, maximized);
-        QFETCH(bool, shown);
-        QFETCH(bool, disconnected);
-        QFETCH(std::optional<QRect>, showDisplay);
-        QFETCH(QRect, window);
-        QFETCH(QList<QRect>, displays);
-        QFETCH(ShowDisplayReaction, reaction);
-        ShowWindowPlacement placement;
-        placement.isShown = shown;
-        placement.placeMaximized = maximized;
-        placement.placeTop = 100;
-        placement.placeLeft = 900;
-        placement.placeBottom = 500;
-        placement.placeRight = 1500;
-        QCOMPARE(ReactToDisplays(placement, disconnected, showDisplay, window, displays), reaction);
-    }
-
     // --- several displays -------------------------------------------------------
 
     // Displays "main" at (0, 0), 800 x 600, and "projector" at (800, 0),
@@ -713,8 +642,6 @@ private slots:
     void twoDisplays()
     {
         if (QGuiApplication::screens().size() < 2) {
-            QVERIFY2(!qEnvironmentVariableIsSet("VESPERON_TEST_TWO_DISPLAYS"),
-                     "the platform did not take the two displays");
             runOnTwoDisplays();
             return;
         }
@@ -776,39 +703,110 @@ private slots:
         }
     }
 
-private:
-    void runOnTwoDisplays()
+    // Tools > Screen lists the displays by name, size and place. On a
+    // library never set up the projector is picked, as Go would; OK keeps
+    // the choice by the display's name, on this PC, beside the rectangle.
+    void screenDialogPicksADisplay()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const auto screen = [](const char *name, int x, int w, int h) {
-            return QJsonObject{{"name", name},         {"x", x},      {"y", 0},
-                               {"width", w},           {"height", h}, {"logicalDpi", 96},
-                               {"logicalBaseDpi", 96}, {"dpr", 1.0}};
+        if (QGuiApplication::screens().size() < 2) {
+            runOnTwoDisplays(QSize(1280, 1024));
+            return;
+        }
+        TestLibrary lib;
+        auto doc = lib.openDocument();
+        ScriptedPrompter script;
+        struct Seen
+        {
+            QStringList rows;
+            int current = -2;
+            ScreenPositionValues values;
         };
-        const QJsonObject config{{"screens", QJsonArray{screen("main", 0, 800, 600),
-                                                        screen("projector", 800, 1024, 768)}}};
-        const QString path = dir.filePath(QStringLiteral("screens.json"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(config).toJson());
-        file.close();
+        const auto run = [&](const std::function<void(CScreenPositionDlg &)> &operate) {
+            Seen seen;
+            script.dialogs.push_back([&](QDialog &d) {
+                auto &dlg = static_cast<CScreenPositionDlg &>(d);
+                QListWidget *list = dlg.displayList();
+                for (int i = 0; i < list->count(); ++i) {
+                    seen.rows << list->item(i)->text();
+                }
+                seen.current = list->currentRow();
+                operate(dlg);
+                seen.values = {dlg.fullScreenButton()->isChecked() ? 0 : 1,
+                               dlg.topEdit()->text().toInt(),
+                               dlg.leftEdit()->text().toInt(),
+                               dlg.bottomEdit()->text().toInt(),
+                               dlg.rightEdit()->text().toInt(),
+                               dlg.blankScreenCheck()->isChecked()};
+                QTest::mouseClick(dlg.okButton(), Qt::LeftButton);
+                return dlg.result();
+            });
+            RunScreenCommand(*doc, nullptr);
+            return seen;
+        };
+        const auto configured = [&] {
+            const ConfigRow row = readConfig(lib);
+            return QList<int>(
+                {row.fullScreen, row.top, row.left, row.bottom, row.right, row.blankScreen});
+        };
+        const QStringList rows = {
+            QStringLiteral("main, 800x600, the main display"),
+            QStringLiteral("projector, 1280x1024, right of the main display")};
+        const QRect projector(800, 0, 1280, 1024);
+        const QRect main(0, 0, 800, 600);
 
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                   QStringLiteral("offscreen:configfile=") + path);
-        env.insert(QStringLiteral("VESPERON_TEST_TWO_DISPLAYS"), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(
-            QCoreApplication::applicationFilePath(),
-            {QString::fromLatin1(metaObject()->className()), QStringLiteral("twoDisplays")});
-        QVERIFY(child.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 qPrintable(output));
-        QVERIFY2(output.contains(QLatin1String("PASS   : TestFullScreenWnd::twoDisplays()")),
+        // Never chosen: the whole projector, as the first Go covers it.
+        Seen seen = run([](CScreenPositionDlg &) {});
+        QCOMPARE(seen.rows, rows);
+        QCOMPARE(seen.current, 1);
+        QCOMPARE(seen.values, (ScreenPositionValues{0, 0, 800, 1024, 2080, false}));
+        QCOMPARE(configured(), QList<int>({1, 0, 800, 1024, 2080, 0}));
+        QCOMPARE(ReadShowDisplayChoice(),
+                 (ShowDisplayChoice{true, "projector", projector, projector}));
+
+        // The main display picked: full screen over it, kept by its name.
+        seen = run([](CScreenPositionDlg &dlg) { dlg.displayList()->setCurrentRow(0); });
+        QCOMPARE(seen.current, 1);
+        QCOMPARE(seen.values, (ScreenPositionValues{0, 0, 0, 600, 800, false}));
+        QCOMPARE(configured(), QList<int>({1, 0, 0, 600, 800, 0}));
+        QCOMPARE(ReadShowDisplayChoice(), (ShowDisplayChoice{true, "main", main, main}));
+
+        // A custom rectangle keeps its place on its display, moved onto the
+        // one picked.
+        seen = run([](CScreenPositionDlg &dlg) {
+            QTest::mouseClick(dlg.customPositionButton(), Qt::LeftButton);
+            dlg.topEdit()->setText(QStringLiteral("100"));
+            dlg.leftEdit()->setText(QStringLiteral("100"));
+            dlg.bottomEdit()->setText(QStringLiteral("500"));
+            dlg.rightEdit()->setText(QStringLiteral("700"));
+            dlg.displayList()->setCurrentRow(1);
+        });
+        QCOMPARE(seen.current, 0);
+        QCOMPARE(seen.values, (ScreenPositionValues{1, 100, 900, 500, 1500, false}));
+        QCOMPARE(ReadShowDisplayChoice(),
+                 (ShowDisplayChoice{true, "projector", projector, QRect(900, 100, 600, 400)}));
+
+        // OK with nothing changed keeps the choice as it is.
+        seen = run([](CScreenPositionDlg &) {});
+        QCOMPARE(seen.current, 1);
+        QCOMPARE(ReadShowDisplayChoice(),
+                 (ShowDisplayChoice{true, "projector", projector, QRect(900, 100, 600, 400)}));
+        QCOMPARE(script.messages, QStringList());
+    }
+
+private:
+    // Runs the calling test again in a child process on the two displays.
+    // "main" at (0, 0), 800 x 600, and "projector" right of it, 1024 x 768
+    // unless given.
+    void runOnTwoDisplays(QSize projector = QSize(1024, 768))
+    {
+        QVERIFY2(!OffscreenDisplays::inChild(), "the platform did not take the two displays");
+        QString output;
+        QVERIFY2(OffscreenDisplays::runInChild(
+                     {OffscreenDisplays::display("main", 0, 0, 800, 600),
+                      OffscreenDisplays::display("projector", 800, 0, projector.width(),
+                                                 projector.height())},
+                     QString::fromLatin1(metaObject()->className()),
+                     QString::fromLatin1(QTest::currentTestFunction()), &output),
                  qPrintable(output));
     }
 };

@@ -1,4 +1,5 @@
 #include "DocumentTestAccess.h"
+#include "OffscreenDisplays.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
@@ -8,9 +9,11 @@
 #include "show/ScreenComposer.h"
 #include "show/ShowKeys.h"
 #include "show/ShowPlacement.h"
+#include "store/StarterLibrary.h"
 #include "view/VesperonView.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -222,10 +225,12 @@ private slots:
         f.view->OnGo();
         QTRY_COMPARE(f.nav().nextScreen, 1);
         const QRect showPlace = f.window()->geometry();
-        const QList<QRect> displays = {showPlace};
+        const QList<ShowDisplay> displays = f.window()->displays();
+        QCOMPARE(displays.size(), 1);
+        QCOMPARE(displays.first().geometry, showPlace);
         QCOMPARE(f.window()->displayState(), ShowDisplayState::Shown);
 
-        f.window()->OnDisplaysChanged(std::nullopt, {});
+        f.window()->OnDisplaysChanged({});
         QCOMPARE(f.window()->displayState(), ShowDisplayState::Disconnected);
         QVERIFY(!f.window()->isShown());
         QCOMPARE(f.window()->geometry(), kShrunkShowWindow);
@@ -235,7 +240,7 @@ private slots:
         f.key(ShowKey::Down);
         QCOMPARE(f.nav().nextScreen, 2);
 
-        f.window()->OnDisplaysChanged(std::nullopt, displays);
+        f.window()->OnDisplaysChanged(displays);
         QCOMPARE(f.window()->displayState(), ShowDisplayState::Shown);
         QCOMPARE(f.window()->geometry(), showPlace);
         f.window()->repaint();
@@ -245,13 +250,118 @@ private slots:
 
         // Hidden by the operator when it went: hidden when it comes back.
         QTest::keyClick(f.window(), Qt::Key_Escape);
-        f.window()->OnDisplaysChanged(std::nullopt, {});
+        f.window()->OnDisplaysChanged({});
         QCOMPARE(f.window()->displayState(), ShowDisplayState::Disconnected);
-        f.window()->OnDisplaysChanged(std::nullopt, displays);
+        f.window()->OnDisplaysChanged(displays);
         QCOMPARE(f.window()->displayState(), ShowDisplayState::Hidden);
         QCOMPARE(f.window()->geometry(), kShrunkShowWindow);
         QTest::keyClick(f.window(), Qt::Key_Escape);
         QCOMPARE(f.window()->geometry(), showPlace);
+    }
+
+    // --- a PC with a projector ------------------------------------------------
+    // Displays "main" (0, 0, 800 x 600, the main window's) and "projector"
+    // (800, 0, 1024 x 768), in a child process of this test program.
+
+    // A library never set up (the starter rectangle, full screen): the first
+    // Go covers the projector, not the operator's display.
+    void theFirstGoReachesTheProjector()
+    {
+        if (QGuiApplication::screens().size() < 2) {
+            runOnTwoDisplays();
+            return;
+        }
+        ViewFixture f;
+        f.view->OnGo();
+        QTRY_COMPARE(f.nav().nextScreen, 1);
+        QCOMPARE(f.window()->geometry(), kProjector);
+        QCOMPARE(f.window()->screen()->name(), QStringLiteral("projector"));
+        QVERIFY(f.window()->isFullScreen());
+        QCOMPARE(f.window()->showDisplay()->name, QStringLiteral("projector"));
+        QCOMPARE(f.view->drawingArea(), QRect(QPoint(), kProjector.size()));
+        f.window()->repaint();
+        QTRY_VERIFY(f.window()->hasComposedScreen());
+        // The first screen over the whole projector (its background to the
+        // far corner).
+        const QImage shown = f.shown();
+        QCOMPARE(shown.size(), kProjector.size());
+        const QImage expected = expectedScreen(f, kProjector.size(), 0);
+        QCOMPARE(shown.pixel(kProjector.width() - 1, kProjector.height() - 1),
+                 expected.pixel(kProjector.width() - 1, kProjector.height() - 1));
+    }
+
+    // The starter rectangle chosen on this PC for the main display (Tools >
+    // Screen): the show goes there, as chosen.
+    void aChosenDisplayIsKept()
+    {
+        if (QGuiApplication::screens().size() < 2) {
+            runOnTwoDisplays();
+            return;
+        }
+        WriteShowDisplayChoice({true, QStringLiteral("main"), kMain, StarterLibrary::kScreenRect});
+        ViewFixture f;
+        f.view->OnGo();
+        QTRY_COMPARE(f.nav().nextScreen, 1);
+        QCOMPARE(f.window()->geometry(), kMain);
+        WriteShowDisplayChoice({});
+    }
+
+    // The display-change entry point, fed lists of displays: the show's
+    // display is found again by its name, or at its place, and the show is
+    // placed there and drawn at its new size, at the screen it was on.
+    void theShowFollowsItsDisplay()
+    {
+        if (QGuiApplication::screens().size() < 2) {
+            runOnTwoDisplays();
+            return;
+        }
+        ViewFixture f;
+        f.view->OnGo();
+        QTRY_COMPARE(f.nav().nextScreen, 1);
+        f.key(ShowKey::Down);
+        const int next = f.nav().nextScreen;
+        const ShowDisplay main{QStringLiteral("main"), kMain, true};
+        const auto drawnAt = [&](const QRect &place) {
+            QCOMPARE(f.window()->displayState(), ShowDisplayState::Shown);
+            QCOMPARE(f.window()->geometry(), place);
+            f.window()->repaint();
+            QTRY_VERIFY(f.window()->hasComposedScreen());
+            QCOMPARE(f.view->drawingArea(), QRect(QPoint(), place.size()));
+            QCOMPARE(f.shown(), expectedScreen(f, place.size(), f.nav().nextScreen - 1));
+        };
+
+        // Same name, new size.
+        const QRect larger(800, 0, 1280, 720);
+        f.window()->OnDisplaysChanged({main, {QStringLiteral("projector"), larger, false}});
+        drawnAt(larger);
+        QCOMPARE(f.nav().nextScreen, next);
+
+        // A new name at the same corner.
+        f.window()->OnDisplaysChanged({main, {QStringLiteral("HDMI-2"), kProjector, false}});
+        drawnAt(kProjector);
+        QCOMPARE(f.window()->showDisplay()->name, QStringLiteral("HDMI-2"));
+        QCOMPARE(f.nav().nextScreen, next);
+
+        // Gone: out of the way, and the show goes on.
+        f.window()->OnDisplaysChanged({main});
+        QCOMPARE(f.window()->displayState(), ShowDisplayState::Disconnected);
+        QCOMPARE(f.window()->geometry(), kShrunkShowWindow);
+        QTest::keyClick(f.window(), Qt::Key_Escape);
+        QCOMPARE(f.window()->geometry(), kShrunkShowWindow);
+        f.key(ShowKey::Down);
+        QCOMPARE(f.nav().nextScreen, next + 1);
+
+        // Back, under another name and at another size, at the place.
+        const QRect back(800, 0, 1920, 1080);
+        f.window()->OnDisplaysChanged({main, {QStringLiteral("DP-1"), back, false}});
+        drawnAt(back);
+        QCOMPARE(f.nav().nextScreen, next + 1);
+
+        // The operator's display alone at the place: not the show's.
+        f.window()->OnDisplaysChanged({});
+        f.window()->OnDisplaysChanged({{QStringLiteral("main"), QRect(800, 0, 800, 600), true}});
+        QCOMPARE(f.window()->displayState(), ShowDisplayState::Disconnected);
+        QCOMPARE(f.window()->geometry(), kShrunkShowWindow);
     }
 
     // Keys typed into the main window drive the show and nothing else: the
@@ -281,6 +391,33 @@ private slots:
         // Between shows the page keys scroll the picture.
         QTest::keyClick(f.view.get(), Qt::Key_PageDown);
         QVERIFY(bar->value() > 0);
+    }
+
+private:
+    static constexpr QRect kMain{0, 0, 800, 600};
+    static constexpr QRect kProjector{800, 0, 1024, 768};
+
+    // Runs the calling test again in a child process on the two displays.
+    void runOnTwoDisplays()
+    {
+        QVERIFY2(!OffscreenDisplays::inChild(), "the platform did not take the two displays");
+        QString output;
+        QVERIFY2(OffscreenDisplays::runInChild(
+                     {OffscreenDisplays::display("main", 0, 0, 800, 600),
+                      OffscreenDisplays::display("projector", 800, 0, 1024, 768)},
+                     QString::fromLatin1(metaObject()->className()),
+                     QString::fromLatin1(QTest::currentTestFunction()), &output),
+                 qPrintable(output));
+    }
+
+    // What DrawScreen makes of a screen on a window of that size.
+    static QImage expectedScreen(ViewFixture &f, const QSize &size, int index)
+    {
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        QPainter p(&expected);
+        DrawScreen(p, *f.doc, QRect(QPoint(), size), index, DrawMode::Screen, {});
+        return expected;
     }
 };
 
