@@ -27,13 +27,17 @@ namespace {
 // Batch jobs promise one line on stderr when they fail. Qt's note about a
 // missing XDG_RUNTIME_DIR (common in services and containers) is no news,
 // and Qt's ODBC driver warns of every statement that fails, in its own
-// words, before the program says what failed.
+// words, before the program says what failed. Qt's PostgreSQL driver warns
+// of each prepared statement it cannot let go inside a transaction that a
+// failure ended (twice per file of a failed import); the server drops them
+// with the session.
 void quietBatchMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtWarningMsg &&
         (text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")) ||
          text.startsWith(QLatin1String("QODBCResult::")) ||
-         text.startsWith(QLatin1String("QODBCDriver::")))) {
+         text.startsWith(QLatin1String("QODBCDriver::")) ||
+         text.startsWith(QLatin1String("Unable to free statement")))) {
         return;
     }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
@@ -113,10 +117,9 @@ int main(int argc, char **argv)
     try {
         doc.OnNewDocument(commandLine.connect, commandLine.readOnly);
     } catch (const DatabaseError &e) {
-        prompter().message(QCoreApplication::translate("Main", "Failed to create empty document.") +
-                               QStringLiteral("\n\n") + e.text(),
-                           Prompter::Icon::Error);
-        std::fprintf(stderr, "vesperon: Failed to create empty document. %s\n",
+        // The text names the library and the cause (LibraryConnection::open).
+        prompter().message(e.text(), Prompter::Icon::Error);
+        std::fprintf(stderr, "vesperon: %s\n",
                      QString(e.text()).replace('\n', ' ').toLocal8Bit().constData());
         return 1;
     }

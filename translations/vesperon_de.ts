@@ -28,10 +28,6 @@
         <translation>Es gibt keinen Ablaufplan mit der ID %1.</translation>
     </message>
     <message>
-        <source>Failed to create empty document. </source>
-        <translation>Das leere Dokument konnte nicht angelegt werden. </translation>
-    </message>
-    <message>
         <source>There is no VPD with ID %1.</source>
         <translation>Es gibt keine VPD mit der ID %1.</translation>
     </message>
@@ -1222,16 +1218,32 @@ Jetzt anlegen?</translation>
         <translation>Jemand anders hat %1 von %2 geändert, seit Sie es geöffnet haben.</translation>
     </message>
     <message>
+        <source>Show theirs: show what is stored now; what you typed is put on the clipboard.</source>
+        <translation>Deren Fassung zeigen: zeigt, was jetzt gespeichert ist; was Sie geschrieben haben, kommt in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Show theirs: show what is stored now; your changes are dropped.</source>
+        <translation>Deren Fassung zeigen: zeigt, was jetzt gespeichert ist; Ihre Änderungen werden verworfen.</translation>
+    </message>
+    <message>
         <source>
-
-Show theirs: show what is stored now; your changes are dropped.
 Keep mine: store your version over theirs.
 Cancel: store nothing and go on with your changes.</source>
         <translation>
-
-Deren Fassung zeigen: zeigt, was jetzt gespeichert ist; Ihre Änderungen werden verworfen.
 Meine behalten: speichert Ihre Fassung über die andere.
 Abbrechen: speichert nichts, Sie arbeiten mit Ihren Änderungen weiter.</translation>
+    </message>
+    <message>
+        <source>What you typed is on the clipboard: paste it (Ctrl+V) to use it again.</source>
+        <translation>Was Sie geschrieben haben, liegt in der Zwischenablage: Mit Strg+V fügen Sie es wieder ein.</translation>
+    </message>
+    <message>
+        <source>What you typed, now replaced:
+
+%1</source>
+        <translation>Was Sie geschrieben hatten und nun ersetzt ist:
+
+%1</translation>
     </message>
     <message>
         <source>the largest font size</source>
@@ -2223,8 +2235,20 @@ Abbrechen: speichert nichts, Sie arbeiten mit Ihren Änderungen weiter.</transla
         <translation>Der Bibliotheksserver %1 kann nicht verwendet werden: %2. (%3)</translation>
     </message>
     <message>
-        <source>The library is open for reading only: nothing was changed in %1. It was opened with --read-only or the setting Database/ReadOnly, or this user may only read it. (%2)</source>
-        <translation>Die Bibliothek ist nur zum Lesen geöffnet: In %1 wurde nichts geändert. Sie wurde mit --read-only oder der Einstellung Database/ReadOnly geöffnet, oder dieser Benutzer darf sie nur lesen. (%2)</translation>
+        <source>The library is open for reading only: nothing was changed in %1. %2 (%3)</source>
+        <translation>Die Bibliothek ist nur zum Lesen geöffnet: In %1 wurde nichts geändert. %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The server is a standby of another server (a replica that only reads): changes are made on the main server.</source>
+        <translation>Der Server ist ein Standby eines anderen Servers (eine Kopie, die nur liest): Änderungen werden auf dem Hauptserver gemacht.</translation>
+    </message>
+    <message>
+        <source>It was opened with --read-only or the setting Database/ReadOnly.</source>
+        <translation>Sie wurde mit --read-only oder der Einstellung Database/ReadOnly geöffnet.</translation>
+    </message>
+    <message>
+        <source>This user may only read it.</source>
+        <translation>Dieser Benutzer darf sie nur lesen.</translation>
     </message>
     <message>
         <source>The library file &quot;%1&quot; is damaged or is not a library database (%2). Restore it from a backup copy.</source>
@@ -2410,10 +2434,10 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
-    <name>Main</name>
+    <name>LibraryConnection</name>
     <message>
-        <source>Failed to create empty document.</source>
-        <translation>Das leere Dokument konnte nicht angelegt werden.</translation>
+        <source>The library %1 cannot be opened: %2</source>
+        <translation>Die Bibliothek %1 lässt sich nicht öffnen: %2</translation>
     </message>
 </context>
 <context>

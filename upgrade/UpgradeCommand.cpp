@@ -13,7 +13,6 @@ CUpgradeCommand::CUpgradeCommand(QString connectText, CUpgradePrompter &prompter
 
 UpgradeOutcome CUpgradeCommand::Run()
 {
-    m_prompter.message(UpgradeMessages::backupReminder(m_connectText));
     try {
         m_db.open(m_connectText);
     } catch (const CUpgradeError &e) {
@@ -39,6 +38,9 @@ UpgradeOutcome CUpgradeCommand::Run()
         m_db.close();
         return UpgradeOutcome::NothingDone;
     }
+    // Said only once something is to change: a library with nothing to do,
+    // or one that cannot be opened, gets no word of a backup never made.
+    m_prompter.message(UpgradeMessages::backupReminder(m_connectText));
     if (!TakeBackup()) {
         m_db.close();
         return UpgradeOutcome::BackupFailed;

@@ -190,8 +190,7 @@ int runBatchJob(const CommandLine &cl)
     try {
         doc.OnNewDocument(cl.connect, cl.readOnly);
     } catch (const DatabaseError &e) {
-        fail(QCoreApplication::translate("BatchJobs", "Failed to create empty document. ") +
-             e.text());
+        fail(e.text()); // names the library and the cause
         return 2;
     }
     try {

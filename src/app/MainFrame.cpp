@@ -243,6 +243,11 @@ void CMainFrame::buildStatusBar()
             bar->showMessage(tr("Ready"));
         }
     });
+    m_readOnlyPane = new QLabel(this);
+    m_readOnlyPane->setObjectName(QStringLiteral("readOnlyPane"));
+    m_readOnlyPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_readOnlyPane->hide();
+    bar->addPermanentWidget(m_readOnlyPane);
     m_vpdPane = new QLabel(this);
     m_vpdPane->setObjectName(QStringLiteral("vpdPane"));
     m_vpdPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -370,6 +375,12 @@ void CMainFrame::OnUpdateIdle()
     m_vpdPane->setEnabled(m_router.state(Cmd::VpdPane).enabled);
     if (m_vpdPane->text() != m_doc->selection().currentVPDName) {
         m_vpdPane->setText(m_doc->selection().currentVPDName);
+    }
+    // A refused write can make the library read-only at any time.
+    const QString readOnly = m_doc->readOnlyNote();
+    if (m_readOnlyPane->text() != readOnly) {
+        m_readOnlyPane->setText(readOnly);
+        m_readOnlyPane->setVisible(!readOnly.isEmpty());
     }
 }
 

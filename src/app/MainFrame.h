@@ -29,6 +29,8 @@ public:
     CVesperonDoc *GetActiveDocument() const { return m_doc; }
     CVesperonView *view() const { return m_view; }
     QLabel *vpdPane() const { return m_vpdPane; }
+    // Says why the library is only read; hidden when it may be written.
+    QLabel *readOnlyPane() const { return m_readOnlyPane; }
     QToolBar *toolBar() const { return m_toolBar; }
     // The operator's console: the Live and Next panes, in a dock that can be
     // hidden (View > Show Console); where it stands is kept in the settings.
@@ -70,6 +72,7 @@ private:
     CVesperonApp *m_app;
     CVesperonView *m_view;
     QLabel *m_vpdPane = nullptr;
+    QLabel *m_readOnlyPane = nullptr;
     QToolBar *m_toolBar = nullptr;
     QDockWidget *m_consoleDock = nullptr;
     CShowPanes *m_showPanes = nullptr;

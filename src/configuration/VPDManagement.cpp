@@ -109,8 +109,8 @@ RenameOutcome rename(CVesperonDoc &doc, int vpdId, const QString &name, const QS
     }
     const QString what =
         QCoreApplication::translate("VPDManagement", "the VPD \"%1\"").arg(shownName);
-    switch (prompter().changedMeanwhile(
-        changedMeanwhileText(what, {QCoreApplication::translate("VPDManagement", "the name")}))) {
+    switch (askChangedMeanwhile(what, {QCoreApplication::translate("VPDManagement", "the name")},
+                                name)) {
     case Prompter::Conflict::Cancel:
         return RenameOutcome::NotRenamed;
     case Prompter::Conflict::ShowTheirs:

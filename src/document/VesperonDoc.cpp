@@ -212,6 +212,23 @@ bool CVesperonDoc::isReadOnly() const
     return m_db && m_db->isReadOnly();
 }
 
+QString CVesperonDoc::readOnlyNote() const
+{
+    if (!isReadOnly()) {
+        return QString();
+    }
+    switch (m_db->readOnlyReason()) {
+    case CDatabase::ReadOnlyReason::Standby:
+        return tr("Read only: a standby of another server");
+    case CDatabase::ReadOnlyReason::Chosen:
+        return tr("Read only: opened for reading");
+    case CDatabase::ReadOnlyReason::UserMayOnlyRead:
+    case CDatabase::ReadOnlyReason::None:
+        break;
+    }
+    return tr("Read only: this user may only read");
+}
+
 void CVesperonDoc::setLibraryRefreshHold(std::function<bool()> hold)
 {
     m_refreshHold = std::move(hold);

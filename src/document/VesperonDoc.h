@@ -68,6 +68,8 @@ public:
     // Whether the library is only read: asked for, a user without the right
     // to write, or a write the database refused. Writing commands are off.
     bool isReadOnly() const;
+    // Why, in a few words for the status bar; empty when it may be written.
+    QString readOnlyNote() const;
 
     // --- a library shared on a server ------------------------------------
     // While hold says yes (a show runs, a dialog is open), what other PCs

@@ -459,8 +459,8 @@ bool CDatabaseDlg::saveLoaded()
 bool CDatabaseDlg::settleConflict(const QStringList &columns)
 {
     const QString what = tr("the item \"%1\"").arg(m_loadedTitle);
-    switch (
-        prompter().changedMeanwhile(changedMeanwhileText(what, ItemEditing::fieldWords(columns)))) {
+    switch (askChangedMeanwhile(what, ItemEditing::fieldWords(columns),
+                                ItemEditing::typedText(editedTexts()))) {
     case Prompter::Conflict::Cancel:
         return false;
     case Prompter::Conflict::ShowTheirs:

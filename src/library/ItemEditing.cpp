@@ -93,6 +93,18 @@ QStringList differingColumns(const ItemSnapshot &a, const ItemSnapshot &b)
     return columns;
 }
 
+QString typedText(const EditedTexts &edited)
+{
+    QStringList parts;
+    for (const QString *text :
+         {&edited.heading1, &edited.field1, &edited.heading2, &edited.field2, &edited.fileName}) {
+        if (!text->isEmpty()) {
+            parts << *text;
+        }
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 QStringList fieldWords(const QStringList &columns)
 {
     static const std::pair<const char *, const char *> kWords[] = {

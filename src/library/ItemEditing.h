@@ -42,6 +42,9 @@ struct EditedTexts
     QString heading1, field1, heading2, field2, fileName;
     bool flags[4];
 };
+// The typed texts as one text to paste back: the headings, words and file
+// name that hold anything, a blank line apart.
+QString typedText(const EditedTexts &edited);
 
 // Every column of the items record set's current row, as the editor loaded
 // it: a save compares the row as it is read then with this, because the

@@ -58,8 +58,8 @@ bool RunItemProperties(CVesperonDoc &doc, QWidget *parent)
         }
         const QString what =
             QCoreApplication::translate("ItemProperties", "the item \"%1\"").arg(title);
-        const Prompter::Conflict choice = prompter().changedMeanwhile(
-            changedMeanwhileText(what, ItemEditing::fieldWords(changed)));
+        const Prompter::Conflict choice =
+            askChangedMeanwhile(what, ItemEditing::fieldWords(changed), chosen->title);
         if (choice == Prompter::Conflict::Cancel) {
             typed = chosen; // shown again as typed, still against the old row
             saved = false;

@@ -1,6 +1,8 @@
 #include "prompter/ChangedMeanwhileText.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 QString joinedInWords(const QStringList &words)
 {
@@ -11,7 +13,7 @@ QString joinedInWords(const QStringList &words)
            QCoreApplication::translate("ChangedMeanwhile", " and ") + words.last();
 }
 
-QString changedMeanwhileText(const QString &what, const QStringList &fields)
+QString changedMeanwhileText(const QString &what, const QStringList &fields, bool keepsTyped)
 {
     const QString change =
         fields.isEmpty()
@@ -21,11 +23,42 @@ QString changedMeanwhileText(const QString &what, const QStringList &fields)
             : QCoreApplication::translate("ChangedMeanwhile",
                                           "Someone else changed %1 of %2 since you opened it.")
                   .arg(joinedInWords(fields), what);
-    return change +
+    const QString theirs =
+        keepsTyped ? QCoreApplication::translate("ChangedMeanwhile",
+                                                 "Show theirs: show what is stored now; what you "
+                                                 "typed is put on the clipboard.")
+                   : QCoreApplication::translate(
+                         "ChangedMeanwhile",
+                         "Show theirs: show what is stored now; your changes are dropped.");
+    return change + QStringLiteral("\n\n") + theirs +
            QCoreApplication::translate("ChangedMeanwhile",
-                                       "\n\nShow theirs: show what is stored now; your changes are "
-                                       "dropped.\nKeep mine: store your version over theirs.\n"
+                                       "\nKeep mine: store your version over theirs.\n"
                                        "Cancel: store nothing and go on with your changes.");
+}
+
+Prompter::Conflict askChangedMeanwhile(const QString &what, const QStringList &fields,
+                                       const QString &typed)
+{
+    const Prompter::Conflict choice =
+        prompter().changedMeanwhile(changedMeanwhileText(what, fields, true));
+    if (choice != Prompter::Conflict::ShowTheirs) {
+        return choice;
+    }
+    // Their version replaces the typed one on screen: the typed one is kept
+    // where the operator can paste it back, whole.
+    QClipboard *clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+    if (clipboard) {
+        clipboard->setText(typed);
+        prompter().message(QCoreApplication::translate(
+            "ChangedMeanwhile", "What you typed is on the clipboard: paste it (Ctrl+V) to use it "
+                                "again."));
+    } else {
+        // No clipboard to keep it on: the operator still has the words.
+        prompter().message(
+            QCoreApplication::translate("ChangedMeanwhile", "What you typed, now replaced:\n\n%1")
+                .arg(typed));
+    }
+    return choice;
 }
 
 QStringList columnWords(const QStringList &columns,

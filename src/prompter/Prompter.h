@@ -45,7 +45,7 @@ public:
         return question(text, defaultAnswer);
     }
     // Show theirs / Keep mine / Cancel, after text has said who changed
-    // what. Cancel and Escape write nothing. A prompter that cannot ask
+    // what. Cancel, Enter and Escape write nothing. A prompter that cannot ask
     // shows the text and cancels, so nobody's change is overwritten unseen.
     virtual Conflict changedMeanwhile(const QString &text)
     {

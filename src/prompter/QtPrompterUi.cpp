@@ -79,8 +79,9 @@ Prompter::Conflict QtPrompter::changedMeanwhile(const QString &text)
     QPushButton *mine = box.addButton(QCoreApplication::translate("QtPrompter", "Keep mine"),
                                       QMessageBox::AcceptRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-    // Enter must not overwrite someone else's work by accident.
-    box.setDefaultButton(theirs);
+    // Enter must neither overwrite someone else's work nor drop the
+    // operator's own: it writes nothing and keeps the typing on screen.
+    box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     modalToItsWindow(box);
     box.exec();

@@ -1,5 +1,6 @@
 #include "schedules/ScheduleManagerDlg.h"
 
+#include "document/ScheduleEntries.h"
 #include "document/VesperonDoc.h"
 #include "prompter/ChangedMeanwhileText.h"
 #include "prompter/Prompter.h"
@@ -323,7 +324,11 @@ bool CScheduleManagerDlg::writeInto(int row)
             break;
         }
         const QString what = tr("the schedule \"%1\"").arg(m_schedules->item(row)->text());
-        switch (prompter().changedMeanwhile(changedMeanwhileText(what, changed))) {
+        QStringList titles;
+        for (const QString &entry : entries) {
+            titles << VisibleTextOfEntry(entry).trimmed();
+        }
+        switch (askChangedMeanwhile(what, changed, titles.join(QLatin1Char('\n')))) {
         case Prompter::Conflict::Cancel:
             return false;
         case Prompter::Conflict::ShowTheirs:

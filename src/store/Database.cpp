@@ -15,7 +15,12 @@
 namespace {
 QString errorText(const QSqlError &e)
 {
-    QString t = e.text().trimmed();
+    // The database's own words; the driver's tail ("QPSQL: Unable to create
+    // query", "Unable to execute statement") only says that it failed.
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty()) {
+        t = e.driverText().trimmed();
+    }
     return t.isEmpty() ? QCoreApplication::translate("Database", "unknown database error") : t;
 }
 // The Qt ODBC driver puts "DSN=" in front of anything that names neither a
@@ -71,6 +76,8 @@ void CDatabase::open(const QString &connectText, Access access)
     close();
     m_connectText = connectText;
     m_access = access;
+    m_readOnlyReason = access == Access::ReadOnly ? ReadOnlyReason::Chosen : ReadOnlyReason::None;
+    m_standby = false;
     m_server.clear();
     m_reconnect = false;
     m_channels.clear();
@@ -163,6 +170,7 @@ void CDatabase::openPostgres(const QString &settings)
     }
     m_kind = SqlKind::Postgres;
     m_server = c.serverName();
+    m_sslmode = c.sslmode;
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
     m_db.setHostName(c.host);
     m_db.setPort(c.port);
@@ -203,6 +211,21 @@ void CDatabase::throwServerError(const QString &reason)
                         "comes from ~/.pgpass, PGPASSWORD or PGSERVICE)");
     } else if (text.contains(QLatin1String("could not translate host name"))) {
         cause = QCoreApplication::translate("Database", "no server of that name is known");
+    } else if (text.contains(QLatin1String("does not support SSL"))) {
+        // Not "could not be reached": it was reached, and it answered that it
+        // cannot encrypt the connection.
+        cause = QCoreApplication::translate("Database",
+                                            "the server does not offer encryption (TLS), which "
+                                            "sslmode=%1 requires")
+                    .arg(m_sslmode);
+    } else if (text.contains(QLatin1String("root certificate file"))) {
+        cause = QCoreApplication::translate(
+                    "Database", "there is no root certificate to check the server's certificate "
+                                "against (~/.postgresql/root.crt), which sslmode=%1 requires")
+                    .arg(m_sslmode);
+    } else if (text.contains(QLatin1String("certificate"))) {
+        cause = QCoreApplication::translate("Database",
+                                            "the server's certificate could not be verified");
     } else if (text.contains(QLatin1String("timeout expired"))) {
         cause = QCoreApplication::translate("Database", "the server did not answer in time");
     } else if (text.contains(QLatin1String("Connection refused")) ||
@@ -302,6 +325,16 @@ void CDatabase::setUpServerSession()
     // A lock another PC holds is waited for as SQLite waits for its file
     // lock, 5 s, then the statement fails saying so, instead of hanging.
     q.exec(QStringLiteral("SET lock_timeout TO '5s'"));
+    // A hot standby (a second site reading a replica) refuses every write:
+    // known at once, the writing commands are off from the start and a
+    // refusal names the cause.
+    if (q.exec(QStringLiteral("SELECT pg_is_in_recovery()")) && q.next() && q.value(0).toBool()) {
+        m_standby = true;
+        if (!isReadOnly()) {
+            m_access = Access::ReadOnly;
+            m_readOnlyReason = ReadOnlyReason::Standby;
+        }
+    }
     if (isReadOnly()) {
         q.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"));
     }
@@ -357,9 +390,8 @@ void CDatabase::throwFailed(const QSqlQuery &query)
         throw WritingRefused(QCoreApplication::translate(
                                  "Database",
                                  "The library is open for reading only: nothing was changed in %1. "
-                                 "It was opened with --read-only or the setting Database/ReadOnly, "
-                                 "or this user may only read it. (%2)")
-                                 .arg(displayName(), errorText(error)));
+                                 "%2 (%3)")
+                                 .arg(displayName(), readOnlyCause(), errorText(error)));
     }
     throw DatabaseError(failureText(error));
 }
@@ -377,12 +409,30 @@ bool CDatabase::mayWrite()
     return q.next() && q.value(0).toBool();
 }
 
-void CDatabase::becomeReadOnly()
+QString CDatabase::readOnlyCause() const
+{
+    switch (m_readOnlyReason) {
+    case ReadOnlyReason::Standby:
+        return QCoreApplication::translate(
+            "Database", "The server is a standby of another server (a replica that only "
+                        "reads): changes are made on the main server.");
+    case ReadOnlyReason::Chosen:
+        return QCoreApplication::translate(
+            "Database", "It was opened with --read-only or the setting Database/ReadOnly.");
+    case ReadOnlyReason::UserMayOnlyRead:
+    case ReadOnlyReason::None:
+        break;
+    }
+    return QCoreApplication::translate("Database", "This user may only read it.");
+}
+
+void CDatabase::becomeReadOnly(ReadOnlyReason reason)
 {
     if (isReadOnly()) {
         return;
     }
     m_access = Access::ReadOnly;
+    m_readOnlyReason = reason;
     if (isPostgres() && m_db.isOpen()) {
         // Inside a transaction that a refused write aborted this fails; the
         // commands are switched off all the same, and a new session of a

@@ -24,6 +24,15 @@ public:
         ReadOnly
     };
 
+    // Why a library is only read.
+    enum class ReadOnlyReason
+    {
+        None,
+        Chosen,          // --read-only or the setting Database/ReadOnly
+        UserMayOnlyRead, // the server's rights, or a refused write
+        Standby          // a server that replays another one's changes (a replica)
+    };
+
     CDatabase();
     ~CDatabase();
     CDatabase(const CDatabase &) = delete;
@@ -43,7 +52,12 @@ public:
     // (asked of the server; a file or data source says so only on writing).
     bool mayWrite();
     // From now on the library is only read: the session refuses writes too.
-    void becomeReadOnly();
+    void becomeReadOnly(ReadOnlyReason reason = ReadOnlyReason::UserMayOnlyRead);
+    ReadOnlyReason readOnlyReason() const { return m_readOnlyReason; }
+    // A PostgreSQL server in recovery: a hot standby, which only reads and
+    // is told of no change (notifications do not reach it). Asked when the
+    // connection is made.
+    bool isStandby() const { return m_standby; }
     // How messages name the library: its file, data source or server.
     QString displayName() const;
 
@@ -75,6 +89,9 @@ public:
     // Server notifications on channel reach the driver's notification signal;
     // kept across a reconnection. Nothing happens on a database without them.
     void subscribe(const QString &channel);
+    // Whether a use now would first have to reach a server that went away
+    // (see db()), which may take up to the connect timeout.
+    bool needsReconnecting() const { return m_reconnect || connectionLost(); }
 
 private:
     void openSqlite(const QString &path);
@@ -88,6 +105,8 @@ private:
     bool connectionLost() const;
     bool lostInTransit(const QString &driverText) const;
     [[noreturn]] void throwServerError(const QString &reason);
+    // Why writing is refused, in a sentence, after readOnlyReason().
+    QString readOnlyCause() const;
     [[noreturn]] void throwFailed(const QSqlQuery &query);
 
     QString m_name;
@@ -95,8 +114,11 @@ private:
     SqlKind m_kind = SqlKind::Sqlite;
     Access m_access = Access::ReadWrite;
     QString m_server; // "host:port" of a PostgreSQL library
+    QString m_sslmode;
     QStringList m_channels;
     bool m_reconnect = false; // a statement found the server gone
+    bool m_standby = false;
+    ReadOnlyReason m_readOnlyReason = ReadOnlyReason::None;
     QSqlDatabase m_db;
 };
 

@@ -23,11 +23,16 @@ QString chooseConnectText(const QString &commandLineText);
 // Whether the library is only read: --read-only, else the setting.
 bool readOnlyChosen(bool commandLineReadOnly);
 
+// How messages name the library of a connect text: the text itself, with
+// the value of any password setting (ODBC's PWD= or Password=) left out.
+QString shownConnectText(const QString &connectText);
+
 // Opens the chosen library on db. The embedded default is created with the
 // starter library when it does not exist; nothing else is ever created.
 // Checks that every table and column the program binds is there. A library
-// this user may not write to is opened read-only. Throws DatabaseError with
-// the reason.
+// this user may not write to, or a server that is a standby of another, is
+// opened read-only. Throws DatabaseError naming the library (its connect
+// text, see shownConnectText) and the reason.
 void open(CDatabase &db, const QString &commandLineText, bool commandLineReadOnly = false);
 
 } // namespace LibraryConnection

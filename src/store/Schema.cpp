@@ -97,6 +97,7 @@ QStringList Schema::serverStatements(CDatabase &db)
                               "vesperon_changed()")
                    .arg(trigger, name);
     }
+    sql << changeCounterStatements();
     // Phrase search looks for a phrase anywhere in the chord sheets' words:
     // a trigram index finds it without reading every text, where the server
     // has the extension (it comes with PostgreSQL; the owner may add it).
@@ -114,6 +115,65 @@ QStringList Schema::serverStatements(CDatabase &db)
                               "gin_trgm_ops)");
     }
     return sql;
+}
+
+QStringList Schema::changeCounterStatements()
+{
+    // Raised once per transaction, when it commits (a deferred trigger), so
+    // that two PCs writing at once hold its one row only for that moment and
+    // never wait for each other's whole transaction. The functions run as
+    // the library's owner: a role granted its rights before the counter was
+    // added still writes and reads it.
+    QStringList sql{
+        QStringLiteral("CREATE TABLE vesperon_changes (counter bigint NOT NULL)"),
+        QStringLiteral("INSERT INTO vesperon_changes (counter) VALUES (0)"),
+        QStringLiteral(
+            "CREATE OR REPLACE FUNCTION vesperon_counted() RETURNS trigger LANGUAGE plpgsql "
+            "SECURITY DEFINER SET search_path FROM CURRENT AS $$BEGIN "
+            "IF current_setting('vesperon.counted', true) IS DISTINCT FROM 'yes' THEN "
+            "UPDATE vesperon_changes SET counter = counter + 1; "
+            "PERFORM set_config('vesperon.counted', 'yes', true); END IF; "
+            "RETURN NULL; END$$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION vesperon_change_count() RETURNS bigint "
+                       "LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS "
+                       "$$SELECT max(counter) FROM vesperon_changes$$")};
+    for (const char *table : {"Colours", "config", "items", "Schedules", "schedule items", "VPD"}) {
+        const QString name = QString::fromLatin1(table).toLower();
+        QString trigger = name;
+        trigger.replace(QLatin1Char(' '), QLatin1Char('_'));
+        sql << QStringLiteral("CREATE CONSTRAINT TRIGGER \"%1_counted\" AFTER INSERT OR UPDATE OR "
+                              "DELETE ON \"%2\" DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
+                              "EXECUTE FUNCTION vesperon_counted()")
+                   .arg(trigger, name);
+    }
+    return sql;
+}
+
+void Schema::addChangeCounter(CDatabase &db)
+{
+    if (!db.isPostgres() || db.isReadOnly()) {
+        return;
+    }
+    // Only the owner may add triggers: any other PC leaves it to the owner's.
+    QSqlQuery q = db.query(QStringLiteral(
+        "SELECT to_regclass('vesperon_changes') IS NULL AND "
+        "coalesce((SELECT pg_has_role(c.relowner, 'USAGE') FROM pg_catalog.pg_class c "
+        "WHERE c.oid = to_regclass('items')), false)"));
+    if (!q.next() || !q.value(0).toBool()) {
+        return;
+    }
+    q.finish();
+    db.beginTransaction();
+    try {
+        for (const QString &sql : changeCounterStatements()) {
+            db.execute(sql);
+        }
+        db.commit();
+    } catch (const DatabaseError &) {
+        // Another PC of the owner's added it at the same moment, or the
+        // server refused: the library is used as it is, as before.
+        db.rollback();
+    }
 }
 
 QStringList Schema::missingParts(CDatabase &db)

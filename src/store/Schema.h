@@ -17,6 +17,10 @@ inline constexpr int kTableCount = 7;
 // changed table's name (lower case) as the message.
 inline constexpr const char *kChangeChannel = "vesperon_library";
 
+// What a standby server, which hears no notification, reads instead: a
+// number that every committed change to a table the lists show raises.
+inline constexpr const char *kChangeCountQuery = "SELECT vesperon_change_count()";
+
 // CREATE TABLE statements of the seven tables at the current version, in the
 // library's own types (see SqlDialect::definition).
 QStringList createStatements();
@@ -26,6 +30,13 @@ QStringList createStatements();
 void create(CDatabase &db);
 // What a server library has beyond the tables.
 QStringList serverStatements(CDatabase &db);
+// The change counter's part of serverStatements.
+QStringList changeCounterStatements();
+// Gives a server library made before the change counter its counter, where
+// this user owns the library's tables; nothing on any other library, on a
+// read-only one, or when the counter is there. A failure to add it leaves
+// the library as it was. Throws DatabaseError when the server cannot be asked.
+void addChangeCounter(CDatabase &db);
 
 // Names every table or column the program binds that the library lacks, as
 // "table [config]: column Margin" lines; empty when nothing is missing.

@@ -174,6 +174,45 @@ private slots:
         QVERIFY(!QFile::exists("/no/such/lib.sqlite"));
     }
 
+    // A library that cannot be opened is named (its connect text, without
+    // a password) with the cause, in one line; nothing about documents.
+    void aLibraryThatCannotBeOpenedIsNamed_data()
+    {
+        QTest::addColumn<QString>("connect");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing file") << "SQLITE;/no/such/lib.sqlite"
+                                      << "SQLITE;/no/such/lib.sqlite"
+                                      << "does not exist";
+        QTest::newRow("unknown kind") << "MDB;x.mdb"
+                                      << "MDB;x.mdb"
+                                      << "Unknown connect text";
+        QTest::newRow("ODBC password") << "ODBC;DSN=NoSuchSourceAnywhere;UID=av;PWD=s3cret"
+                                       << "ODBC;DSN=NoSuchSourceAnywhere;UID=av;PWD=..."
+                                       << "";
+        QTest::newRow("braced ODBC password") << "ODBC;DSN=NoSuchSourceAnywhere;Password={s3;cret}"
+                                              << "ODBC;DSN=NoSuchSourceAnywhere;Password=..."
+                                              << "";
+    }
+    void aLibraryThatCannotBeOpenedIsNamed()
+    {
+        QFETCH(QString, connect);
+        QFETCH(QString, named);
+        QFETCH(QString, cause);
+        QTemporaryDir dir;
+        const VesperonRun r =
+            runVesperon({"--connect", connect, "--list", "schedules"}, dir.path());
+        QCOMPARE(r.exitCode, 2);
+        const QStringList lines = vesperonLines(r.err);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(
+                     QStringLiteral("vesperon: The library %1 cannot be opened: ").arg(named)),
+                 qPrintable(r.err));
+        QVERIFY2(lines.first().contains(cause), qPrintable(r.err));
+        QVERIFY2(!r.err.contains("empty document"), qPrintable(r.err));
+        QVERIFY2(!r.err.contains("s3"), qPrintable(r.err));
+    }
+
     void unwritableDumpIsAFailure()
     {
         // A folder in the way of the dump cannot be replaced, whoever runs it.

@@ -64,7 +64,9 @@ private slots:
         QTest::newRow("copy from a library that is not there")
             << QStringList{"--connect", "SQLITE;<dir>/none.sqlite", "--copy-library-to",
                            "SQLITE;<dir>/copy.sqlite"}
-            << "vesperon: Cannot copy the library: The library file" << 2;
+            << "vesperon: Cannot copy the library: The library SQLITE;<dir>/none.sqlite cannot be "
+               "opened: The library file"
+            << 2;
         QTest::newRow("server text with a password")
             << QStringList{"--create-library", "PSQL;host=db;dbname=x;password=secret"}
             << "vesperon: Cannot create the library: The PostgreSQL connect text is not usable"

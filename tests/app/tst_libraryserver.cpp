@@ -1,7 +1,9 @@
 #include "PrivateCluster.h"
 #include "ScriptedPrompter.h"
+#include "TestFileBytes.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
+#include "VesperonProcess.h"
 
 #include "app/MainFrame.h"
 #include "app/VesperonApp.h"
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -138,6 +141,29 @@ private slots:
             QStringLiteral("SELECT [Field1] FROM [items] WHERE [ID]=?"), {id});
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("new words"));
+    }
+
+    // A failed import says so once per file, in the server's words: not the
+    // driver's tail, nor its warnings about each statement it let go.
+    void aFailedImportSaysItOncePerFile()
+    {
+        TestLibrary lib;
+        lib.exec("CREATE TRIGGER t BEFORE INSERT ON items BEGIN SELECT RAISE(ABORT, 'no room'); "
+                 "END");
+        QTemporaryDir dir;
+        for (int i = 1; i <= 3; ++i) {
+            QVERIFY(WriteTestFile(dir.filePath(QStringLiteral("song%1.cho").arg(i)),
+                                  QStringLiteral("{title: Song %1}\nwords\n").arg(i).toUtf8()));
+        }
+        const VesperonRun run =
+            runVesperon({"--connect", lib.connectText(), "--import", dir.path()}, dir.path(),
+                        {"ASAN_OPTIONS=detect_leaks=0"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out.count(QStringLiteral(": skipped: ")), 3);
+        QCOMPARE(run.out.count(QStringLiteral("no room")), 3);
+        QVERIFY2(!run.out.contains("QPSQL") && !run.out.contains("Unable to"), qPrintable(run.out));
+        QVERIFY2(!run.err.contains("free statement") && !run.err.contains("QPSQL"),
+                 qPrintable(run.err));
     }
 };
 

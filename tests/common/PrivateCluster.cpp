@@ -45,6 +45,27 @@ bool PrivateCluster::resume()
     return run(QStringLiteral("resume"));
 }
 
+bool PrivateCluster::startStandby()
+{
+    if (!run(QStringLiteral("standby"))) {
+        return false;
+    }
+    QFile port(QDir(m_state.path()).filePath(QStringLiteral("standby_port")));
+    port.open(QIODevice::ReadOnly);
+    m_standbyPort = port.readAll().trimmed().toInt();
+    return m_standbyPort > 0;
+}
+
+QString PrivateCluster::standbyText(const QString &dbname) const
+{
+    QFile host(QDir(m_state.path()).filePath(QStringLiteral("host")));
+    host.open(QIODevice::ReadOnly);
+    return QStringLiteral("PSQL;host=%1;port=%2;dbname=%3;user=postgres")
+        .arg(QString::fromLocal8Bit(host.readAll().trimmed()))
+        .arg(m_standbyPort)
+        .arg(dbname);
+}
+
 bool PrivateCluster::run(const QString &action)
 {
     QProcess p;

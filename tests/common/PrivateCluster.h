@@ -24,12 +24,19 @@ public:
     bool pause();
     bool resume();
 
+    // Starts a hot standby of the server (a replica that follows it, as a
+    // second site reads one); false, with error(), when it could not.
+    bool startStandby();
+    // The connect text of database dbname on the standby.
+    QString standbyText(const QString &dbname) const;
+
 private:
     bool run(const QString &action);
 
     QTemporaryDir m_state;
     QString m_error;
     int m_port = 0;
+    int m_standbyPort = 0;
     QByteArray m_oldLibrary;
     QByteArray m_oldServer;
 };

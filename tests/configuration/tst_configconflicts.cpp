@@ -9,6 +9,8 @@
 #include "store/Database.h"
 #include "widgets/DialogControlsUi.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -152,6 +154,9 @@ private slots:
         QCOMPARE(vpdName(lib, youth), stored);
         QCOMPARE(name->text(), edit);
         QCOMPARE(dlg.hasUnsavedChange(), choice == int(Prompter::Conflict::Cancel));
+        if (choice == int(Prompter::Conflict::ShowTheirs)) {
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString("Youth group"));
+        }
     }
 };
 

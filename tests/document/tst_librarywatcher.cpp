@@ -96,6 +96,54 @@ private slots:
         QCOMPARE(w.entries(), 1);
         w.doc->setLibraryRefreshHold({});
     }
+
+    // Where no notification comes (a standby), the change counter is read
+    // instead: a change is seen at the next read, once, and not while held.
+    void aPollingWatcherSeesAChange()
+    {
+        Watched w;
+        constexpr int kPoll = 100;
+        LibraryWatcher poller(w.doc->database(), LibraryWatcher::Mode::Poll, kPoll);
+        QVERIFY(poller.polling());
+        QSignalSpy told(&poller, &LibraryWatcher::changedElsewhere);
+        bool held = true;
+        poller.setHold([&] { return held; });
+        w.lib.addEntry(w.schedule, w.song, 1);
+        QTest::qWait(kPoll * 5);
+        QCOMPARE(told.count(), 0);
+
+        held = false;
+        QTRY_COMPARE(told.count(), 1);
+        QTest::qWait(kQuiet);
+        QCOMPARE(told.count(), 1); // nothing new since
+
+        // A transaction of many writes counts once, at its commit.
+        w.lib.db().beginTransaction();
+        for (int i = 2; i <= 20; ++i) {
+            w.lib.addEntry(w.schedule, w.song, i);
+        }
+        QTest::qWait(kPoll * 3);
+        QCOMPARE(told.count(), 1);
+        const int before = w.lib.scalar("SELECT vesperon_change_count()");
+        w.lib.db().commit();
+        QCOMPARE(w.lib.scalar("SELECT vesperon_change_count()"), before + 1);
+        QTRY_COMPARE(told.count(), 2);
+    }
+
+    // A library made before the counter gets it when its owner opens it.
+    void anOlderLibraryGetsItsCounter()
+    {
+        TestLibrary lib;
+        lib.exec("DROP FUNCTION vesperon_counted() CASCADE");
+        lib.exec("DROP FUNCTION vesperon_change_count()");
+        lib.exec("DROP TABLE vesperon_changes");
+        auto doc = lib.openDocument();
+        LibraryWatcher poller(doc->database(), LibraryWatcher::Mode::Poll, 100);
+        QVERIFY(poller.polling());
+        QSignalSpy told(&poller, &LibraryWatcher::changedElsewhere);
+        lib.addItem(QStringLiteral("Song"), 4, QStringLiteral("Song"), QStringLiteral("w"));
+        QTRY_COMPARE(told.count(), 1);
+    }
 };
 
 VESPERON_TEST(TestLibraryWatcher);

@@ -10,6 +10,8 @@
 #include "store/ItemsSet.h"
 #include "widgets/DialogControlsUi.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -115,6 +117,12 @@ private slots:
             QCOMPARE(mine.field1()->toPlainText(), QString("their\nwords"));
             QCOMPARE(mine.heading1()->text(), QString("their heading"));
             QVERIFY(!mine.save()->isEnabled());
+            // What was typed is not lost: it waits on the clipboard, and the
+            // operator is told so.
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString("heading\n\nmy words"));
+            QVERIFY2(prompter.messages.size() == 1 &&
+                         prompter.messages.first().contains("clipboard"),
+                     qPrintable(prompter.messages.join('\n')));
             break;
         case Prompter::Conflict::KeepMine:
             // What the editor shows is stored, their heading included.
@@ -183,6 +191,10 @@ private slots:
             QCOMPARE(tempoShown, QString("120"));
             QCOMPARE(stored(lib, id, "Title"), QString("Grace"));
             QCOMPARE(stored(lib, id, "BPM"), QString("120"));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString("Amazing Grace"));
+            QVERIFY2(prompter.messages.size() == 1 &&
+                         prompter.messages.first().contains("clipboard"),
+                     qPrintable(prompter.messages.join('\n')));
             break;
         case Prompter::Conflict::KeepMine:
             QVERIFY(saved);

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -51,6 +52,34 @@ private slots:
         reader.readNext();
         QCOMPARE(prompter.question(text, Prompter::Answer::Yes), Prompter::Answer::No);
         QCOMPARE(reader.format, Qt::PlainText);
+    }
+
+    // Enter on the conflict box drops nothing: neither their change nor what
+    // the operator typed. Escape likewise.
+    void conflictKeysCancel_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void conflictKeysCancel()
+    {
+        QFETCH(int, key);
+        QtPrompter prompter;
+        int tries = 0;
+        std::function<void()> press = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box && ++tries < 1000) {
+                QTimer::singleShot(10, press); // not open yet
+                return;
+            }
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key(key));
+        };
+        QTimer::singleShot(0, press);
+        QCOMPARE(prompter.changedMeanwhile(QStringLiteral("Someone else changed the words.")),
+                 Prompter::Conflict::Cancel);
     }
 };
 

@@ -10,6 +10,8 @@
 #include "store/DatabaseError.h"
 #include "widgets/DialogControlsUi.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTest>
@@ -144,10 +146,19 @@ private slots:
                  qPrintable(prompter.conflicts.first()));
 
         switch (Prompter::Conflict(choice)) {
-        case Prompter::Conflict::ShowTheirs:
+        case Prompter::Conflict::ShowTheirs: {
             QCOMPARE(stored(f.lib, f.morning), theirList);
             QCOMPARE(mine.entries(), theirList);
+            // My list, replaced on screen, waits on the clipboard: its one
+            // entry's title, no filler and no numbers.
+            const QString kept = QGuiApplication::clipboard()->text();
+            QVERIFY2(kept.startsWith("B") && !kept.contains('\n') && !kept.contains("  "),
+                     qPrintable(kept));
+            QVERIFY2(prompter.messages.size() == 1 &&
+                         prompter.messages.first().contains("clipboard"),
+                     qPrintable(prompter.messages.join('\n')));
             break;
+        }
         case Prompter::Conflict::KeepMine:
             QCOMPARE(stored(f.lib, f.morning), myList);
             QCOMPARE(mine.entries(), myList);

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +112,22 @@ private slots:
             QVERIFY2(e.text().contains(expected), qPrintable(e.text()));
         }
         QVERIFY(!QFileInfo::exists("/nonexistent/dir/lib.sqlite"));
+    }
+
+    // A failed statement says what the database said, without the
+    // driver's tail ("QPSQL: Unable to create query", "Unable to execute
+    // statement"), which tells the operator nothing.
+    void aFailedStatementGivesTheDatabasesWords()
+    {
+        TestLibrary lib;
+        try {
+            lib.db().query(QStringLiteral("SELECT [NoSuchColumn] FROM [items]"));
+            QFAIL("ran");
+        } catch (const DatabaseError &e) {
+            QVERIFY2(e.text().contains("nosuchcolumn", Qt::CaseInsensitive), qPrintable(e.text()));
+            QVERIFY2(!e.text().contains("QPSQL") && !e.text().contains("Unable to"),
+                     qPrintable(e.text()));
+        }
     }
 
     void notADatabaseIsRefused()

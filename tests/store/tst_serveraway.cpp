@@ -133,6 +133,32 @@ private slots:
         QVERIFY(!db.isOpen());
     }
 
+    // Encryption asked of a server that offers none is said so: it was
+    // reached, and it cannot encrypt.
+    void encryptionAskedOfAServerWithoutIt_data()
+    {
+        QTest::addColumn<QString>("sslmode");
+        QTest::newRow("require") << "require";
+        QTest::newRow("verify-full") << "verify-full";
+    }
+    void encryptionAskedOfAServerWithoutIt()
+    {
+        QFETCH(QString, sslmode);
+        const ScopedEnvironment pgPassword("PGPASSWORD", "edit");
+        CDatabase db;
+        const QString error = errorOf([&] {
+            db.open(QStringLiteral("PSQL;host=127.0.0.1;port=%1;dbname=postgres;user=vt_editor;"
+                                   "sslmode=%2")
+                        .arg(m_cluster->port())
+                        .arg(sslmode));
+        });
+        QVERIFY2(error.contains(
+                     QStringLiteral("the server does not offer encryption (TLS), which sslmode=%1")
+                         .arg(sslmode)),
+                 qPrintable(error));
+        QVERIFY2(!error.contains("could not be reached"), qPrintable(error));
+    }
+
     // A show PC's role reads only: the library opens read-only at once. An
     // editor's role, with the rights the README grants, writes.
     void theRightsOfTheRoleDecideReadOnly_data()
@@ -168,6 +194,9 @@ private slots:
         for (const QString &grant : grants) {
             lib.exec(grant);
         }
+        // As if the change counter came after the grants: the counter is
+        // kept all the same, on the owner's rights.
+        lib.exec(QStringLiteral("REVOKE ALL ON vesperon_changes FROM %1").arg(role));
         const ScopedEnvironment pgPassword("PGPASSWORD", password.toUtf8());
         CDatabase db;
         LibraryConnection::open(db, roleText(lib, m_cluster->port(), role));

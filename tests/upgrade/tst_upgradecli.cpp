@@ -29,10 +29,9 @@ private slots:
                                   << QStringList{reminder, backup,
                                                  UpgradeMessages::upgradedTo("2.0")};
         QTest::newRow("already upgraded")
-            << true << Schema::V6 << 3 << QStringList{reminder, UpgradeMessages::notDone()};
+            << true << Schema::V6 << 3 << QStringList{UpgradeMessages::notDone()};
         QTest::newRow("cannot open")
-            << false << Schema::V6 << 2
-            << QStringList{reminder, "The library file \"%1\" does not exist."};
+            << false << Schema::V6 << 2 << QStringList{"The library file \"%1\" does not exist."};
     }
 
     void headlessRun()
@@ -74,8 +73,7 @@ private slots:
         }
         const ProgramRun run = runUpgradeOn(path);
         QCOMPARE(run.exitCode, 5);
-        QCOMPARE(run.lines, (QStringList{UpgradeMessages::backupReminder("SQLITE;" + path),
-                                         UpgradeMessages::error("no such table: config"),
+        QCOMPARE(run.lines, (QStringList{UpgradeMessages::error("no such table: config"),
                                          UpgradeMessages::leftAsItWas()}));
     }
 

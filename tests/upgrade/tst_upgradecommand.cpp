@@ -97,9 +97,8 @@ private slots:
         QTest::newRow("5.5 runs only the step to 6.0")
             << Schema::V55 << QStringList{reminder, kBackup, to("6.0")} << UpgradeOutcome::Upgraded
             << "6.0" << 6;
-        QTest::newRow("6.0: nothing due")
-            << Schema::V6 << QStringList{reminder, UpgradeMessages::notDone()}
-            << UpgradeOutcome::NothingDone << "6.0" << 6;
+        QTest::newRow("6.0: nothing due") << Schema::V6 << QStringList{UpgradeMessages::notDone()}
+                                          << UpgradeOutcome::NothingDone << "6.0" << 6;
         QTest::newRow("5.0 with BPM: the step to 6.0 keeps the BPM there")
             << Schema::V5WithBPM << QStringList{reminder, kBackup, to("6.0")}
             << UpgradeOutcome::Upgraded << "6.0" << 6;
@@ -276,8 +275,8 @@ private slots:
         };
         CUpgradeCommand command(withDir(connect), prompter);
         QCOMPARE(command.Run(), UpgradeOutcome::NotOpened);
-        QCOMPARE(prompter.messages.size(), 2);
-        QCOMPARE(prompter.messages.first(), UpgradeMessages::backupReminder(withDir(connect)));
+        // Nothing is done, so no backup is spoken of.
+        QCOMPARE(prompter.messages.size(), 1);
         if (reason.isEmpty()) {
             QVERIFY(!prompter.messages.last().isEmpty());
         } else {
@@ -301,8 +300,7 @@ private slots:
         CUpgradeCommand command(QStringLiteral("SQLITE;") + path, prompter);
         QCOMPARE(command.Run(), UpgradeOutcome::Failed);
         QCOMPARE(prompter.messages,
-                 (QStringList{UpgradeMessages::backupReminder(QStringLiteral("SQLITE;") + path),
-                              UpgradeMessages::error(QStringLiteral("no such table: config")),
+                 (QStringList{UpgradeMessages::error(QStringLiteral("no such table: config")),
                               UpgradeMessages::leftAsItWas()}));
         QVERIFY(backupsOf(path).isEmpty());
     }

@@ -117,7 +117,7 @@ private slots:
         QTest::addColumn<QString>("lastMessage");
         QTest::addColumn<QString>("version");
         QTest::newRow("4.0 library") << true << 4 << UpgradeMessages::upgradedTo("6.0") << "6.0";
-        QTest::newRow("no library") << false << 2 << ""
+        QTest::newRow("no library") << false << 1 << ""
                                     << "";
     }
 
@@ -140,8 +140,8 @@ private slots:
         frame.action(ID_UPGRADE)->trigger();
 
         QCOMPARE(prompter.messages.size(), messageCount);
-        QCOMPARE(prompter.messages.first(), UpgradeMessages::backupReminder("SQLITE;" + path));
         if (libraryExists) {
+            QCOMPARE(prompter.messages.first(), UpgradeMessages::backupReminder("SQLITE;" + path));
             QCOMPARE(prompter.messages.last(), lastMessage);
             CPeek peek(path);
             QCOMPARE(peek.value("config", "Version").toString(), version);
