@@ -42,10 +42,10 @@ bool LibraryConnection::readOnlyChosen(bool commandLineReadOnly)
 
 QString LibraryConnection::shownConnectText(const QString &connectText)
 {
-    // ODBC spells a value holding ';' in braces; PSQL texts refuse a password
-    // anyway, but one typed there is left out too.
+    // ODBC spells a value holding ';' in braces, a '}' in it doubled; PSQL
+    // texts refuse a password anyway, but one typed there is left out too.
     static const QRegularExpression secret(
-        QStringLiteral("(^|;)(\\s*(?:PWD|Password)\\s*=)(\\{[^}]*\\}|[^;]*)"),
+        QStringLiteral("(^|;)(\\s*(?:PWD|Password)\\s*=)(\\s*\\{(?:[^}]|\\}\\})*\\}|[^;]*)"),
         QRegularExpression::CaseInsensitiveOption);
     QString shown = connectText;
     shown.replace(secret, QStringLiteral("\\1\\2..."));

@@ -193,6 +193,10 @@ private slots:
         QTest::newRow("braced ODBC password") << "ODBC;DSN=NoSuchSourceAnywhere;Password={s3;cret}"
                                               << "ODBC;DSN=NoSuchSourceAnywhere;Password=..."
                                               << "";
+        QTest::newRow("ODBC password with a brace")
+            << "ODBC;DSN=NoSuchSourceAnywhere;pwd = {s3}};cret};UID=av"
+            << "ODBC;DSN=NoSuchSourceAnywhere;pwd =...;UID=av"
+            << "";
     }
     void aLibraryThatCannotBeOpenedIsNamed()
     {

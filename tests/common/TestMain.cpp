@@ -3,7 +3,9 @@
 #include "TestRegistry.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 std::vector<testing_support::RegisteredTest> &testing_support::registeredTests()
@@ -24,6 +26,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Quillmoor");
     QApplication::setApplicationName("VesperonTests");
+    // Settings of this run's own: test executables run side by side, and a
+    // setting one of them makes for a moment (Database/ReadOnly) must not
+    // reach the libraries another opens.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     LinkRemoteServerIn();
 
     QStringList args = QApplication::arguments();
