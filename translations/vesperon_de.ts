@@ -886,10 +886,6 @@ Ihren Text als neuen Eintrag speichern?</translation>
         <translation>Die Übersetzung durchsuchen</translation>
     </message>
     <message>
-        <source>No Bible translation is installed.</source>
-        <translation>Es ist keine Bibelübersetzung installiert.</translation>
-    </message>
-    <message>
         <source>%1 on %2.</source>
         <translation>%1 auf %2.</translation>
     </message>
@@ -940,6 +936,38 @@ Jetzt anlegen?</translation>
     <message>
         <source>Making the search index of %1...</source>
         <translation>Der Suchindex von %1 wird angelegt...</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w schedule...</source>
+        <translation>&amp;Neuer Ablaufplan...</translation>
+    </message>
+    <message>
+        <source>The library is open for reading only: nothing can be added to it.</source>
+        <translation>Die Bibliothek ist nur zum Lesen geöffnet: Es kann nichts hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the library: &quot;Add to schedule&quot; adds it to the schedule chosen.</source>
+        <translation>„%1“ ist in der Bibliothek: „Zum Ablaufplan hinzufügen“ fügt es dem gewählten Ablaufplan hinzu.</translation>
+    </message>
+    <message>
+        <source>Makes the passage an item of the library.</source>
+        <translation>Macht die Stelle zu einem Eintrag der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Puts the passage at the end of the schedule chosen, as an item of the library made once.</source>
+        <translation>Setzt die Stelle an das Ende des gewählten Ablaufplans, als Eintrag der Bibliothek, der einmal angelegt wird.</translation>
+    </message>
+    <message>
+        <source>Makes a schedule to add the passage to.</source>
+        <translation>Legt einen Ablaufplan an, zu dem die Stelle hinzugefügt werden kann.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in the library already.</source>
+        <translation>„%1“ ist schon in der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; added to %2.</source>
+        <translation>„%1“ zu %2 hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -2723,6 +2751,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Bible texts cannot be read: %1</source>
         <translation>Bibeltexte können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No Bible translation is installed. Install one or more of the packages %1, for example as root: apt-get install %2</source>
+        <translation>Es ist keine Bibelübersetzung installiert. Installieren Sie eines oder mehrere der Pakete %1, zum Beispiel als root: apt-get install %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptureCommands</name>
+    <message>
+        <source>A schedule needs a name.</source>
+        <translation>Ein Ablaufplan braucht einen Namen.</translation>
     </message>
 </context>
 <context>

@@ -80,6 +80,17 @@ InstallReport CheckInstall()
                  .arg(reason.isEmpty() ? QStringLiteral("loaded") : QStringLiteral("-"));
     if (!reason.isEmpty()) {
         missing << QStringLiteral("the Bible texts module (%1)").arg(reason);
+    } else {
+        QStringList bibles;
+        for (const Scripture::Bible &b : Scripture::installedBibles()) {
+            bibles << b.name;
+        }
+        lines << QStringLiteral("Bible translations: %1")
+                     .arg(bibles.isEmpty() ? QStringLiteral("-") : bibles.join(QLatin1Char(' ')));
+        if (bibles.isEmpty()) {
+            missing << QStringLiteral("a Bible translation (one of the packages %1)")
+                           .arg(Scripture::biblePackages(QStringLiteral(", ")));
+        }
     }
 
     for (const QString &m : missing) {

@@ -64,7 +64,12 @@ int runScriptureJob(const CommandLine &cl, CVesperonDoc *doc)
             fail(why);
             return 1;
         }
-        for (const Scripture::Bible &b : Scripture::installedBibles()) {
+        const QList<Scripture::Bible> bibles = Scripture::installedBibles();
+        if (bibles.isEmpty()) {
+            fail(Scripture::noBibleInstalled());
+            return 1;
+        }
+        for (const Scripture::Bible &b : bibles) {
             printLine(QStringLiteral("%1\t%2\t%3").arg(b.name, b.language, b.description));
         }
         return flushed();

@@ -107,4 +107,11 @@ void addModuleFolder(const QString &folder)
     }
 }
 
+void lookForBibles()
+{
+    if (const Backend *b = module().backend) {
+        b->lookForBibles();
+    }
+}
+
 } // namespace Scripture

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -102,5 +103,26 @@ bool buildSearchIndex(const QString &bible, QString &error,
 // Adds a folder that holds mods.d/ and modules/ to those searched (a
 // church's own modules; the tests' damaged ones).
 void addModuleFolder(const QString &folder);
+
+// Reads SWORD's folders again at the next call: a translation installed
+// since the first look is found without starting the program again.
+void lookForBibles();
+
+// What to install when no translation is: the Debian packages of the
+// public-domain translations the program is made with (its package
+// recommends them).
+inline QString biblePackages(const QString &separator)
+{
+    return QStringList{QStringLiteral("sword-text-kjv"), QStringLiteral("sword-text-web"),
+                       QStringLiteral("sword-text-sparv")}
+        .join(separator);
+}
+inline QString noBibleInstalled()
+{
+    return QCoreApplication::translate("Scripture",
+                                       "No Bible translation is installed. Install one or more of "
+                                       "the packages %1, for example as root: apt-get install %2")
+        .arg(biblePackages(QStringLiteral(", ")), biblePackages(QStringLiteral(" ")));
+}
 
 } // namespace Scripture

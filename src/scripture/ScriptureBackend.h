@@ -7,7 +7,7 @@
 // guards against a module left over from another build.
 namespace Scripture {
 
-inline constexpr int kBackendVersion = 1;
+inline constexpr int kBackendVersion = 2;
 
 struct Backend
 {
@@ -20,6 +20,7 @@ struct Backend
     bool (*buildSearchIndex)(const QString &bible, QString &error,
                              const std::function<void(int)> &progress);
     void (*addModuleFolder)(const QString &folder);
+    void (*lookForBibles)();
 };
 
 } // namespace Scripture

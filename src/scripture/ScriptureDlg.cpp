@@ -5,6 +5,7 @@
 #include "prompter/Prompter.h"
 #include "scripture/ScriptureLibrary.h"
 #include "store/AppSettings.h"
+#include "widgets/DialogControlsUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,9 +62,10 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
     m_next = new QPushButton(QStringLiteral(">"), this);
     m_next->setToolTip(tr("Next screen"));
     m_screenCount = new QLabel(this);
-    m_schedule = new QComboBox(this);
-    m_addLibrary = new QPushButton(tr("Add to &library"), this);
-    m_addSchedule = new QPushButton(tr("Add to &schedule"), this);
+    m_schedule = MakeControl<QComboBox>(Control::Schedule, this);
+    m_newSchedule = MakeControl<QPushButton>(Control::NewSchedule, tr("Ne&w schedule..."), this);
+    m_addLibrary = MakeControl<QPushButton>(Control::AddToLibrary, tr("Add to &library"), this);
+    m_addSchedule = MakeControl<QPushButton>(Control::AddToSchedule, tr("Add to &schedule"), this);
     m_words = new QLineEdit(this);
     m_words->setPlaceholderText(tr("Words to find"));
     m_phrase = new QCheckBox(tr("As a &phrase"), this);
@@ -91,6 +93,7 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
     auto *scheduleRow = new QHBoxLayout;
     scheduleRow->addWidget(new QLabel(tr("Sc&hedule:"), this));
     scheduleRow->addWidget(m_schedule, 1);
+    scheduleRow->addWidget(m_newSchedule);
     qobject_cast<QLabel *>(scheduleRow->itemAt(0)->widget())->setBuddy(m_schedule);
 
     auto *left = new QVBoxLayout;
@@ -145,6 +148,8 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
     connect(m_next, &QPushButton::clicked, this, [this] { showScreen(m_shown + 1); });
     connect(m_addLibrary, &QPushButton::clicked, this, [this] { addToLibrary(false); });
     connect(m_addSchedule, &QPushButton::clicked, this, [this] { addToLibrary(true); });
+    connect(m_newSchedule, &QPushButton::clicked, this, &CScriptureDlg::newSchedule);
+    connect(m_schedule, &QComboBox::currentIndexChanged, this, &CScriptureDlg::updateButtons);
     const auto runSearch = [this] { searchWords(m_words->text(), m_phrase->isChecked()); };
     connect(searchButton, &QPushButton::clicked, this, runSearch);
     connect(m_words, &QLineEdit::returnPressed, this, runSearch);
@@ -162,19 +167,26 @@ CScriptureDlg::CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, 
 void CScriptureDlg::fillBibles()
 {
     const QSignalBlocker block(m_bible);
-    for (const Scripture::Bible &b : Scripture::installedBibles()) {
+    QList<Scripture::Bible> bibles = Scripture::installedBibles();
+    if (bibles.isEmpty()) {
+        // One may have been installed since the program looked.
+        Scripture::lookForBibles();
+        bibles = Scripture::installedBibles();
+    }
+    for (const Scripture::Bible &b : std::as_const(bibles)) {
         m_bible->addItem(QStringLiteral("%1 (%2)").arg(b.description, b.abbreviation), b.name);
     }
     const int last = m_bible->findData(AppSettings().value(kBibleKey).toString());
     m_bible->setCurrentIndex(last >= 0 ? last : 0);
     if (m_bible->count() == 0) {
         const QString why = Scripture::unavailable();
-        m_status->setText(why.isEmpty() ? tr("No Bible translation is installed.") : why);
+        m_status->setText(why.isEmpty() ? Scripture::noBibleInstalled() : why);
     }
 }
 
 void CScriptureDlg::fillSchedules()
 {
+    const QSignalBlocker block(m_schedule);
     m_schedule->clear();
     QStringList entries;
     runGuarded([&] { entries = ScheduleEntries(m_doc, ScheduleOrder::Alphabetic); });
@@ -307,11 +319,32 @@ void CScriptureDlg::updatePreview()
     m_screenCount->setText(tr("Screen %1 of %2").arg(m_shown + 1).arg(m_screens.size()));
 }
 
+bool CScriptureDlg::isAdded() const
+{
+    return m_added.itemId != 0 && m_added.heading == m_passage.heading() &&
+           m_added.screens == m_screens;
+}
+
 void CScriptureDlg::updateButtons()
 {
     const bool passage = m_passage.ok() && !m_screens.isEmpty();
-    m_addLibrary->setEnabled(passage);
-    m_addSchedule->setEnabled(passage && m_schedule->currentIndex() >= 0);
+    const bool writable = !m_doc.isReadOnly();
+    const QString readOnly =
+        tr("The library is open for reading only: nothing can be added to it.");
+    m_addLibrary->setEnabled(writable && passage && !isAdded());
+    m_addLibrary->setToolTip(!writable ? readOnly
+                             : isAdded()
+                                 ? tr("\"%1\" is in the library: \"Add to schedule\" adds it "
+                                      "to the schedule chosen.")
+                                       .arg(m_added.title)
+                                 : tr("Makes the passage an item of the library."));
+    m_addSchedule->setEnabled(writable && passage && m_schedule->currentIndex() >= 0);
+    m_addSchedule->setToolTip(
+        !writable ? readOnly
+                  : tr("Puts the passage at the end of the schedule chosen, as an item of the "
+                       "library made once."));
+    m_newSchedule->setEnabled(writable && bool(m_hooks.newSchedule));
+    m_newSchedule->setToolTip(writable ? tr("Makes a schedule to add the passage to.") : readOnly);
     m_previous->setEnabled(passage && m_shown > 0);
     m_next->setEnabled(passage && m_shown + 1 < m_screens.size());
 }
@@ -329,17 +362,46 @@ int CScriptureDlg::addToLibrary(bool toSchedule)
                            Prompter::Icon::Warning);
         return 0;
     }
-    const Scripture::AddResult added =
-        Scripture::addToLibrary(m_doc, m_passage, m_screens, scheduleId);
+    if (!toSchedule && isAdded()) {
+        m_status->setText(tr("\"%1\" is in the library already.").arg(m_added.title));
+        return m_added.itemId;
+    }
+    const Scripture::AddResult added = Scripture::addToLibrary(
+        m_doc, m_passage, m_screens, scheduleId, isAdded() ? m_added.itemId : 0);
     if (!added.ok()) {
         prompter().message(added.error, Prompter::Icon::Error);
+        // A refused write leaves the library open for reading only.
+        updateButtons();
         return 0;
     }
-    m_status->setText(toSchedule ? tr("\"%1\" added to the library and to %2.")
-                                       .arg(added.title, m_schedule->currentText())
-                                 : tr("\"%1\" added to the library.").arg(added.title));
+    m_added = {added.itemId, added.title, m_passage.heading(), m_screens};
+    if (!toSchedule) {
+        m_status->setText(tr("\"%1\" added to the library.").arg(added.title));
+    } else if (added.newItem) {
+        m_status->setText(tr("\"%1\" added to the library and to %2.")
+                              .arg(added.title, m_schedule->currentText()));
+    } else {
+        m_status->setText(tr("\"%1\" added to %2.").arg(added.title, m_schedule->currentText()));
+    }
+    updateButtons();
     m_doc.refreshViews();
     return added.itemId;
+}
+
+int CScriptureDlg::newSchedule()
+{
+    if (!m_hooks.newSchedule || m_doc.isReadOnly()) {
+        return 0;
+    }
+    const int id = m_hooks.newSchedule(this);
+    if (id == 0) {
+        return 0;
+    }
+    fillSchedules();
+    setSchedule(id);
+    updateButtons();
+    m_doc.refreshViews();
+    return id;
 }
 
 void CScriptureDlg::searchWords(const QString &words, bool phrase)

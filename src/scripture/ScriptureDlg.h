@@ -25,6 +25,9 @@ struct ScriptureDlgHooks
     std::function<QImage(const QString &heading, const QStringList &screens, int index,
                          const QSize &size)>
         preview;
+    // Asks for a name and makes an empty schedule of the current VPD: its
+    // ID, 0 when none was made (the reason told through the Prompter).
+    std::function<int(QWidget *owner)> newSchedule;
 };
 
 // Tools > Scripture: a passage of an installed translation, previewed as
@@ -33,6 +36,14 @@ class CScriptureDlg : public QDialog
 {
     Q_OBJECT
 public:
+    enum class Control
+    {
+        Schedule = 1,
+        NewSchedule = 2,
+        AddToLibrary = 3,
+        AddToSchedule = 4,
+    };
+
     CScriptureDlg(CVesperonDoc &doc, const ScriptureDlgHooks &hooks, QWidget *parent = nullptr);
 
     // The controls' choices, for the buttons and the tests.
@@ -51,9 +62,12 @@ public:
     const QStringList &screens() const { return m_screens; }
     QString statusText() const;
 
-    // "Add to library" / "Add to schedule": the new item's ID, 0 when
-    // nothing was added (the reason told through the Prompter).
+    // "Add to library" / "Add to schedule": the item's ID, 0 when nothing
+    // was added (the reason told through the Prompter). The passage is
+    // made an item once: adding it to a schedule afterwards adds that item.
     int addToLibrary(bool toSchedule);
+    // "New schedule...": makes a schedule and chooses it; its ID, or 0.
+    int newSchedule();
 
     void searchWords(const QString &words, bool phrase);
     QStringList hits() const;
@@ -90,12 +104,22 @@ private:
     QPushButton *m_previous;
     QPushButton *m_next;
     QComboBox *m_schedule;
+    QPushButton *m_newSchedule;
     QPushButton *m_addLibrary;
     QPushButton *m_addSchedule;
     QLineEdit *m_words;
     QCheckBox *m_phrase;
     QListWidget *m_hits;
     QTimer *m_typing;
+    // The item the passage was last added as, and what it was made of.
+    struct Added
+    {
+        int itemId = 0;
+        QString title;
+        QString heading;
+        QStringList screens;
+    } m_added;
+    bool isAdded() const;
     std::vector<Scripture::Verse> m_hitVerses;
     QStringList m_indexDeclined;
 };

@@ -86,7 +86,7 @@ void appendToSchedule(CVesperonDoc &doc, int scheduleId, int itemId)
 } // namespace
 
 AddResult addToLibrary(CVesperonDoc &doc, const Passage &passage, const QStringList &screens,
-                       int scheduleId)
+                       int scheduleId, int madeBefore)
 {
     AddResult r;
     if (!passage.ok() || passage.verses.empty() || screens.isEmpty()) {
@@ -109,10 +109,23 @@ AddResult addToLibrary(CVesperonDoc &doc, const Passage &passage, const QStringL
         }
         db.beginTransaction();
         try {
-            r.title =
-                TitleNumbering(ItemRows::titlesInVpd(doc.database(), doc.selection().currentVPD))
-                    .numbered(passage.heading(), kMaxTitle);
-            r.itemId = insertItem(doc, passage, screens, r.title);
+            if (madeBefore != 0) {
+                QSqlQuery q =
+                    run(doc, QStringLiteral("SELECT [Title] FROM [items] WHERE [ID]=? AND [VPD]=?"),
+                        {madeBefore, doc.selection().currentVPD});
+                if (q.next()) {
+                    r.itemId = madeBefore;
+                    r.title = q.value(0).toString();
+                }
+            }
+            if (r.itemId == 0) {
+                // Never made, or deleted since (on another PC, say).
+                r.title = TitleNumbering(
+                              ItemRows::titlesInVpd(doc.database(), doc.selection().currentVPD))
+                              .numbered(passage.heading(), kMaxTitle);
+                r.itemId = insertItem(doc, passage, screens, r.title);
+                r.newItem = true;
+            }
             if (scheduleId != 0) {
                 appendToSchedule(doc, scheduleId, r.itemId);
             }

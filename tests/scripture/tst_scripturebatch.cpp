@@ -39,6 +39,43 @@ private slots:
                     .isEmpty());
     }
 
+    // With no translation installed (SWORD finds an empty module folder),
+    // every job that reads one says what to install and exits 1.
+    void noTranslationInstalled_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("list") << QStringList{"--bibles"} << "";
+        QTest::newRow("passage") << QStringList{"--scripture", "John 3:16", "--bible", "KJV"} << "";
+        QTest::newRow("search") << QStringList{"--scripture-search", "love", "--bible", "KJV"}
+                                << "";
+        QTest::newRow("check the install")
+            << QStringList{"--check-install"}
+            << "missing: a Bible translation (one of the packages sword-text-kjv, "
+               "sword-text-web, sword-text-sparv)";
+    }
+    void noTranslationInstalled()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, report);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sword/mods.d")));
+        const VesperonRun r = runVesperon(
+            args, dir.path(), {"SWORD_PATH=" + dir.path() + "/sword", "HOME=" + dir.path()});
+        QCOMPARE(r.exitCode, 1);
+        if (report.isEmpty()) {
+            QCOMPARE(vesperonLines(r.err),
+                     QStringList{"vesperon: No Bible translation is installed. Install one or "
+                                 "more of the packages sword-text-kjv, sword-text-web, "
+                                 "sword-text-sparv, for example as root: apt-get install "
+                                 "sword-text-kjv sword-text-web sword-text-sparv"});
+            QVERIFY(r.out.isEmpty());
+        } else {
+            QVERIFY2(r.out.split('\n').contains(report), qPrintable(r.out));
+            QVERIFY2(r.out.split('\n').contains("Bible translations: -"), qPrintable(r.out));
+        }
+    }
+
     void passageAndSearch_data()
     {
         QTest::addColumn<QStringList>("args");

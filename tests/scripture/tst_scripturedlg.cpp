@@ -1,28 +1,47 @@
+#include "PrivateCluster.h"
 #include "ScriptedPrompter.h"
 #include "TestLibrary.h"
 #include "TestRegistry.h"
 
-#include "app/ScriptureMeasure.h"
+#include "app/ScriptureCommandsUi.h"
 #include "app/ScripturePreview.h"
 #include "document/VesperonDoc.h"
 #include "scripture/ScriptureDlg.h"
 #include "store/Database.h"
+#include "widgets/DialogControlsUi.h"
 
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-ScriptureDlgHooks showHooks(CVesperonDoc &doc)
+using Control = CScriptureDlg::Control;
+
+QPushButton *button(CScriptureDlg &dlg, Control control)
 {
-    ScriptureDlgHooks h;
-    h.measure = [&doc] { return ScriptureMeasure(doc); };
-    h.preview = [&doc](const QString &heading, const QStringList &screens, int index,
-                       const QSize &size) {
-        return DrawScripturePreview(doc, heading, screens, index, size);
+    return FindControl<QPushButton>(dlg, control);
+}
+
+// How many items, and how many schedule entries, hold the passage.
+int itemsTitled(TestLibrary &lib, const QString &heading)
+{
+    return lib.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM items WHERE Heading1='%1'").arg(heading));
+}
+
+// Answers the schedule name dialog with name.
+std::function<int(QDialog &)> nameAnswer(const QString &name)
+{
+    return [name](QDialog &d) {
+        d.findChild<QLineEdit *>(QStringLiteral("name"))->setText(name);
+        return int(QDialog::Accepted);
     };
-    return h;
 }
 
 // Whether the image has pixels of the colour (as a viewer sees text).
@@ -56,7 +75,7 @@ private slots:
         const QStringList showBefore = doc->screens().items;
         QSignalSpy updates(doc.get(), &CVesperonDoc::viewsNeedUpdate);
 
-        CScriptureDlg dlg(*doc, showHooks(*doc));
+        CScriptureDlg dlg(*doc, ScriptureHooks(*doc));
         // The selected schedule is the one offered.
         QCOMPARE(dlg.schedule(), sunday);
         dlg.setBible(QStringLiteral("engKJV2006eb"));
@@ -89,7 +108,7 @@ private slots:
         ScriptedPrompter prompter;
         TestLibrary lib;
         auto doc = lib.openDocument();
-        CScriptureDlg dlg(*doc, showHooks(*doc));
+        CScriptureDlg dlg(*doc, ScriptureHooks(*doc));
         dlg.setBible(QStringLiteral("engKJV2006eb"));
         dlg.setReference(QStringLiteral("John 22:1"));
         QVERIFY(!dlg.passage().ok());
@@ -107,7 +126,7 @@ private slots:
         ScriptedPrompter prompter;
         TestLibrary lib;
         auto doc = lib.openDocument();
-        CScriptureDlg dlg(*doc, showHooks(*doc));
+        CScriptureDlg dlg(*doc, ScriptureHooks(*doc));
         dlg.setBible(QStringLiteral("engKJV2006eb"));
         dlg.searchWords(QStringLiteral("only begotten son"), true);
         const QStringList hits = dlg.hits();
@@ -120,12 +139,168 @@ private slots:
         QCOMPARE(dlg.passage().heading(), QStringLiteral("John 3:16 (KJV)"));
     }
 
+    // "Add to library", then "Add to schedule": one item, in the library
+    // and in the schedule; another passage is another item.
+    void addedItemGoesIntoTheSchedule()
+    {
+        ScriptedPrompter prompter;
+        TestLibrary lib;
+        const int sunday = lib.addSchedule("Sunday");
+        auto doc = lib.openDocument();
+        CScriptureDlg dlg(*doc, ScriptureHooks(*doc));
+        dlg.setBible(QStringLiteral("spaRV1909eb"));
+        dlg.setReference(QStringLiteral("Juan 3:16"));
+        dlg.setSchedule(sunday);
+        const int id = dlg.addToLibrary(false);
+        QVERIFY(id > 0);
+        QCOMPARE(dlg.addToLibrary(true), id);
+        // Added once, it is not offered for adding again.
+        QVERIFY(!button(dlg, Control::AddToLibrary)->isEnabled());
+        QVERIFY2(button(dlg, Control::AddToLibrary)->toolTip().contains("in the library"),
+                 qPrintable(button(dlg, Control::AddToLibrary)->toolTip()));
+        QCOMPARE(itemsTitled(lib, QStringLiteral("Juan 3:16 (RV1909)")), 1);
+        QCOMPARE(lib.scalar(QStringLiteral("SELECT [Item ID] FROM [schedule items] WHERE "
+                                           "Schedule_ID=%1")
+                                .arg(sunday)),
+                 id);
+
+        // Cut into other screens, the passage is another item.
+        dlg.setVerseNumbers(false);
+        QVERIFY(button(dlg, Control::AddToLibrary)->isEnabled());
+        const int other = dlg.addToLibrary(true);
+        QVERIFY(other > 0 && other != id);
+        QCOMPARE(itemsTitled(lib, QStringLiteral("Juan 3:16 (RV1909)")), 2);
+        QVERIFY(prompter.messages.isEmpty());
+    }
+
+    // An item deleted meanwhile (on another PC) is made again.
+    void itemDeletedMeanwhileIsMadeAgain()
+    {
+        ScriptedPrompter prompter;
+        TestLibrary lib;
+        const int sunday = lib.addSchedule("Sunday");
+        auto doc = lib.openDocument();
+        CScriptureDlg dlg(*doc, ScriptureHooks(*doc));
+        dlg.setBible(QStringLiteral("engKJV2006eb"));
+        dlg.setReference(QStringLiteral("Psalm 117"));
+        const int id = dlg.addToLibrary(false);
+        lib.exec(QStringLiteral("DELETE FROM items WHERE ID=%1").arg(id));
+        dlg.setSchedule(sunday);
+        const int again = dlg.addToLibrary(true);
+        QVERIFY(again > 0 && again != id);
+        QCOMPARE(lib.scalar(QStringLiteral("SELECT [Item ID] FROM [schedule items] WHERE "
+                                           "Schedule_ID=%1")
+                                .arg(sunday)),
+                 again);
+    }
+
+    void newScheduleToAddTo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("named") << "Evening Prayer" << true << "";
+        QTest::newRow("no name") << "  " << false << "A schedule needs a name.";
+        QTest::newRow("cancelled") << "" << false << "";
+    }
+    void newScheduleToAddTo()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, made);
+        QFETCH(QString, message);
+        ScriptedPrompter prompter;
+        TestLibrary lib;
+        const int sunday = lib.addSchedule("Sunday");
+        auto doc = lib.openDocument();
+        CScriptureDlg dlg(*doc, ScriptureHooks(*doc));
+        dlg.setBible(QStringLiteral("engKJV2006eb"));
+        dlg.setReference(QStringLiteral("John 3:16"));
+        if (!name.isEmpty()) {
+            prompter.dialogs.push_back(nameAnswer(name));
+        }
+        QVERIFY(button(dlg, Control::NewSchedule)->isEnabled());
+        const int id = dlg.newSchedule();
+        QCOMPARE(prompter.dialogRuns, 1);
+        QCOMPARE(prompter.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        if (!made) {
+            QCOMPARE(id, 0);
+            QCOMPARE(dlg.schedule(), sunday);
+            QCOMPARE(lib.scalar(QStringLiteral("SELECT COUNT(*) FROM Schedules")), 1);
+            return;
+        }
+        QVERIFY(id > 0);
+        QCOMPARE(dlg.schedule(), id);
+        QCOMPARE(lib.scalar(QStringLiteral("SELECT COUNT(*) FROM Schedules WHERE Name='%1' AND "
+                                           "VPD=1")
+                                .arg(name)),
+                 1);
+        const int item = dlg.addToLibrary(true);
+        QCOMPARE(lib.scalar(QStringLiteral("SELECT [Item ID] FROM [schedule items] WHERE "
+                                           "Schedule_ID=%1")
+                                .arg(id)),
+                 item);
+    }
+
+    // A library open for reading only offers no adding, and says why.
+    void readOnlyOffersNoAdding()
+    {
+        ScriptedPrompter prompter;
+        TestLibrary lib;
+        lib.addSchedule("Sunday");
+        auto doc = std::make_unique<CVesperonDoc>();
+        doc->OnNewDocument(lib.connectText(), true);
+        QVERIFY(doc->isReadOnly());
+        CScriptureDlg dlg(*doc, ScriptureHooks(*doc));
+        dlg.setBible(QStringLiteral("engKJV2006eb"));
+        dlg.setReference(QStringLiteral("John 3:16"));
+        QVERIFY(!dlg.screens().isEmpty());
+        for (const Control c :
+             {Control::AddToLibrary, Control::AddToSchedule, Control::NewSchedule}) {
+            QVERIFY(!button(dlg, c)->isEnabled());
+            QCOMPARE(button(dlg, c)->toolTip(),
+                     QStringLiteral("The library is open for reading only: nothing can be "
+                                    "added to it."));
+        }
+        QCOMPARE(dlg.newSchedule(), 0);
+        QCOMPARE(prompter.dialogRuns, 0);
+    }
+
+    // With no translation installed the dialog says what to install; one
+    // installed while the program runs is found when the dialog opens next.
+    void noTranslationInstalled()
+    {
+        ScriptedPrompter prompter;
+        TestLibrary lib;
+        auto doc = lib.openDocument();
+        QTemporaryDir empty;
+        QVERIFY(QDir(empty.path()).mkpath(QStringLiteral("sword/mods.d")));
+        std::unique_ptr<CScriptureDlg> dlg;
+        {
+            const ScopedEnvironment path("SWORD_PATH", (empty.path() + "/sword").toUtf8());
+            const ScopedEnvironment home("HOME", empty.path().toUtf8());
+            Scripture::lookForBibles();
+            dlg = std::make_unique<CScriptureDlg>(*doc, ScriptureHooks(*doc));
+        }
+        QCOMPARE(dlg->bible(), QString());
+        bool told = false;
+        for (const QLabel *label : dlg->findChildren<QLabel *>()) {
+            told = told || label->text() == Scripture::noBibleInstalled();
+        }
+        QVERIFY(told);
+        QVERIFY(Scripture::noBibleInstalled().contains(
+            QLatin1String("sword-text-kjv, sword-text-web, sword-text-sparv")));
+        QVERIFY(!button(*dlg, Control::AddToLibrary)->isEnabled());
+
+        const CScriptureDlg next(*doc, ScriptureHooks(*doc));
+        QVERIFY(!next.bible().isEmpty());
+    }
+
     void oneVersePerScreenWithoutNumbers()
     {
         ScriptedPrompter prompter;
         TestLibrary lib;
         auto doc = lib.openDocument();
-        CScriptureDlg dlg(*doc, showHooks(*doc));
+        CScriptureDlg dlg(*doc, ScriptureHooks(*doc));
         dlg.setBible(QStringLiteral("engKJV2006eb"));
         dlg.setOneVersePerScreen(true);
         dlg.setVerseNumbers(false);

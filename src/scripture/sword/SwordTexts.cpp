@@ -2,12 +2,12 @@
 // loads the first time it needs a Bible (see scripture/Scripture.cpp): SWORD
 // and the libraries it needs then cost nothing at start.
 #include "scripture/ScriptureBackend.h"
+#include "scripture/sword/PlainVerses.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <memory>
@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <listkey.h>
 #include <localemgr.h>
-#include <markupfiltmgr.h>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
@@ -37,18 +36,27 @@ QMutex &managerLock()
     return lock;
 }
 
-SWMgr &manager()
+// Folders added to those SWORD searches (addModuleFolder), kept for a
+// manager made again.
+QStringList &addedFolders()
 {
-    static std::unique_ptr<SWMgr> mgr;
+    static QStringList folders;
+    return folders;
+}
+
+std::unique_ptr<PlainVerses> &managerSlot()
+{
+    static std::unique_ptr<PlainVerses> mgr;
+    return mgr;
+}
+
+PlainVerses &manager()
+{
+    std::unique_ptr<PlainVerses> &mgr = managerSlot();
     if (!mgr) {
-        // Plain text: the filters drop every tag; the options below drop
-        // what would otherwise come through as words.
-        mgr = std::make_unique<SWMgr>(new sword::MarkupFilterMgr(sword::FMT_PLAIN));
-        for (const char *option :
-             {"Strong's Numbers", "Morphological Tags", "Footnotes", "Cross-references", "Headings",
-              "Words of Christ in Red", "Lemmas", "Morpheme Segmentation", "Glosses",
-              "Transliterated Forms", "Enumerations"}) {
-            mgr->setGlobalOption(option, "Off");
+        mgr = std::make_unique<PlainVerses>();
+        for (const QString &folder : std::as_const(addedFolders())) {
+            mgr->augmentModules(folder.toUtf8().constData());
         }
     }
     return *mgr;
@@ -106,7 +114,7 @@ QString installedList()
         const Bible b = bibleOf(*m);
         names << QStringLiteral("%1 (%2)").arg(b.name, b.abbreviation);
     }
-    return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+    return names.join(QStringLiteral(", "));
 }
 
 SWModule *findModule(const QString &nameOrAbbreviation, QString &error)
@@ -119,9 +127,12 @@ SWModule *findModule(const QString &nameOrAbbreviation, QString &error)
             return m;
         }
     }
-    error = QCoreApplication::translate("Scripture",
-                                        "There is no Bible translation \"%1\". Installed: %2.")
-                .arg(wanted, installedList());
+    const QString installed = installedList();
+    error = installed.isEmpty()
+                ? noBibleInstalled()
+                : QCoreApplication::translate(
+                      "Scripture", "There is no Bible translation \"%1\". Installed: %2.")
+                      .arg(wanted, installed);
     return nullptr;
 }
 
@@ -139,19 +150,6 @@ bool dataPresent(const SWModule &module, QString &error)
         return false;
     }
     return true;
-}
-
-// The verse text without markup: section marks and line breaks go, runs of
-// white space become one space.
-QString cleanText(const QString &rendered)
-{
-    QString t = rendered;
-    t.remove(QChar(0x00B6)); // pilcrow
-    // Tags the plain filters let through, such as "<G1520>" Strong's
-    // numbers in the Reina-Valera.
-    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
-    t.remove(tag);
-    return t.simplified();
 }
 
 // Book names in the module's language when SWORD has a locale for it,
@@ -395,7 +393,7 @@ Passage lookUp(const QString &bibleName, const QString &reference)
             v.verse = k->getVerse();
             module->setKey(*k);
             if (module->hasEntry(k.get())) {
-                v.text = cleanText(QString::fromUtf8(module->renderText().c_str()));
+                v.text = manager().verseText(*module);
             }
             if (v.text.isEmpty()) {
                 p.missing << v.reference();
@@ -575,7 +573,7 @@ SearchResult search(const QString &bibleName, const QString &words, SearchKind k
         v.chapter = k->getChapter();
         v.verse = k->getVerse();
         module->setKey(*k);
-        v.text = cleanText(QString::fromUtf8(module->renderText().c_str()));
+        v.text = manager().verseText(*module);
         r.verses.push_back(v);
     }
     return r;
@@ -584,7 +582,18 @@ SearchResult search(const QString &bibleName, const QString &words, SearchKind k
 void addModuleFolder(const QString &folder)
 {
     const QMutexLocker locker(&managerLock());
-    manager().augmentModules(QDir(folder).absolutePath().toUtf8().constData() + QByteArray("/"));
+    const QString path = QDir(folder).absolutePath() + QLatin1Char('/');
+    if (!addedFolders().contains(path)) {
+        addedFolders() << path;
+    }
+    manager().augmentModules(path.toUtf8().constData());
+}
+
+void lookForBibles()
+{
+    const QMutexLocker locker(&managerLock());
+    // Made again, reading SWORD's folders afresh, at the next use.
+    managerSlot().reset();
 }
 
 } // namespace Scripture
@@ -594,6 +603,6 @@ extern "C" Q_DECL_EXPORT const Scripture::Backend *vesperonScriptureBackend()
     static const Scripture::Backend backend{
         Scripture::kBackendVersion,   &Scripture::installedBibles, &Scripture::findBible,
         &Scripture::lookUp,           &Scripture::search,          &Scripture::hasSearchIndex,
-        &Scripture::buildSearchIndex, &Scripture::addModuleFolder};
+        &Scripture::buildSearchIndex, &Scripture::addModuleFolder, &Scripture::lookForBibles};
     return &backend;
 }
