@@ -20,9 +20,10 @@ QString oneLine(const QString &value)
     return out.simplified();
 }
 
-// "{name: value}" or "{name value}" on a line of its own: the name in lower
-// case and the value, which runs to the line's last "}". False for any
-// other line.
+// "{name: value}" or "{name value}" on a line of its own: the name and the
+// value, which runs to the line's last "}". False for any other line. The
+// name is taken as written: directives are written in lower case, chords
+// ("{C}") start with a capital.
 bool directive(QStringView line, QString *name, QString *value)
 {
     line = line.trimmed();
@@ -34,7 +35,7 @@ bool directive(QStringView line, QString *name, QString *value)
     while (nameEnd < body.size() && body.at(nameEnd) != u':' && !body.at(nameEnd).isSpace()) {
         ++nameEnd;
     }
-    *name = body.left(nameEnd).toString().toLower();
+    *name = body.left(nameEnd).toString();
     QStringView rest = body.mid(nameEnd).trimmed();
     if (rest.startsWith(u':')) {
         rest = rest.mid(1);
@@ -75,11 +76,9 @@ Notes read(const QString &field2)
                 }
                 continue;
             }
-            if (isCommentDirective(name)) {
-                const QString comment = oneLine(value);
-                if (!comment.isEmpty()) {
-                    notes.comments << comment;
-                }
+            const QString comment = oneLine(value);
+            if (isCommentDirective(name) && !comment.isEmpty()) {
+                notes.comments << comment;
                 continue;
             }
         }

@@ -8,7 +8,7 @@
 // never draw that element, so nothing there reaches the screen. It holds the
 // copyright, then the capo and the notes ("Repeat chorus", "Capo 2"), a line
 // each, written as ChordPro writes them: "{capo: 2}", "{comment: Repeat
-// chorus}". Every other line is the copyright.
+// chorus}", in lower case. Every other line is the copyright.
 namespace ItemNotes {
 
 // The highest fret a capo is read at; a larger number is no capo.
