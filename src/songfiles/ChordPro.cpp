@@ -190,6 +190,10 @@ void ChordProReader::wordsLine(QStringView raw)
         }
         line = tab;
         SongText::keepAmpersandsFromCutting(line);
+        // A 0xAC left out at the end may leave blanks behind it.
+        while (!line.isEmpty() && line.back().isSpace()) {
+            line.chop(1);
+        }
     } else {
         line = convertWords(line, &m_song.hasChords);
         // An empty chord ("[]") at the end may leave blanks behind it.

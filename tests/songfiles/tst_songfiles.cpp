@@ -160,8 +160,8 @@ private slots:
             << utf8("{capo: high}\n{capo: 99}\n{meta: capo 4}\nwords")
             << withNotes(song("", "words"), 4, {}) << false << 2;
         QTest::newRow("tab kept as it stands, brackets as parentheses")
-            << utf8("{sot}\ne|--[3]--|\n\nB|--1--|\n{eot}\n[G]Words")
-            << song("", "e|--(3)--|\n\nB|--1--|\n&\n{G}Words") << true << 0;
+            << utf8("{sot}\ne|--[3]--|\n\nB|--1--|\nG| \xc2\xac\n{eot}\n[G]Words")
+            << song("", "e|--(3)--|\n\nB|--1--|\nG|\n&\n{G}Words") << true << 0;
         QTest::newRow("unknown directives counted")
             << utf8("{title: T}\n{capo: 2}\n{new_song}\n{meta: album X}\n{meta: artist Y}\n"
                     "{x_custom}\n{x_vesperon_unknown: 1}\nwords")
