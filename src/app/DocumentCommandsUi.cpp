@@ -43,13 +43,18 @@ void buildDocumentCommands(CommandTarget &target, const DocumentCommandContext &
         [=] {
             ItemEditorHooks hooks;
             hooks.showGo = c.showGo;
+            hooks.showRunning = c.showRunning;
+            hooks.followShow = c.followShow;
+            hooks.itemSaved = c.itemSaved;
             hooks.printable = [=] { RunTransposeForPrinting(*doc, parent); };
             hooks.exportItem = [doc](int itemId, QWidget *owner) {
                 ExportItemAsSongFile(*doc, itemId, owner);
             };
             RunItemEditor(*doc, parent, hooks);
         },
-        writesNotRunning);
+        // Open during a show too: a typo on the screen is mended and saved
+        // without stopping, and the show follows.
+        writesLibrary(c, false));
     target.on(
         Cmd::ImportSongs, [=] { RunImportSongs(*doc, parent); }, writesNotRunning);
     target.on(

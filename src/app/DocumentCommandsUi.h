@@ -6,6 +6,7 @@
 #include <functional>
 
 class CVesperonDoc;
+class QObject;
 class QWidget;
 
 // The document's commands: the handlers run their dialogs here and leave
@@ -17,6 +18,11 @@ struct DocumentCommandContext
     std::function<bool()> showRunning;
     // Starts the show in the view (its Go command).
     std::function<void()> showGo;
+    // Calls changed whenever the show starts, stops or moves on, for as
+    // long as receiver lives.
+    std::function<void(QObject *receiver, std::function<void()> changed)> followShow;
+    // A library item was saved: a running show that holds it follows.
+    std::function<void(int itemId)> itemSaved;
     // A file the document was saved to joins the recent-file list.
     std::function<void(const QString &)> addRecentFile;
 };

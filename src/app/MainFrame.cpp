@@ -53,6 +53,10 @@ CMainFrame::CMainFrame(CVesperonDoc *doc, CVesperonApp *app, QWidget *parent)
     context.parent = this;
     context.showRunning = [this] { return m_view->navigator().showRunning; };
     context.showGo = [this] { m_view->commands().run(Cmd::Go); };
+    context.followShow = [this](QObject *receiver, std::function<void()> changed) {
+        connect(m_view, &CVesperonView::showStateChanged, receiver, std::move(changed));
+    };
+    context.itemSaved = [this](int itemId) { m_view->OnItemSaved(itemId); };
     context.addRecentFile = [this](const QString &path) { m_app->addRecentFile(path); };
     buildDocumentCommands(m_docCommands, context);
     // What other PCs change waits while the show runs from what it read at

@@ -2,6 +2,9 @@
 
 #include "store/ItemCodes.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 template <class T> T clampedAt(const std::vector<T> &a, int i)
 {
@@ -108,6 +111,7 @@ void ScreenList::clear()
     items.clear();
     scheduleitemnames.clear();
     songTitles.clear();
+    songItems.clear();
     for (auto *a : {&scheduleflags, &schedulecount, &schedulecountof, &FRcol, &FGcol, &FBcol,
                     &F2Rcol, &F2Gcol, &F2Bcol, &BRcol, &BGcol, &BBcol, &Transpose, &PreferFlats}) {
         a->clear();
@@ -233,4 +237,128 @@ void ScreenList::TransposeSong(int i, int delta)
 QColor ScreenList::toQColor(std::uint32_t colour)
 {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+int ScreenRemap::map(int oldIndex) const
+{
+    int shift = 0;
+    for (const Span &s : spans) {
+        if (oldIndex < s.oldStart) {
+            break;
+        }
+        if (oldIndex < s.oldStart + s.oldCount) {
+            return s.newStart + std::min(oldIndex - s.oldStart, s.newCount - 1);
+        }
+        shift = (s.newStart + s.newCount) - (s.oldStart + s.oldCount);
+    }
+    return oldIndex + shift;
+}
+
+bool ScreenList::holdsItem(int itemId) const
+{
+    return itemId != 0 && std::find(songItems.begin(), songItems.end(), itemId) != songItems.end();
+}
+
+namespace {
+// Appends screen k of from (a song screen) to to, with the stored
+// transposition transpose.
+void appendSongScreen(ScreenList &to, const ScreenList &from, int k, std::uint8_t transpose)
+{
+    to.items.append(from.ScreenAt(k));
+    to.scheduleflags.push_back(std::uint8_t(from.ScreenFlags(k)));
+    to.schedulecount.push_back(std::uint8_t(from.ScreenNumberInSong(k)));
+    to.schedulecountof.push_back(std::uint8_t(from.ScreensInSong(k)));
+    const std::pair<const std::vector<std::uint8_t> *, std::vector<std::uint8_t> *> colours[] = {
+        {&from.FRcol, &to.FRcol},   {&from.FGcol, &to.FGcol},
+        {&from.FBcol, &to.FBcol},   {&from.F2Rcol, &to.F2Rcol},
+        {&from.F2Gcol, &to.F2Gcol}, {&from.F2Bcol, &to.F2Bcol},
+        {&from.BRcol, &to.BRcol},   {&from.BGcol, &to.BGcol},
+        {&from.BBcol, &to.BBcol},   {&from.PreferFlats, &to.PreferFlats}};
+    for (const auto &[source, target] : colours) {
+        target->push_back(clampedAt(*source, k));
+    }
+    to.Transpose.push_back(transpose);
+}
+
+// The titles list as the builder makes it: one title per change of title;
+// a missing item adds none.
+QStringList titleChanges(const ScreenList &s)
+{
+    QStringList titles;
+    QString previous = QStringLiteral("ThisIsANOldTitle");
+    for (qsizetype song = 0; song < s.songTitles.size(); ++song) {
+        const bool missing =
+            song >= qsizetype(s.songItems.size()) || s.songItems[size_t(song)] == 0;
+        if (!missing && s.songTitles[song] != previous) {
+            previous = s.songTitles[song];
+            titles.append(previous);
+        }
+    }
+    return titles;
+}
+} // namespace
+
+ScreenRemap ScreenList::replaceItemSongs(int itemId, const ScreenList &built)
+{
+    ScreenRemap remap;
+    const int builtScreens = built.lastScreen - 1; // its song screens
+    const int songScreens = lastScreen - 1;
+    if (!holdsItem(itemId) || builtScreens <= 0 || built.songTitles.isEmpty() ||
+        int(items.size()) != lastScreen + 1) {
+        return remap;
+    }
+    ScreenList out;
+    out.songTitles = songTitles;
+    out.songItems = songItems;
+    out.songCount = songCount;
+    out.altHeading2 = altHeading2;
+    bool retitled = false;
+    int song = 0;
+    for (int start = 0; start < songScreens; ++song) {
+        const int end = std::min(SongEnd(start), songScreens - 1);
+        const int count = end - start + 1;
+        const bool replaced = song < int(songItems.size()) && songItems[size_t(song)] == itemId;
+        if (replaced) {
+            // The key the show has for the song now, whatever the item says.
+            const std::uint8_t transpose = std::uint8_t(TransposeAt(start) + 12);
+            remap.spans.push_back({start, count, int(out.items.size()), builtScreens});
+            for (int k = 0; k < builtScreens; ++k) {
+                appendSongScreen(out, built, k, transpose);
+            }
+            if (song < out.songTitles.size() && out.songTitles[song] != built.songTitles.first()) {
+                out.songTitles[song] = built.songTitles.first();
+                retitled = true;
+            }
+        } else {
+            for (int k = start; k <= end; ++k) {
+                appendSongScreen(out, *this, k, std::uint8_t(TransposeAt(k) + 12));
+            }
+        }
+        start = end + 1;
+    }
+    if (remap.empty()) {
+        return remap;
+    }
+    // The end and the menu screen close the list as before.
+    out.items.append(items.at(lastScreen - 1));
+    out.items.append(items.at(lastScreen));
+    out.lastScreen = int(out.items.size()) - 1;
+    out.scheduleflags.push_back(0);
+    out.schedulecount.push_back(1);
+    out.schedulecountof.push_back(1);
+    out.scheduleitemnames = retitled ? titleChanges(out) : scheduleitemnames;
+    *this = std::move(out);
+    return remap;
+}
+
+bool ScreenList::drawsAlike(int i, const ScreenList &other, int j) const
+{
+    return ScreenAt(i) == other.ScreenAt(j) && ScreenAt(i + 1) == other.ScreenAt(j + 1) &&
+           ScreenFlags(i) == other.ScreenFlags(j) &&
+           ScreenNumberInSong(i) == other.ScreenNumberInSong(j) &&
+           ScreensInSong(i) == other.ScreensInSong(j) &&
+           ForegroundColour(i) == other.ForegroundColour(j) &&
+           Foreground2Colour(i) == other.Foreground2Colour(j) &&
+           BackgroundColour(i) == other.BackgroundColour(j) &&
+           TransposeAt(i) == other.TransposeAt(j) && PreferFlatsAt(i) == other.PreferFlatsAt(j);
 }

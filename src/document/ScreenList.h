@@ -42,6 +42,25 @@ inline constexpr int MoreFollow = 1; // more screens of the same song follow
 inline constexpr int NotFirst = 2;   // the screen is not the first of its song
 } // namespace ScreenFlag
 
+// Where the screens of a list stand after some of its songs were built anew
+// (ScreenList::replaceItemSongs): a screen of a replaced song keeps its place
+// in its song, or takes the song's last screen when the song has fewer now;
+// every other screen moves with the screens before it.
+struct ScreenRemap
+{
+    struct Span
+    {
+        int oldStart = 0, oldCount = 0; // the song's screens before
+        int newStart = 0, newCount = 0; // and now
+    };
+    std::vector<Span> spans; // the replaced songs, in order
+
+    bool empty() const { return spans.empty(); }
+    // The index screen oldIndex has now; indexes outside the list (below 0,
+    // past the menu screen) move with the screens before them.
+    int map(int oldIndex) const;
+};
+
 struct ScreenList
 {
     QStringList items;             // the screen records; end screen, then menu screen last
@@ -49,6 +68,10 @@ struct ScreenList
     // One title per song of the show, in order ("**Not Found**" for a missing
     // item): the Goto list, whose n-th line leads to FirstScreenOfSong(n).
     QStringList songTitles;
+    // The library item each song was built from, in the order of songTitles;
+    // 0 where none stands behind it (a missing item, a player file's song).
+    std::vector<int> songItems;
+    bool altHeading2 = false;                // built with the alternative second headings
     std::vector<std::uint8_t> scheduleflags; // ScreenFlag bits
     std::vector<std::uint8_t> schedulecount;
     std::vector<std::uint8_t> schedulecountof;
@@ -80,6 +103,19 @@ struct ScreenList
     // songTitles; -1 for the end and menu screens and outside the list.
     int SongOfScreen(int i) const;
     void TransposeSong(int i, int delta);
+
+    // Whether some song of the list was built from library item itemId.
+    bool holdsItem(int itemId) const;
+    // Every song built from item itemId takes the song screens of built (a
+    // list of that item alone, as BuildItemScreens makes it) in place of its
+    // own, keeping the transposition it has now (the operator may have
+    // transposed it during the show). Says where the screens went; nothing
+    // changes when built has no song screen.
+    ScreenRemap replaceItemSongs(int itemId, const ScreenList &built);
+    // Whether screen i of this list and screen j of other draw the same
+    // picture: the same record, colours, key, place in the song and next
+    // record (the "Next: " line).
+    bool drawsAlike(int i, const ScreenList &other, int j) const;
 
     // The 24-bit value as a drawing colour.
     static QColor toQColor(std::uint32_t colour);

@@ -62,12 +62,16 @@ void loadScheduleItemsAhead(CScheduleItemSet &entries, CItemsSet &item)
 
 QString CVesperonDoc::ScreenRecordFromItem(int &transpose, QString &title)
 {
+    return screenRecordFrom(*m_pItemsSet, transpose, title);
+}
+
+QString CVesperonDoc::screenRecordFrom(CItemsSet &item, int &transpose, QString &title)
+{
     QString result = ScreenRecords::endOfSource();
     transpose = 0;
     if (m_show.previewItem && m_show.previewDone) {
         return result;
     }
-    CItemsSet &item = *m_pItemsSet;
     CScheduleItemSet &entry = *m_pScheduleItemSet;
     if (!m_show.previewItem) {
         // The next piece of an item being cut comes from the row already read.
@@ -126,7 +130,7 @@ void CVesperonDoc::BuildScreenList()
 {
     // Built aside first: a build that fails leaves the running list whole.
     ScreenList built;
-    buildScreensInto(built);
+    buildScreensInto(built, *m_pItemsSet);
     m_screens = std::move(built);
     // The main view follows the show on its list: statistics give way to it
     // at Go, as search results do.
@@ -134,7 +138,7 @@ void CVesperonDoc::BuildScreenList()
     emit screenListChanged();
 }
 
-void CVesperonDoc::buildScreensInto(ScreenList &s)
+void CVesperonDoc::buildScreensInto(ScreenList &s, CItemsSet &item)
 {
     QString title;
     QString previousTitle = QStringLiteral("ThisIsANOldTitle");
@@ -143,7 +147,6 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
     m_pieces.reset();
 
     CScheduleItemSet &entries = *m_pScheduleItemSet;
-    CItemsSet &item = *m_pItemsSet;
     const bool previewItem = m_show.previewItem;
     const bool fromFile = !previewItem && m_modes.playerFileMode;
     if (previewItem) {
@@ -168,17 +171,20 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
     const Rgb black{0, 0, 0};
 
     s.clear();
+    s.altHeading2 = m_show.useAltHeading2;
     const int entryCount = fromFile || previewItem ? 0 : entries.GetRecordCount();
 
     while ((previewItem || fromFile) ? goOn : !entries.IsEOF()) {
         SourcedScreenRecord next;
+        int itemId = 0; // the library item behind the record
         if (fromFile) {
             next = m_playerFile->nextScreenRecord(*this, m_pieces);
             title = next.title;
         } else {
-            next.record = ScreenRecordFromItem(next.transpose, title);
+            next.record = screenRecordFrom(item, next.transpose, title);
             const bool found = !ScreenRecords::isEndRecord(next.record);
             if (found) {
+                itemId = item.m_ID;
                 next.foreground = item.m_Foreground;
                 next.foreground2 = item.m_Foreground2;
                 next.background = item.m_Background;
@@ -221,6 +227,7 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
             s.songTitles.append(ScreenRecords::isEndRecord(next.record)
                                     ? ScreenRecords::split(next.record).sH1
                                     : title);
+            s.songItems.push_back(itemId);
             s.schedulecountof.insert(s.schedulecountof.end(), c, c);
             c = 1;
         }
@@ -243,15 +250,15 @@ void CVesperonDoc::buildScreensInto(ScreenList &s)
 
 ScreenList CVesperonDoc::BuildItemScreens()
 {
-    return buildScreensApart(true);
+    return buildScreensApart(true, *m_pItemsSet, m_show.useAltHeading2);
 }
 
 ScreenList CVesperonDoc::BuildSourceScreens()
 {
-    return buildScreensApart(m_show.previewItem);
+    return buildScreensApart(m_show.previewItem, *m_pItemsSet, m_show.useAltHeading2);
 }
 
-ScreenList CVesperonDoc::buildScreensApart(bool previewItem)
+ScreenList CVesperonDoc::buildScreensApart(bool previewItem, CItemsSet &item, bool altHeading2)
 {
     // The build moves the preview and cutting state; both are put back
     // whatever happens.
@@ -267,7 +274,31 @@ ScreenList CVesperonDoc::buildScreensApart(bool previewItem)
         }
     } restore{*this, m_show, m_pieces};
     m_show.previewItem = previewItem;
+    m_show.useAltHeading2 = altHeading2;
     ScreenList built;
-    buildScreensInto(built);
+    buildScreensInto(built, item);
     return built;
+}
+
+std::optional<ScreenRemap> CVesperonDoc::RebuildItemScreens(int itemId)
+{
+    if (!m_screens.holdsItem(itemId)) {
+        return std::nullopt;
+    }
+    // The item read on a record set of its own, so that the editor's stays
+    // on its row; built with the headings the running list was built with.
+    CItemsSet row(m_db.get());
+    row.Query(QStringLiteral("[ID]=%1").arg(itemId), QString());
+    if (row.IsEOF()) {
+        return std::nullopt; // gone meanwhile: the show keeps what it has
+    }
+    const ScreenList built = buildScreensApart(true, row, m_screens.altHeading2);
+    // Swapped in only once whole: a failed build leaves the show's list.
+    ScreenList next = m_screens;
+    ScreenRemap remap = next.replaceItemSongs(itemId, built);
+    if (remap.empty()) {
+        return std::nullopt;
+    }
+    m_screens = std::move(next);
+    return remap;
 }

@@ -131,6 +131,12 @@ public:
     // The screens of the current source, built apart in the same way.
     ScreenList BuildSourceScreens();
     QString ScreenRecordFromItem(int &transpose, QString &title);
+    // Item itemId was saved while the show's list holds it: its songs are
+    // built anew, aside, and swapped into the list, keeping the key the show
+    // has for them. Says where the screens went; none when the list does not
+    // hold the item or it is gone (the list then stays as it was). The show
+    // moves its place by the remap; screenListChanged is not emitted.
+    std::optional<ScreenRemap> RebuildItemScreens(int itemId);
     // Transposes the song of screen 'screen' by delta semitones in the
     // show's list (the Left and Right keys).
     void transposeSong(int screen, int delta) { m_screens.TransposeSong(screen, delta); }
@@ -229,8 +235,11 @@ private:
     // The main view goes back to the list when it shows 'mode'; the views
     // are not told (the caller is part way through a build).
     void leaveMainView(MainViewMode mode);
-    void buildScreensInto(ScreenList &s);
-    ScreenList buildScreensApart(bool previewItem);
+    // Builds from the current source; in preview mode the item is item's
+    // current row.
+    void buildScreensInto(ScreenList &s, CItemsSet &item);
+    QString screenRecordFrom(CItemsSet &item, int &transpose, QString &title);
+    ScreenList buildScreensApart(bool previewItem, CItemsSet &item, bool altHeading2);
 
     std::unique_ptr<CDatabase> m_db;
     std::unique_ptr<CColoursSet> m_pColoursSet;

@@ -223,6 +223,25 @@ CDatabaseDlg::CDatabaseDlg(CVesperonDoc &doc, ItemEditorHooks hooks, QWidget *pa
     connect(m_insert, &QPushButton::clicked, this, &CDatabaseDlg::OnInsert);
     connect(m_placeChords, &QPushButton::clicked, this, &CDatabaseDlg::OnPlaceChords);
     connect(m_export, &QPushButton::clicked, this, &CDatabaseDlg::OnExport);
+    if (m_hooks.followShow) {
+        m_hooks.followShow(this, [this] { updatePreview(); });
+    }
+}
+
+void CDatabaseDlg::updatePreview()
+{
+    // Properties goes with a loaded item; Preview with one too, but it would
+    // take the display from the show that runs.
+    const bool running = showRuns();
+    m_preview->setEnabled(m_properties->isEnabled() && !running);
+    m_preview->setToolTip(running ? tr("Preview waits until the show has stopped") : QString());
+}
+
+void CDatabaseDlg::tellSaved(int itemId)
+{
+    if (itemId != 0 && m_hooks.itemSaved) {
+        m_hooks.itemSaved(itemId);
+    }
 }
 
 void CDatabaseDlg::setSaveEnabled(bool enabled)
@@ -330,6 +349,7 @@ void CDatabaseDlg::fillList()
     for (QPushButton *b : {m_save, m_properties, m_preview, m_printable}) {
         b->setEnabled(false);
     }
+    updatePreview();
 }
 
 void CDatabaseDlg::clearEdits()
@@ -409,6 +429,7 @@ void CDatabaseDlg::setItemButtons(bool enabled)
             w->setEnabled(false);
         }
     }
+    updatePreview();
 }
 
 void CDatabaseDlg::OnSave()
@@ -445,6 +466,7 @@ bool CDatabaseDlg::saveLoaded()
             const int flags[4] = {items.m_Flag1, items.m_Flag2, items.m_Flag3, items.m_Flag4};
             std::copy(std::begin(flags), std::end(flags), m_flagValues);
             setSaveEnabled(false);
+            tellSaved(m_loadedId);
             return true;
         }
     } catch (const ChangedMeanwhile &e) {
@@ -475,7 +497,9 @@ bool CDatabaseDlg::settleConflict(const QStringList &columns)
         // Changed once more, or deleted, while the operator was choosing.
         return e.deleted() ? offerSaveAsNew() : settleConflict(e.columns());
     }
+    const int saved = m_loadedId;
     showStored();
+    tellSaved(saved);
     return true;
 }
 
@@ -595,6 +619,12 @@ void CDatabaseDlg::OnDelete()
     if (position < 0 || position >= m_list->count() || !entry || !entry->isSelected()) {
         return;
     }
+    if (showRuns() && m_doc.screens().holdsItem(ItemIdOf(entry))) {
+        prompter().message(tr("\"%1\" is on the screens of the show that is running, so it "
+                              "cannot be deleted now.\n\nStop the show first, then delete it.")
+                               .arg(entry->text()));
+        return;
+    }
     runGuarded([&] {
         const ItemRows::Use use =
             ItemRows::schedulesUsing(m_doc.database(), ItemIdOf(entry), kNamedSchedules);
@@ -649,21 +679,28 @@ void CDatabaseDlg::OnProperties()
             offerSaveAsNew();
             return;
         }
+        const CItemsSet &items = m_doc.itemsSet();
+        const int edited = items.IsOpen() && !items.IsEOF() ? items.m_ID : 0;
         const bool saved = RunItemProperties(m_doc, this);
         if (gone()) {
             offerSaveAsNew();
         } else if (saved) {
             fillList();
+            tellSaved(edited);
         }
     });
 }
 
 void CDatabaseDlg::OnPreview()
 {
+    if (showRuns()) {
+        return; // the display is the running show's
+    }
     m_doc.setPreviewItem(true);
     if (m_hooks.showGo) {
         m_hooks.showGo();
     }
+    updatePreview();
 }
 
 void CDatabaseDlg::OnPrintable()

@@ -25,6 +25,15 @@ struct ItemEditorHooks
     std::function<void()> printable;
     // Writes item itemId out as a song file (the Export button).
     std::function<void(int itemId, QWidget *owner)> exportItem;
+    // Whether a show runs: Preview waits until it has stopped, and an item
+    // the show holds is not deleted meanwhile.
+    std::function<bool()> showRunning;
+    // Calls changed whenever the show starts or stops, for as long as
+    // receiver (the editor) lives.
+    std::function<void(QObject *receiver, std::function<void()> changed)> followShow;
+    // Item itemId was saved (Save, Properties): a running show that holds it
+    // shows the new texts.
+    std::function<void(int itemId)> itemSaved;
 };
 
 // "Database": the item editor. Lists the current VPD's items of one kind,
@@ -130,6 +139,10 @@ private:
     void setItemButtons(bool enabled);
     void enableSave() { setSaveEnabled(true); }
     void setSaveEnabled(bool enabled);
+    bool showRuns() const { return m_hooks.showRunning && m_hooks.showRunning(); }
+    // Preview: with an item loaded, and no show running.
+    void updatePreview();
+    void tellSaved(int itemId);
 
     CVesperonDoc &m_doc;
     ItemEditorHooks m_hooks;

@@ -109,6 +109,14 @@ void CShowNavigator::GotoSong(int n)
     draw();
 }
 
+void CShowNavigator::followRebuiltScreens(const ScreenRemap &remap, int onView)
+{
+    // The next screen keeps its distance from the one on view: one past it,
+    // or the screen itself while it is blanked, or the menu screen after
+    // Go Back from there.
+    nextScreen = onView < 0 ? remap.map(nextScreen) : remap.map(onView) + (nextScreen - onView);
+}
+
 void CShowNavigator::OnKeyDown(int key)
 {
     if (!showRunning) {

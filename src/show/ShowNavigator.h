@@ -6,6 +6,7 @@
 #include <functional>
 
 class CVesperonDoc;
+struct ScreenRemap;
 
 // What the running show asks of the windows around it. The view implements
 // it with the display window and the pop-up menus; tests with a recorder.
@@ -54,6 +55,11 @@ public:
     // Goes to the first screen of song n (counted from 1, as in the Goto
     // list) and draws it, as a choice in the Goto list does.
     void GotoSong(int n);
+
+    // Songs of the show's list were built anew (an item saved during the
+    // show): the show stays on the same screen of the same song. onView is
+    // the screen on the display, -1 before the first.
+    void followRebuiltScreens(const ScreenRemap &remap, int onView);
 
     // The pseudo-random generator, 0 to 32767; seeded from the clock.
     std::function<int()> random;

@@ -167,6 +167,36 @@ void CVesperonView::OnStop()
     emit showStateChanged();
 }
 
+void CVesperonView::OnItemSaved(int itemId)
+{
+    if (!m_nav.showRunning) {
+        return; // the next Go reads the library anew
+    }
+    // The save is done whatever happens here: a failure to read the item
+    // back is told, and the show goes on with the screens it has.
+    runGuarded([&] {
+        const ScreenList before = m_doc->screens();
+        const std::optional<ScreenRemap> remap = m_doc->RebuildItemScreens(itemId);
+        if (!remap) {
+            return;
+        }
+        const int onView = m_lastComposed ? m_lastComposed->index : -1;
+        m_nav.followRebuiltScreens(*remap, onView);
+        if (m_lastComposed) {
+            const int now = remap->map(onView);
+            m_lastComposed->index = now;
+            if (!before.drawsAlike(onView, m_doc->screens(), now)) {
+                // Only drawn: a blackout stays black and the menu screen
+                // does not open its pop-up again.
+                PrepareScreen(*m_doc, now, m_lastComposed->mode);
+                compose(now, m_lastComposed->mode, {});
+            }
+        }
+        refreshPanesSoon();
+        emit showStateChanged();
+    });
+}
+
 void CVesperonView::OnKeyboard()
 {
     const ConfigCopies &modes = m_doc->configCopies();

@@ -62,6 +62,12 @@ public:
     // After New / Open: back to the top, drawn again.
     void OnInitialUpdate();
 
+    // Item itemId was saved in the library (the item editor, during a show):
+    // the show's songs of it are built anew; the show stays on the same
+    // screen of the same song, the display is drawn again only when what it
+    // shows changed, and the console follows.
+    void OnItemSaved(int itemId);
+
     // Keys typed into the view or posted to it.
     void OnKeyDown(int key);
     // A double click at pos (in picture units): during a show, on an entry

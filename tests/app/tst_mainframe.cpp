@@ -112,13 +112,20 @@ private slots:
             << QList<int>{Cmd::Stop} + never;
         QTest::newRow("player file")
             << "player" << QList<int>{Cmd::Go} << QList<int>{Cmd::ExportPlayer, Cmd::Stop} + never;
+        // The item editor opens during a show, so that a typo on the screen can
+        // be mended without stopping.
         QTest::newRow("show running")
-            << "running" << QList<int>{Cmd::Stop}
+            << "running" << QList<int>{Cmd::Stop, Cmd::Database}
             << QList<int>{Cmd::Go,  Cmd::SelectSchedule, Cmd::Screen, Cmd::ExportPlayer,
                           Cmd::New, Cmd::Scripture} +
                    never;
+        // A player file's show holds no library item; the library can still
+        // be kept meanwhile.
+        QTest::newRow("player file show running")
+            << "player running" << QList<int>{Cmd::Stop, Cmd::Database}
+            << QList<int>{Cmd::Go, Cmd::ExportPlayer, Cmd::SelectSchedule} + never;
         QTest::newRow("show running with preview")
-            << "preview" << QList<int>{Cmd::Stop, Cmd::Go, Cmd::ExportPlayer}
+            << "preview" << QList<int>{Cmd::Stop, Cmd::Go, Cmd::ExportPlayer, Cmd::Database}
             << QList<int>{Cmd::SelectSchedule, Cmd::Screen} + never;
     }
     void enablingRules()
@@ -130,10 +137,10 @@ private slots:
         if (state == "schedule" || state == "running" || state == "preview") {
             DocumentTestAccess::selection(*f.doc).currentScheduleID = 1;
         }
-        if (state == "player") {
+        if (state.startsWith("player")) {
             DocumentTestAccess::selection(*f.doc).currentScheduleID = -1;
         }
-        if (state == "running" || state == "preview") {
+        if (state == "running" || state == "preview" || state == "player running") {
             f.view().navigator().showRunning = true;
         }
         DocumentTestAccess::show(*f.doc).previewItem = state == "preview";

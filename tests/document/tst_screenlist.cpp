@@ -9,6 +9,8 @@
 #include "store/ItemsSet.h"
 
 #include <QFile>
+#include <QMap>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -327,6 +329,172 @@ private slots:
         QCOMPARE(ints(l.Transpose), (std::vector<int>{10, 10, 10}));
         QCOMPARE(ints(l.PreferFlats), (std::vector<int>{0, 0, 1}));
         QCOMPARE(l.BackgroundColour(0), 0x800000u);
+    }
+
+    // An item saved during the show: its songs are built anew in the show's
+    // list, and every screen is found again where it went.
+    void rebuildingAnItemsSongs_data()
+    {
+        QTest::addColumn<QString>("entries"); // the schedule, one letter an item
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QList<QPoint>>("moves"); // screen before -> after
+        // A: [0 1], B: [2 3 4], C: [5], end 6, menu 7.
+        QTest::newRow("as many screens")
+            << "ABC"
+            << "B"
+            << "b1\n&\nb2 mended\n&\nb3"
+            << QList<QPoint>{{0, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {9, 9}};
+        QTest::newRow("fewer screens: the nearest that is left")
+            << "ABC"
+            << "B"
+            << "b1"
+            << QList<QPoint>{{1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 3}, {6, 4}, {7, 5}, {8, 6}};
+        QTest::newRow("more screens") << "ABC"
+                                      << "B"
+                                      << "b1\n&\nb2\n&\nb3\n&\nb4\n&\nb5"
+                                      << QList<QPoint>{{2, 2}, {4, 4}, {5, 7}, {6, 8}, {7, 9}};
+        QTest::newRow("the first song")
+            << "ABC"
+            << "A"
+            << "a1\n&\na2\n&\na3" << QList<QPoint>{{0, 0}, {1, 1}, {2, 3}, {7, 8}};
+        QTest::newRow("the last song")
+            << "ABC"
+            << "C"
+            << "c1\n&\nc2" << QList<QPoint>{{4, 4}, {5, 5}, {6, 7}, {7, 8}};
+        // A: [0 1], B: [2 3 4], A: [5 6], end 7, menu 8.
+        QTest::newRow("an item sung twice")
+            << "ABA"
+            << "A"
+            << "a1\n&\na2\n&\na3"
+            << QList<QPoint>{{-1, -1}, {1, 1}, {2, 3}, {5, 6}, {6, 7}, {7, 9}, {8, 10}};
+    }
+    void rebuildingAnItemsSongs()
+    {
+        QFETCH(QString, entries);
+        QFETCH(QString, edited);
+        QFETCH(QString, words);
+        QFETCH(QList<QPoint>, moves);
+        TestLibrary lib;
+        const QMap<QChar, int> ids{{'A', lib.addItem("A", 4, "A", "a1\n&\na2")},
+                                   {'B', lib.addItem("B", 4, "B", "b1\n&\nb2\n&\nb3")},
+                                   {'C', lib.addItem("C", 4, "C", "c1")}};
+        const int s = lib.addSchedule("S");
+        for (int i = 0; i < entries.size(); ++i) {
+            lib.addEntry(s, ids.value(entries.at(i)), i + 1);
+        }
+        auto doc = lib.openDocument();
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
+        doc->BuildScreenList();
+        const ScreenList before = doc->screens();
+        const int item = ids.value(edited.at(0));
+        QVERIFY(before.holdsItem(item));
+
+        lib.exec(QStringLiteral("UPDATE items SET Field1='%1' WHERE ID=%2")
+                     .arg(QString(words).replace("\n", "\r\n"))
+                     .arg(item));
+        const std::optional<ScreenRemap> remap = doc->RebuildItemScreens(item);
+        QVERIFY(remap);
+        for (const QPoint &move : moves) {
+            QCOMPARE(remap->map(move.x()), move.y());
+        }
+        // The list is the one a new Go would build.
+        doc->BuildScreenList();
+        const ScreenList fresh = doc->screens();
+        DocumentTestAccess::screens(*doc) = before;
+        QVERIFY(doc->RebuildItemScreens(item));
+        const ScreenList &l = doc->screens();
+        QCOMPARE(l.items, fresh.items);
+        QCOMPARE(ints(l.scheduleflags), ints(fresh.scheduleflags));
+        QCOMPARE(ints(l.schedulecount), ints(fresh.schedulecount));
+        QCOMPARE(ints(l.schedulecountof), ints(fresh.schedulecountof));
+        QCOMPARE(ints(l.Transpose), ints(fresh.Transpose));
+        QCOMPARE(ints(l.BRcol), ints(fresh.BRcol));
+        QCOMPARE(l.songTitles, fresh.songTitles);
+        QCOMPARE(l.songItems, fresh.songItems);
+        QCOMPARE(l.scheduleitemnames, fresh.scheduleitemnames);
+        QCOMPARE(l.lastScreen, fresh.lastScreen);
+        QCOMPARE(l.songCount, fresh.songCount);
+    }
+
+    // The song rebuilt keeps the key the operator gave it during the show,
+    // and the headings the list was built with; it takes the item's new
+    // title, colours and flats.
+    void rebuildingKeepsWhatTheShowChose()
+    {
+        TestLibrary lib;
+        const int a = lib.addItem("A", 5, "A", "a1", 1, "second");
+        const int b = lib.addItem("B", 4, "B", "b1\n&\nb2");
+        lib.exec(QStringLiteral("UPDATE items SET Heading2_alt='alt' WHERE ID=%1").arg(a));
+        const int s = lib.addSchedule("S");
+        lib.addEntry(s, a, 1);
+        lib.addEntry(s, b, 2, 2);
+        auto doc = lib.openDocument();
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
+        DocumentTestAccess::show(*doc).useAltHeading2 = true;
+        doc->BuildScreenList();
+        DocumentTestAccess::show(*doc).useAltHeading2 = false; // for the next Go
+        doc->transposeSong(1, +3);
+        QCOMPARE(doc->screens().TransposeAt(2), 5);
+
+        lib.exec(QStringLiteral("UPDATE items SET Title='B2', Background=5, PreferFlats=1, "
+                                "Transpose=7, Field1='b1\r\n&\r\nb2\r\n&\r\nb3' WHERE ID=%1")
+                     .arg(b));
+        lib.exec(QStringLiteral("UPDATE items SET Field1='a1 mended' WHERE ID=%1").arg(a));
+        QVERIFY(doc->RebuildItemScreens(b));
+        QVERIFY(doc->RebuildItemScreens(a));
+        const ScreenList &l = doc->screens();
+        QCOMPARE(l.lastScreen, 5);
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(l.TransposeAt(i), 5);
+            QVERIFY(l.PreferFlatsAt(i));
+            QCOMPARE(l.BackgroundColour(i), doc->ColourValue(5));
+        }
+        QCOMPARE(l.songTitles, (QStringList{"A", "B2"}));
+        QCOMPARE(l.scheduleitemnames, (QStringList{"A", "B2"}));
+        QCOMPARE(ScreenRecords::split(l.ScreenAt(0)).sH2, QString("alt"));
+        QCOMPARE(ScreenRecords::split(l.ScreenAt(0)).sF1, QString("a1 mended"));
+        QVERIFY(!doc->show().useAltHeading2);
+    }
+
+    // Nothing is rebuilt where no song of the list comes from the item: the
+    // list stays as it is.
+    void rebuildingLeavesOtherLists_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("item not in the show") << "other";
+        QTest::newRow("item deleted meanwhile") << "deleted";
+        QTest::newRow("a player file's show") << "player";
+    }
+    void rebuildingLeavesOtherLists()
+    {
+        QFETCH(QString, list);
+        TestLibrary lib;
+        const int a = lib.addItem("A", 4, "A", "a1\n&\na2");
+        const int other = lib.addItem("Other", 4, "O", "o1");
+        const int s = lib.addSchedule("S");
+        lib.addEntry(s, a, 1);
+        auto doc = lib.openDocument();
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
+        int edited = list == "other" ? other : a;
+        if (list == "player") {
+            auto source = std::make_unique<FakeSource>();
+            SourcedScreenRecord r;
+            r.record = "4\bA\b\ba1\b";
+            r.title = "A";
+            source->records.push_back(r);
+            doc->setPlayerFileSource(std::move(source));
+            DocumentTestAccess::modes(*doc).playerFileMode = true;
+        }
+        doc->BuildScreenList();
+        const QStringList before = doc->screens().items;
+        if (list == "deleted") {
+            lib.exec(QStringLiteral("DELETE FROM items WHERE ID=%1").arg(a));
+        } else {
+            lib.exec("UPDATE items SET Field1='changed'");
+        }
+        QVERIFY(!doc->RebuildItemScreens(edited));
+        QCOMPARE(doc->screens().items, before);
     }
 
     void dumpIsByteForByte()

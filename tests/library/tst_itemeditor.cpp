@@ -658,6 +658,143 @@ private slots:
         QCOMPARE(e.dlg.result(), int(QDialog::Accepted));
     }
 
+    // During a show the editor stays usable, but Preview would take the
+    // display from the show: it waits until the show has stopped.
+    void previewWaitsForTheShow()
+    {
+        TestLibrary lib;
+        lib.addItem("Song", 4, "h", "words");
+        auto doc = lib.openDocument();
+        bool running = true;
+        int goes = 0;
+        std::function<void()> showChanged;
+        ItemEditorHooks hooks;
+        hooks.showRunning = [&] { return running; };
+        hooks.followShow = [&](QObject *, std::function<void()> changed) {
+            showChanged = std::move(changed);
+        };
+        hooks.showGo = [&] { ++goes; };
+        Editor e(*doc, hooks);
+        QVERIFY(showChanged);
+        e.dlg.OnFilter(Songs);
+        e.select("Song");
+        QPushButton *preview = e.button(Control::Preview);
+        QVERIFY(!preview->isEnabled());
+        QVERIFY(!preview->toolTip().isEmpty());
+        QVERIFY(e.button(Control::Properties)->isEnabled());
+        e.dlg.OnPreview(); // by its key, all the same
+        QCOMPARE(goes, 0);
+        QVERIFY(!doc->show().previewItem);
+        running = false;
+        showChanged();
+        QVERIFY(preview->isEnabled());
+        QVERIFY(preview->toolTip().isEmpty());
+        preview->click();
+        QCOMPARE(goes, 1);
+        running = true; // the preview runs
+        showChanged();
+        QVERIFY(!preview->isEnabled());
+        // A refill leaves it off, with or without a show.
+        running = false;
+        e.dlg.OnFilter(Songs);
+        QVERIFY(!preview->isEnabled());
+    }
+
+    // An item on the running show's screens is not deleted: the show would
+    // still show it, and a schedule entry would point nowhere.
+    void deleteWaitsForTheShowThatHoldsIt_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("in the running show") << true << "Shown" << true;
+        QTest::newRow("not in the running show") << true << "Other" << false;
+        QTest::newRow("in the show that has stopped") << false << "Shown" << false;
+    }
+    void deleteWaitsForTheShowThatHoldsIt()
+    {
+        QFETCH(bool, running);
+        QFETCH(QString, deleted);
+        QFETCH(bool, refused);
+        TestLibrary lib;
+        const int shown = lib.addItem("Shown", 4, "h", "words");
+        lib.addItem("Other", 4, "h", "words");
+        const int s = lib.addSchedule("Sunday");
+        lib.addEntry(s, shown, 1);
+        auto doc = lib.openDocument();
+        DocumentTestAccess::selection(*doc).currentScheduleID = s;
+        doc->BuildScreenList();
+        ItemEditorHooks hooks;
+        hooks.showRunning = [&] { return running; };
+        Editor e(*doc, hooks);
+        e.dlg.OnFilter(Songs);
+        e.select(deleted);
+        ScriptedPrompter prompter;
+        prompter.answers.push_back(Prompter::Answer::Yes);
+        e.button(Control::Delete)->click();
+        if (refused) {
+            QCOMPARE(prompter.messages.size(), 1);
+            QVERIFY(
+                prompter.messages.first().startsWith("\"Shown\" is on the screens of the show"));
+            QVERIFY(prompter.questions.isEmpty());
+            QCOMPARE(itemCount(lib), 2);
+            QCOMPARE(e.titles(), (QStringList{"Other", "Shown"}));
+        } else {
+            QVERIFY2(prompter.messages.isEmpty(), qPrintable(prompter.messages.join('\n')));
+            QCOMPARE(prompter.questions.size(), 1);
+            QCOMPARE(itemCount(lib), 1);
+        }
+    }
+
+    // What was saved is told, so that a running show can follow: Save,
+    // Keep mine over someone else's change, and Properties; nothing when
+    // nothing was written.
+    void savesAreTold_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("Save") << "save" << true;
+        QTest::newRow("Save answered No") << "no" << false;
+        QTest::newRow("Keep mine") << "keep mine" << true;
+        QTest::newRow("Show theirs") << "show theirs" << false;
+        QTest::newRow("Properties") << "properties" << true;
+        QTest::newRow("Properties cancelled") << "properties cancelled" << false;
+    }
+    void savesAreTold()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, told);
+        TestLibrary lib;
+        const int id = lib.addItem("Song", 4, "h", "words");
+        auto doc = lib.openDocument();
+        QList<int> saved;
+        ItemEditorHooks hooks;
+        hooks.itemSaved = [&](int itemId) { saved << itemId; };
+        Editor e(*doc, hooks);
+        e.dlg.OnFilter(Songs);
+        e.select("Song");
+        ScriptedPrompter prompter;
+        if (how.startsWith("properties")) {
+            prompter.dialogs.push_back([&](QDialog &) {
+                return int(how == "properties" ? QDialog::Accepted : QDialog::Rejected);
+            });
+            e.button(Control::Properties)->click();
+        } else {
+            e.field1()->setPlainText("words mended");
+            if (how == "no") {
+                prompter.answers.push_back(Prompter::Answer::No);
+            } else if (how != "save") {
+                // Someone else changed the item meanwhile.
+                lib.exec(QStringLiteral("UPDATE items SET Heading1='theirs' WHERE ID=%1").arg(id));
+                prompter.conflictAnswers.push_back(how == "keep mine"
+                                                       ? Prompter::Conflict::KeepMine
+                                                       : Prompter::Conflict::ShowTheirs);
+            }
+            e.button(Control::Save)->click();
+        }
+        QCOMPARE(saved, told ? QList<int>{id} : QList<int>{});
+    }
+
     void escapeSavesOnlyWhenSaveIsEnabled()
     {
         TestLibrary lib;
