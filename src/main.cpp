@@ -2,6 +2,7 @@
 #include "app/CommandIconsUi.h"
 #include "app/CommandLine.h"
 #include "app/DeferredStyleIconsUi.h"
+#include "app/DisplayCheck.h"
 #include "app/MainFrame.h"
 #include "app/OpenFilesUi.h"
 #include "app/SingleInstance.h"
@@ -88,7 +89,19 @@ int main(int argc, char **argv)
         return runBatchJob(commandLine);
     }
 
+    // The window needs a display, which Qt's platform would abort without.
+    if (environmentLacksDisplay()) {
+        int bareCount = 1;
+        char bareName[] = "vesperon";
+        char *bareArgs[] = {bareName, nullptr};
+        QCoreApplication languageOnly(bareCount, bareArgs);
+        installTranslations();
+        std::fprintf(stderr, "vesperon: %s\n", noDisplaySetMessage().toLocal8Bit().constData());
+        return 1;
+    }
+    auto displayFailure = std::make_unique<DisplayFailureExit>();
     QApplication app(argc, argv);
+    displayFailure.reset();
     QApplication::setStyle(StyleWithDeferredOverflowIcons());
     setIdentity();
     installTranslations();

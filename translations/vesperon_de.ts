@@ -2284,6 +2284,17 @@ Abbrechen: speichert nichts, Sie arbeiten mit Ihren Änderungen weiter.</transla
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>The window needs a display (a desktop session, or Xvfb), and none could be opened; the batch jobs need none (vesperon --help lists them).</source>
+        <translation>Das Fenster braucht einen Bildschirm (eine Desktop-Sitzung oder Xvfb), und keiner ließ sich öffnen; die Stapelaufträge brauchen keinen (vesperon --help führt sie auf).</translation>
+    </message>
+    <message>
+        <source>The window needs a display (a desktop session, or Xvfb), and DISPLAY is not set; the batch jobs need none (vesperon --help lists them).</source>
+        <translation>Das Fenster braucht einen Bildschirm (eine Desktop-Sitzung oder Xvfb), und DISPLAY ist nicht gesetzt; die Stapelaufträge brauchen keinen (vesperon --help führt sie auf).</translation>
+    </message>
+</context>
+<context>
     <name>DocumentCommands</name>
     <message>
         <source>Save As</source>

@@ -18,7 +18,11 @@ VesperonRun runVesperon(const QStringList &args, const QString &dir, const QStri
     QFile::setPermissions(dir + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.remove("VESPERON_CONNECT");
     for (const QString &kv : extraEnv) {
-        env.insert(kv.section('=', 0, 0), kv.section('=', 1));
+        if (kv.contains('=')) {
+            env.insert(kv.section('=', 0, 0), kv.section('=', 1));
+        } else {
+            env.remove(kv);
+        }
     }
     p.setProcessEnvironment(env);
     if (shellPrefix.isEmpty()) {

@@ -13,7 +13,8 @@ struct VesperonRun
     QString err;
 };
 
-// extraEnv: "NAME=value" entries. shellPrefix: shell commands run first (for
+// extraEnv: "NAME=value" entries, and bare "NAME" entries for variables the
+// program must not see. shellPrefix: shell commands run first (for
 // example a ulimit), after which the shell becomes the program.
 VesperonRun runVesperon(const QStringList &args, const QString &dir,
                         const QStringList &extraEnv = {}, const QString &shellPrefix = {});
