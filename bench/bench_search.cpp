@@ -1,8 +1,9 @@
 // Phrase search and usage statistics on a library of 10,000 songs and 5,000
 // chord sheets with 400 schedules of 15 entries: a search with 5 hits and one
-// with 9,000, each with its query and the first page drawn; rebuilding the
-// temporary search table, and checking that it is up to date; each of the four
-// statistics.
+// with 9,000, of the songs and of every item, each with its query and the
+// first page drawn; the chord sheets through the temporary search table and,
+// on a library that is only read, without it; rebuilding the temporary search
+// table, and checking that it is up to date; each of the four statistics.
 #include "BenchLibrary.h"
 #include "BenchMain.h"
 #include "TestLibrary.h"
@@ -125,14 +126,14 @@ const QString &connectText()
 // again each time.
 // Closed before the application goes (see benchSetup): a connection left to
 // the program's exit outlives the SQL drivers.
-std::unique_ptr<CVesperonDoc> docs[2];
+std::unique_ptr<CVesperonDoc> docs[3];
 
-CVesperonDoc &doc(bool bigCache = false)
+CVesperonDoc &doc(bool bigCache = false, bool readOnly = false)
 {
-    std::unique_ptr<CVesperonDoc> &d = docs[bigCache ? 1 : 0];
+    std::unique_ptr<CVesperonDoc> &d = docs[readOnly ? 2 : bigCache ? 1 : 0];
     if (!d) {
         d = std::make_unique<CVesperonDoc>();
-        d->OnNewDocument(connectText());
+        d->OnNewDocument(connectText(), readOnly);
         if (bigCache && d->database().isSqlite()) {
             d->database().execute(QStringLiteral("PRAGMA cache_size=-65536"));
         }
@@ -140,13 +141,13 @@ CVesperonDoc &doc(bool bigCache = false)
     return *d;
 }
 
-void searchAndDraw(benchmark::State &state, const QString &phrase)
+void searchAndDraw(benchmark::State &state, CVesperonDoc &d, const QString &phrase,
+                   SearchScope scope)
 {
-    CVesperonDoc &d = doc(state.range(0) != 0);
     QImage image(1000, 1500, QImage::Format_RGB32);
     PhraseSearchRequest request;
     request.phrase = phrase;
-    request.useTempTable = false;
+    request.scope = scope;
     for (auto _ : state) {
         RunPhraseSearch(d, request);
         image.fill(Qt::white);
@@ -156,23 +157,47 @@ void searchAndDraw(benchmark::State &state, const QString &phrase)
     state.counters["hits"] = double(d.search().hits.size());
 }
 
+// everyItem 0: the songs; 1: every item with words.
 void BM_SearchFiveHits(benchmark::State &state)
 {
-    searchAndDraw(state, QStringLiteral("zephyr"));
+    searchAndDraw(state, doc(state.range(0) != 0), QStringLiteral("zephyr"),
+                  state.range(1) != 0 ? SearchScope::AllWords : SearchScope::Songs);
 }
 BENCHMARK(BM_SearchFiveHits)
-    ->ArgName("bigCache")
-    ->DenseRange(0, 1)
+    ->ArgNames({"bigCache", "everyItem"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
 void BM_SearchNineThousandHits(benchmark::State &state)
 {
-    searchAndDraw(state, QStringLiteral("GLORY TO"));
+    searchAndDraw(state, doc(state.range(0) != 0), QStringLiteral("GLORY TO"),
+                  state.range(1) != 0 ? SearchScope::AllWords : SearchScope::Songs);
 }
 BENCHMARK(BM_SearchNineThousandHits)
-    ->ArgName("bigCache")
+    ->ArgNames({"bigCache", "everyItem"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The 5,000 chord sheets: through the temporary table, or, on a library
+// that is only read, stripped one by one.
+void BM_SearchChordSheets(benchmark::State &state)
+{
+    const bool readOnly = state.range(0) != 0;
+    if (readOnly) {
+        // A table never built: the show PC's first search.
+        doc().database().execute(QStringLiteral("DELETE FROM [tempsearch]"));
+    } else {
+        RebuildTempSearch(doc().database());
+    }
+    searchAndDraw(state, doc(false, readOnly), QStringLiteral("praise god from whom"),
+                  SearchScope::ChordSheets);
+}
+BENCHMARK(BM_SearchChordSheets)
+    ->ArgName("readOnly")
     ->DenseRange(0, 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
@@ -225,7 +250,8 @@ BENCHMARK(BM_Statistic)
 BenchSetup benchSetup()
 {
     return {.app = BenchSetup::App::Gui, .keepPlatform = true, .after = [] {
-                docs[0].reset();
-                docs[1].reset();
+                for (auto &d : docs) {
+                    d.reset();
+                }
             }};
 }

@@ -210,7 +210,9 @@ int runBatchJob(const CommandLine &cl)
             PhraseSearchRequest request;
             request.phrase = cl.searchPhrase;
             request.onlyCurrentVPD = cl.onlyCurrentVpd;
-            request.useTempTable = !cl.searchSongs;
+            request.scope = cl.searchSongs         ? SearchScope::Songs
+                            : cl.searchChordSheets ? SearchScope::ChordSheets
+                                                   : SearchScope::AllWords;
             request.rebuildTempTable = cl.rebuildTemp;
             if (!RunPhraseSearch(doc, request)) {
                 return 1;

@@ -177,10 +177,15 @@ const GoesWith kPrintChoicesGoWithPrint{
     QT_TRANSLATE_NOOP("CommandLine",
                       "--transpose, --flats, --bw and --page-size go with --print-pdf.")};
 const GoesWith kSearchChoicesGoWithSearch{
-    {"only-current-vpd", "songs", "rebuild-temp"},
+    {"only-current-vpd", "songs", "chord-sheets", "rebuild-temp"},
     [](const CommandLine &c) { return c.hasSearch; },
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "--only-current-vpd, --songs and --rebuild-temp go with --search.")};
+    QT_TRANSLATE_NOOP("CommandLine", "--only-current-vpd, --songs, --chord-sheets and "
+                                     "--rebuild-temp go with --search.")};
+const GoesWith kOneSearchScope{{"chord-sheets"},
+                               [](const CommandLine &c) { return !c.searchSongs; },
+                               QT_TRANSLATE_NOOP("CommandLine",
+                                                 "--songs and --chord-sheets do not go together: "
+                                                 "choose one, or neither for every item.")};
 const GoesWith kStarterGoesWithCreate{
     {"starter"},
     [](const CommandLine &c) { return c.createsLibrary(); },
@@ -279,8 +284,9 @@ const OptionSpec kOptions[] = {
     {.name = "search",
      .valueName = "PHRASE",
      .description = QT_TRANSLATE_NOOP(
-         "CommandLine", "Search the chord sheets of every VPD for PHRASE as the Search command "
-                        "does, write the results to search.txt in the current folder and exit."),
+         "CommandLine", "Search every item with words (titles, songs, liturgy, chord sheets) of "
+                        "every VPD for PHRASE as the Search command does, write the results to "
+                        "search.txt in the current folder and exit."),
      .kind = Kind::NonEmpty,
      .flag = &CommandLine::hasSearch,
      .text = &CommandLine::searchPhrase,
@@ -292,10 +298,17 @@ const OptionSpec kOptions[] = {
      .flag = &CommandLine::onlyCurrentVpd},
     {.name = "songs",
      .valueName = nullptr,
-     .description = QT_TRANSLATE_NOOP(
-         "CommandLine", "With --search: search the songs instead of the temporary search table."),
+     .description = QT_TRANSLATE_NOOP("CommandLine", "With --search: search the songs only."),
      .kind = Kind::Switch,
      .flag = &CommandLine::searchSongs},
+    {.name = "chord-sheets",
+     .valueName = nullptr,
+     .description =
+         QT_TRANSLATE_NOOP("CommandLine", "With --search: search the chord sheets only, in the "
+                                          "temporary search table (their words without chords)."),
+     .kind = Kind::Switch,
+     .flag = &CommandLine::searchChordSheets,
+     .then = &kOneSearchScope},
     {.name = "rebuild-temp",
      .valueName = nullptr,
      .description = QT_TRANSLATE_NOOP(
@@ -483,6 +496,7 @@ const char *const kReadOrder[] = {"skip-existing",
                                   "search",
                                   "only-current-vpd",
                                   "songs",
+                                  "chord-sheets",
                                   "rebuild-temp",
                                   "statistics",
                                   "list",

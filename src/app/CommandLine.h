@@ -27,7 +27,8 @@ struct CommandLine
     bool hasSearch = false;
     QString searchPhrase;                     // --search PHRASE: writes search.txt
     bool onlyCurrentVpd = false;              // --only-current-vpd
-    bool searchSongs = false;                 // --songs: the songs, not the temporary search table
+    bool searchSongs = false;                 // --songs: the songs only
+    bool searchChordSheets = false;           // --chord-sheets: the temporary search table
     bool rebuildTemp = false;                 // --rebuild-temp
     std::optional<Statistic> statistics;      // --statistics KIND: prints the table
     std::optional<LibraryListing::What> list; // --list WHAT: prints IDs and names

@@ -53,20 +53,33 @@ struct ViewModes
     bool statistics() const { return mainView == MainViewMode::Statistics; }
 };
 
-// One row the phrase search found: a song of the items table, or a chord
-// sheet's stripped copy in the temporary search table (useTempTable), with
-// the item's ID. Its text is read from that table when it is shown.
+// Where a phrase search looks: every item that has words (titles, songs,
+// liturgy and chord sheets), the songs only, or the chord sheets only, whose
+// stripped copies the temporary search table keeps.
+enum class SearchScope
+{
+    AllWords,
+    Songs,
+    ChordSheets
+};
+
+// One row the phrase search found, with the item's ID and kind (Subtype).
+// Its text is read when it is shown, from the table the search read.
 struct SearchHit
 {
     int ID = 0;
     int VPD = 0;
     QString Title;
+    int Subtype = 0;
 };
 
 // The phrase search and where its results stand.
 struct SearchState
 {
     bool onlyCurrentVPD = false;
+    SearchScope scope = SearchScope::AllWords;
+    // The hits' texts are the temporary search table's rows, else the items'
+    // own (a library that is only read searches its chord sheets there).
     bool useTempTable = false;
     QString lastSearchPhrase;
     int firstResult = 0;

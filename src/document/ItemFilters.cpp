@@ -71,6 +71,11 @@ int newItemKind(int number)
     return number <= kAll ? -1 : number - 1;
 }
 
+QString kindWord(int subtype)
+{
+    return newItemWord(subtype >= 0 && subtype + 1 < kCount ? subtype + 1 : kAll);
+}
+
 QString titleSort(const CDatabase &db)
 {
     // Case does not part titles that a reader sees as neighbours.

@@ -36,6 +36,9 @@ QString newItemWord(int number);
 int newItemLayout(const CConfigSet &config, int number);
 // The kind (Subtype) of a new item: number - 1; kind -1 also while unset.
 int newItemKind(int number);
+// The word for an item of kind subtype: "title", "song", "liturgy",
+// "chords", "picture"; "item" for a kind the program does not know.
+QString kindWord(int subtype);
 
 // The order in which item lists show titles. A list shows its rows in
 // exactly the order of the query (it never sorts on its own), so a list

@@ -5,6 +5,7 @@
 #include "prompter/Prompter.h"
 #include "search/SearchableText.h"
 #include "store/Database.h"
+#include "store/DatabaseError.h"
 #include "store/ItemCodes.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,52 @@ const QChar kEscape = QLatin1Char('!');
 QString sourceTable(bool useTempTable)
 {
     return useTempTable ? QStringLiteral("[tempsearch]") : QStringLiteral("[items]");
+}
+
+// The kinds an item of each scope may be.
+QString kindCondition(SearchScope scope)
+{
+    switch (scope) {
+    case SearchScope::Songs:
+        return QStringLiteral("[Subtype]=%1").arg(ItemKind::Song);
+    case SearchScope::ChordSheets:
+        return QStringLiteral("[Subtype]=%1").arg(ItemKind::ChordSheet);
+    case SearchScope::AllWords:
+        break;
+    }
+    // Pictures have no words.
+    return QStringLiteral("[Subtype] IN (%1, %2, %3, %4)")
+        .arg(ItemKind::Title)
+        .arg(ItemKind::Song)
+        .arg(ItemKind::Liturgy)
+        .arg(ItemKind::ChordSheet);
+}
+
+// The columns that hold an item's words: an item of every kind is found by
+// whatever its screens show (a title's words are its heading); a song or a
+// chord sheet searched alone by its first text.
+QString wordColumns(SearchScope scope, bool useTempTable)
+{
+    return scope == SearchScope::AllWords && !useTempTable
+               ? QStringLiteral("[Field1], [Field2], [Heading1], [Heading2]")
+               : QStringLiteral("[Field1]");
+}
+
+// The words of the row q stands on, its word columns from column first on,
+// texts before headings so that an excerpt shows the words sung or read.
+QString wordsAt(const QSqlQuery &q, int first, SearchScope scope, bool useTempTable)
+{
+    if (scope != SearchScope::AllWords || useTempTable) {
+        return q.value(first).toString();
+    }
+    QStringList parts;
+    for (int i = first; i < first + 4; ++i) {
+        const QString part = q.value(i).toString();
+        if (!part.trimmed().isEmpty()) {
+            parts << part;
+        }
+    }
+    return parts.join(QStringLiteral("\r\n"));
 }
 
 // ID lists go into the statement as numbers; this many per statement keeps
@@ -118,11 +165,12 @@ void RebuildTempSearch(CDatabase &db, const RebuildProgress &progress)
             }
             throwIfFailed(q.lastError().type() == QSqlError::NoError, q);
         }
+        // Checked by the library, so that a refused write is known as one.
         QSqlQuery insert(db.db());
-        throwIfFailed(insert.prepare(db.sql(QStringLiteral("INSERT INTO [tempsearch] ([ID], [VPD], "
-                                                           "[Field1], [Title]) VALUES (?, ?, ?, "
-                                                           "?)"))),
-                      insert);
+        db.check(insert.prepare(db.sql(QStringLiteral("INSERT INTO [tempsearch] ([ID], [VPD], "
+                                                      "[Field1], [Title]) VALUES (?, ?, ?, "
+                                                      "?)"))),
+                 insert);
         const int total = int(sheets.size());
         if (progress) {
             progress(0, total);
@@ -133,7 +181,7 @@ void RebuildTempSearch(CDatabase &db, const RebuildProgress &progress)
             insert.bindValue(1, sheet.vpd);
             insert.bindValue(2, sheet.stripped);
             insert.bindValue(3, sheet.title);
-            throwIfFailed(insert.exec(), insert);
+            db.check(insert.exec(), insert);
             ++done;
             if (progress && (done % kProgressEvery == 0 || done == total)) {
                 progress(done, total);
@@ -143,7 +191,7 @@ void RebuildTempSearch(CDatabase &db, const RebuildProgress &progress)
         insert.bindValue(1, 0);
         insert.bindValue(2, QString());
         insert.bindValue(3, fingerprint);
-        throwIfFailed(insert.exec(), insert);
+        db.check(insert.exec(), insert);
         db.commit();
     } catch (...) {
         db.rollback();
@@ -161,9 +209,11 @@ bool TempSearchIsCurrent(CDatabase &db)
     return !builtFrom.isEmpty() && builtFrom == chordSheetsFingerprint(db);
 }
 
-std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, bool useTempTable,
-                                       std::optional<int> vpd)
+std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, SearchScope scope,
+                                       bool useTempTable, std::optional<int> vpd)
 {
+    // The table keeps chord sheets only.
+    useTempTable = useTempTable && scope == SearchScope::ChordSheets;
     // The cheap conditions first: a row they rule out is not searched.
     QStringList conditions;
     QVariantList values;
@@ -171,15 +221,14 @@ std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, boo
         conditions << QStringLiteral("[ID]<>?");
         values << kFingerprintRow;
     } else {
-        conditions << QStringLiteral("[Subtype]=?");
-        values << ItemKind::Song;
+        conditions << kindCondition(scope);
     }
     if (vpd) {
         conditions << QStringLiteral("[VPD]=?");
         values << *vpd;
     }
-    // The table's texts are stored as searched; a song's markup can split the
-    // phrase anywhere, so its text is searched here once stripped.
+    // The table's texts are stored as searched; an item's markup can split
+    // the phrase anywhere, so its words are searched here once stripped.
     // LIKE picks the rows; where the phrase holds a letter beyond ASCII,
     // whose case LIKE may not fold, the texts are compared here as well.
     const QString pattern = SearchLikePattern(phrase);
@@ -188,28 +237,53 @@ std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, boo
         conditions << SqlDialect::likeIgnoringCase(db.kind(), QStringLiteral("[Field1]"));
         values << pattern;
     }
-    const QString sql = QStringLiteral("SELECT [ID], [VPD], [Title]") +
-                        (compareHere ? QStringLiteral(", [Field1]") : QString()) +
-                        QStringLiteral(" FROM ") + sourceTable(useTempTable) +
-                        QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
-                        QStringLiteral(" ORDER BY ") + ItemFilters::titleSort(db);
+    const QString kind =
+        useTempTable ? QString::number(ItemKind::ChordSheet) : QStringLiteral("[Subtype]");
+    const QString sql =
+        QStringLiteral("SELECT [ID], [VPD], [Title], ") + kind +
+        (compareHere ? QStringLiteral(", ") + wordColumns(scope, useTempTable) : QString()) +
+        QStringLiteral(" FROM ") + sourceTable(useTempTable) + QStringLiteral(" WHERE ") +
+        conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY ") +
+        ItemFilters::titleSort(db);
 
     QSqlQuery q = db.query(sql, values);
     std::vector<SearchHit> hits;
     while (q.next()) {
         if (compareHere) {
             // The table's texts are stored stripped already.
-            const QString text = q.value(3).toString();
-            if (!(useTempTable ? text : SearchableText(text))
+            const QString words = wordsAt(q, 4, scope, useTempTable);
+            if (!(useTempTable ? words : SearchableText(words))
                      .contains(phrase, Qt::CaseInsensitive)) {
                 continue;
             }
         }
-        hits.push_back(SearchHit{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()});
+        hits.push_back(SearchHit{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(),
+                                 q.value(3).toInt()});
     }
     throwIfFailed(q.lastError().type() == QSqlError::NoError, q);
     return hits;
 }
+
+namespace {
+
+// Builds the temporary table anew, unless the library is only read; false
+// when it was not built. A library may turn out to be only read on the
+// first write (a server that keeps every session from writing): nothing is
+// written then either.
+bool rebuildUnlessOnlyRead(CDatabase &db, const RebuildProgress &progress)
+{
+    if (db.isReadOnly()) {
+        return false;
+    }
+    try {
+        RebuildTempSearch(db, progress);
+    } catch (const WritingRefused &) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request,
                      const RebuildProgress &progress)
@@ -219,24 +293,30 @@ bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request,
             QCoreApplication::translate("PhraseSearch", "Please enter something to search for"));
         return false;
     }
+    CDatabase &db = doc.database();
     // A table that misses the latest chord sheets would hide them from a
-    // search that looks like it covered everything.
-    if (request.rebuildTempTable ||
-        (request.useTempTable && !TempSearchIsCurrent(doc.database()))) {
-        RebuildTempSearch(doc.database(), progress);
+    // search that looks like it covered everything. Where it cannot be built
+    // (a show PC that only reads the library), the chord sheets themselves
+    // are searched: the same rows, stripped here instead of in the table.
+    bool useTempTable = request.scope == SearchScope::ChordSheets;
+    if (request.rebuildTempTable || (useTempTable && !TempSearchIsCurrent(db))) {
+        if (!rebuildUnlessOnlyRead(db, progress)) {
+            useTempTable = false;
+        }
     }
     std::optional<int> vpd;
     if (request.onlyCurrentVPD) {
         vpd = doc.selection().currentVPD;
     }
     std::vector<SearchHit> hits =
-        QuerySearchHits(doc.database(), request.phrase, request.useTempTable, vpd);
+        QuerySearchHits(db, request.phrase, request.scope, useTempTable, vpd);
 
     // Only a search that got its rows replaces the last one: the rows and
     // the flags that say where their texts are must belong together.
     SearchState search;
     search.onlyCurrentVPD = request.onlyCurrentVPD;
-    search.useTempTable = request.useTempTable;
+    search.scope = request.scope;
+    search.useTempTable = useTempTable;
     search.hits = std::move(hits);
     search.lastSearchPhrase = request.phrase;
     search.firstResult = 0;
@@ -247,22 +327,25 @@ bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request,
 
 QStringList SearchHitTexts(CVesperonDoc &doc, int first, int end)
 {
-    const std::vector<SearchHit> &hits = doc.search().hits;
+    const SearchState &search = doc.search();
+    const std::vector<SearchHit> &hits = search.hits;
     first = std::clamp(first, 0, int(hits.size()));
     end = std::clamp(end, first, int(hits.size()));
     QHash<int, QString> texts;
     texts.reserve(end - first);
-    const QString table = sourceTable(doc.search().useTempTable);
+    const QString table = sourceTable(search.useTempTable);
+    const QString columns = wordColumns(search.scope, search.useTempTable);
     for (int from = first; from < end; from += kIdsPerQuery) {
         QStringList ids;
         for (int i = from; i < std::min(end, from + kIdsPerQuery); ++i) {
             ids << QString::number(hits[size_t(i)].ID);
         }
-        QSqlQuery q = doc.database().query(QStringLiteral("SELECT [ID], [Field1] FROM ") + table +
-                                           QStringLiteral(" WHERE [ID] IN (") +
-                                           ids.join(QLatin1Char(',')) + QLatin1Char(')'));
+        QSqlQuery q = doc.database().query(
+            QStringLiteral("SELECT [ID], ") + columns + QStringLiteral(" FROM ") + table +
+            QStringLiteral(" WHERE [ID] IN (") + ids.join(QLatin1Char(',')) + QLatin1Char(')'));
         while (q.next()) {
-            texts.insert(q.value(0).toInt(), SearchableText(q.value(1).toString()));
+            texts.insert(q.value(0).toInt(),
+                         SearchableText(wordsAt(q, 1, search.scope, search.useTempTable)));
         }
     }
     QStringList result;

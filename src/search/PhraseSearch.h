@@ -17,7 +17,7 @@ struct PhraseSearchRequest
 {
     QString phrase;
     bool onlyCurrentVPD = false;
-    bool useTempTable = true;      // the chord sheets' stripped copies, else the songs
+    SearchScope scope = SearchScope::AllWords;
     bool rebuildTempTable = false; // strip every chord sheet again first
 };
 
@@ -41,20 +41,24 @@ void RebuildTempSearch(CDatabase &db, const RebuildProgress &progress = {});
 // A table never built, or built by an older version, is not.
 bool TempSearchIsCurrent(CDatabase &db);
 
-// The rows whose text, as SearchableText gives it, contains phrase, ignoring
-// case, in title order: chord sheets of the temporary search table, or songs
-// of the items table; only of VPD vpd when given.
-std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, bool useTempTable,
-                                       std::optional<int> vpd);
+// The rows whose words, as SearchableText gives them, contain phrase,
+// ignoring case, in title order: the items of scope, or, with useTempTable,
+// the chord sheets' stripped copies in the temporary search table; only of
+// VPD vpd when given. The words of an item of every kind are its texts and
+// headings; of a song or chord sheet searched alone, its first text.
+std::vector<SearchHit> QuerySearchHits(CDatabase &db, const QString &phrase, SearchScope scope,
+                                       bool useTempTable, std::optional<int> vpd);
 
 // The Search command once the dialog is answered: an empty phrase is only
 // told; otherwise (after a rebuild when asked, or when the temporary table is
 // to be searched and is out of date) the results replace the last ones and
 // the main view shows them from the first. Returns whether it searched.
+// A library that is only read is never written: where its temporary table
+// would be built, the chord sheets themselves are searched instead.
 bool RunPhraseSearch(CVesperonDoc &doc, const PhraseSearchRequest &request,
                      const RebuildProgress &progress = {});
 
-// The texts of the found rows first to end-1, as SearchableText gives them,
+// The words of the found rows first to end-1, as SearchableText gives them,
 // read from the table the last search used; a row deleted since reads as
 // empty.
 QStringList SearchHitTexts(CVesperonDoc &doc, int first, int end);

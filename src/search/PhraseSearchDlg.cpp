@@ -4,12 +4,15 @@
 #include "prompter/Prompter.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
@@ -17,12 +20,17 @@
 CPhraseSearchDlg::CPhraseSearchDlg(QWidget *parent)
     : QDialog(parent), m_phrase(new QLineEdit(this)),
       m_onlyCurrentVPD(new QCheckBox(tr("Search only in current VPD"), this)),
-      m_useTempTable(new QCheckBox(tr("Use temporary search database"), this)),
+      m_allWords(new QRadioButton(
+          tr("Every item with words (titles, songs, liturgy, chord sheets)"), this)),
+      m_songs(new QRadioButton(tr("Songs"), this)),
+      m_useTempTable(new QRadioButton(tr("Chord sheets (Use temporary search database)"), this)),
       m_rebuildTempTable(new QCheckBox(tr("Create new temporary search database"), this))
 {
     setWindowTitle(tr("Phrase Search"));
     m_phrase->setObjectName(QStringLiteral("phrase"));
     m_onlyCurrentVPD->setObjectName(QStringLiteral("onlyCurrentVPD"));
+    m_allWords->setObjectName(QStringLiteral("allWords"));
+    m_songs->setObjectName(QStringLiteral("songs"));
     m_useTempTable->setObjectName(QStringLiteral("useTempTable"));
     m_rebuildTempTable->setObjectName(QStringLiteral("rebuildTempTable"));
     auto *label = new QLabel(tr("Phrase to search songs for"), this);
@@ -31,11 +39,18 @@ CPhraseSearchDlg::CPhraseSearchDlg(QWidget *parent)
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *scopes = new QButtonGroup(this);
+    auto *scopeBox = new QGroupBox(tr("Search in"), this);
+    auto *scopeColumn = new QVBoxLayout(scopeBox);
+    for (QRadioButton *radio : {m_allWords, m_songs, m_useTempTable}) {
+        scopes->addButton(radio);
+        scopeColumn->addWidget(radio);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_phrase);
+    layout->addWidget(scopeBox);
     layout->addWidget(m_onlyCurrentVPD);
-    layout->addWidget(m_useTempTable);
     layout->addWidget(m_rebuildTempTable);
     layout->addWidget(buttons);
     setMinimumWidth(360);
@@ -46,8 +61,30 @@ void CPhraseSearchDlg::setRequest(const PhraseSearchRequest &request)
     m_phrase->setText(request.phrase);
     m_phrase->selectAll();
     m_onlyCurrentVPD->setChecked(request.onlyCurrentVPD);
-    m_useTempTable->setChecked(request.useTempTable);
-    m_rebuildTempTable->setChecked(request.rebuildTempTable);
+    switch (request.scope) {
+    case SearchScope::AllWords:
+        m_allWords->setChecked(true);
+        break;
+    case SearchScope::Songs:
+        m_songs->setChecked(true);
+        break;
+    case SearchScope::ChordSheets:
+        m_useTempTable->setChecked(true);
+        break;
+    }
+    m_rebuildTempTable->setChecked(request.rebuildTempTable && m_rebuildTempTable->isEnabled());
+}
+
+void CPhraseSearchDlg::setReadOnly(bool readOnly)
+{
+    m_rebuildTempTable->setEnabled(!readOnly);
+    if (readOnly) {
+        m_rebuildTempTable->setChecked(false);
+    }
+    m_rebuildTempTable->setToolTip(
+        readOnly ? tr("The library is open for reading only: the chord sheets are searched as "
+                      "they stand, without writing the temporary search database.")
+                 : QString());
 }
 
 PhraseSearchRequest CPhraseSearchDlg::request() const
@@ -55,7 +92,9 @@ PhraseSearchRequest CPhraseSearchDlg::request() const
     PhraseSearchRequest r;
     r.phrase = m_phrase->text();
     r.onlyCurrentVPD = m_onlyCurrentVPD->isChecked();
-    r.useTempTable = m_useTempTable->isChecked();
+    r.scope = m_songs->isChecked()          ? SearchScope::Songs
+              : m_useTempTable->isChecked() ? SearchScope::ChordSheets
+                                            : SearchScope::AllWords;
     r.rebuildTempTable = m_rebuildTempTable->isChecked();
     return r;
 }
@@ -77,6 +116,7 @@ struct WaitCursor
 void RunPhraseSearchCommand(CVesperonDoc &doc, QWidget *parent)
 {
     CPhraseSearchDlg dlg(parent);
+    dlg.setReadOnly(doc.isReadOnly());
     PhraseSearchRequest preset;
     preset.phrase = doc.search().lastSearchPhrase;
     dlg.setRequest(preset);

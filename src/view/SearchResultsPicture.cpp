@@ -1,5 +1,6 @@
 #include "view/SearchResultsPicture.h"
 
+#include "document/ItemFilters.h"
 #include "document/ScheduleEntries.h"
 #include "document/VesperonDoc.h"
 #include "search/ContextExcerpt.h"
@@ -78,6 +79,13 @@ void DrawSearchResults(QPainter &painter, const CVesperonDoc &doc, const SearchR
         const QString title = TrimTrailingBlanks(hit.Title);
         surface.drawText(5, y, title);
         int x = surface.textExtent(title).width() + 10;
+        if (search.scope == SearchScope::AllWords) {
+            // Hits of every kind: which one this is, as the lists call it.
+            const QString kind =
+                QLatin1Char('(') + ItemFilters::kindWord(hit.Subtype) + QLatin1Char(')');
+            surface.drawText(x, y, kind);
+            x += surface.textExtent(kind).width() + 10;
+        }
         if (!search.onlyCurrentVPD) {
             const QString vpd = QLatin1Char('[') +
                                 vpdNames.value(hit.VPD, CVesperonDoc::kUnknownVPD) +

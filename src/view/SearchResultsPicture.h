@@ -11,7 +11,8 @@ class QPainter;
 class CVesperonDoc;
 
 // The main view's page of phrase-search results, in the device's default
-// font: per row the title, "[VPD name]" when the search covered every VPD,
+// font: per row the title, its kind in brackets ("(song)") when the search
+// covered every kind, "[VPD name]" when it covered every VPD,
 // then the excerpt around the phrase in blue with the phrase itself in red,
 // lower case. "No results: " and the phrase when nothing was found.
 

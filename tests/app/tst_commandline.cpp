@@ -41,7 +41,7 @@ private slots:
             << "The schedule ID \"x\" is not a number.";
         QTest::newRow("search choices without a search before bad statistics")
             << QStringList{"--statistics", "often", "--songs"}
-            << "--only-current-vpd, --songs and --rebuild-temp go with --search.";
+            << "--only-current-vpd, --songs, --chord-sheets and --rebuild-temp go with --search.";
         QTest::newRow("bad size before size without render")
             << QStringList{"--size", "0x1"}
             << "The size \"0x1\" is not WIDTHxHEIGHT in pixels (1 to 16384 each).";

@@ -57,10 +57,20 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("written");
+        QTest::newRow("every item with words")
+            << QStringList{}
+            << QByteArray("Grace\tAmazing grace,  how sweet\r\nSheet\tAmazing grace\r\n"
+                          "Youth song\tgrace for the young\r\n");
+        QTest::newRow("every item of the current VPD, table rebuilt")
+            << QStringList{"--only-current-vpd", "--rebuild-temp"}
+            << QByteArray("Grace\tAmazing grace,  how sweet\r\nSheet\tAmazing grace\r\n");
         QTest::newRow("temporary table built first")
-            << QStringList{} << QByteArray("Sheet\tAmazing grace\r\n");
-        QTest::newRow("temporary table rebuilt")
-            << QStringList{"--rebuild-temp"} << QByteArray("Sheet\tAmazing grace\r\n");
+            << QStringList{"--chord-sheets"} << QByteArray("Sheet\tAmazing grace\r\n");
+        QTest::newRow("temporary table rebuilt") << QStringList{"--chord-sheets", "--rebuild-temp"}
+                                                 << QByteArray("Sheet\tAmazing grace\r\n");
+        QTest::newRow("chord sheets of a library that is only read")
+            << QStringList{"--chord-sheets", "--read-only"}
+            << QByteArray("Sheet\tAmazing grace\r\n");
         QTest::newRow("songs")
             << QStringList{"--songs"}
             << QByteArray(
@@ -115,6 +125,8 @@ private slots:
             << QStringList{"--statistics", "sometimes"} << "most-recent" << 2;
         QTest::newRow("search choice without a search")
             << QStringList{"--songs"} << "--search" << 2;
+        QTest::newRow("two places to search")
+            << QStringList{"--search", "x", "--songs", "--chord-sheets"} << "choose one" << 2;
         QTest::newRow("empty phrase") << QStringList{"--search", ""} << "search for" << 2;
         QTest::newRow("search with a schedule")
             << QStringList{"--search", "x", "--schedule", "1"} << "do not go with" << 2;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,16 @@ QStringList titles(const std::vector<SearchHit> &hits)
     QStringList t;
     for (const SearchHit &h : hits) {
         t << h.Title;
+    }
+    return t;
+}
+
+// "title:kind" per hit.
+QStringList kinds(const std::vector<SearchHit> &hits)
+{
+    QStringList t;
+    for (const SearchHit &h : hits) {
+        t << QStringLiteral("%1:%2").arg(h.Title).arg(h.Subtype);
     }
     return t;
 }
@@ -83,12 +94,13 @@ struct Library
         return rows;
     }
 
+    // The songs, or with useTemp the chord sheets.
     bool search(const QString &phrase, bool useTemp = false, bool only = false,
                 bool rebuild = false)
     {
         PhraseSearchRequest r;
         r.phrase = phrase;
-        r.useTempTable = useTemp;
+        r.scope = useTemp ? SearchScope::ChordSheets : SearchScope::Songs;
         r.onlyCurrentVPD = only;
         r.rebuildTempTable = rebuild;
         return RunPhraseSearch(*doc, r);
@@ -302,8 +314,9 @@ private slots:
     }
 
     // The Search command with the dialog's own choices on a library whose
-    // temporary table was never built.
-    void commandDefaultsFindChordSheets()
+    // temporary table was never built: every item with words, each hit with
+    // its kind.
+    void commandDefaultsSearchEveryItemWithWords()
     {
         ScriptedPrompter p;
         Library l;
@@ -312,8 +325,143 @@ private slots:
             return int(QDialog::Accepted);
         });
         RunPhraseSearchCommand(*l.doc, nullptr);
-        QCOMPARE(titles(l.doc->search().hits), QStringList{"Sheet"});
+        QCOMPARE(kinds(l.doc->search().hits), (QStringList{"Amazing Grace:1", "Sheet:3"}));
+        QCOMPARE(l.doc->search().scope, SearchScope::AllWords);
         QCOMPARE(p.messages, QStringList{});
+    }
+
+    // Every item that shows words is searched by default, by the words its
+    // screens show: texts and headings, markup stripped; pictures are not.
+    void everyItemWithWords_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QStringList>("found"); // title:kind
+        QTest::addColumn<QString>("saved");     // search.txt's first line; empty: not checked
+        QTest::newRow("the starter library's song")
+            << "grace" << QStringList{"Amazing Grace:1"}
+            << "Amazing Grace\tAmazing grace! how sweet the sound  That saved a wretch like me!  "
+               "I once was lost, but now am found;  Was";
+        QTest::newRow("a title's words are its heading")
+            << "welcome to our" << QStringList{"Welcome:0"} << "Welcome\tWelcome to our service";
+        QTest::newRow("liturgy") << "joyful noise" << QStringList{"Call to Worship (Psalm 95):2"}
+                                 << "Call to Worship (Psalm 95)\tO come, let us sing unto the "
+                                    "LORD:  let us make a joyful noise  to the rock of our "
+                                    "salvation.  &  Let us come be";
+        QTest::newRow("a chord sheet without its chords")
+            << "praise god, from whom" << QStringList{"Doxology:3"}
+            << "Doxology\tIntro:   Praise God, from whom all blessings flow;  Praise him, all "
+               "creatures here below;  &  Praise him above, ye heaven";
+        QTest::newRow("a song's second text")
+            << "all the saints adore" << QStringList{"Holy, Holy, Holy:1"}
+            << "Holy, Holy, Holy\tree persons, blessed Trinity!  Holy, holy, holy!  All the saints "
+               "adore thee,  Casting down their golden crowns  around t";
+        QTest::newRow("a heading: the author")
+            << "john newton" << QStringList{"Amazing Grace:1"} << "";
+        QTest::newRow("several kinds, title order")
+            << "lord"
+            << QStringList{"Be Thou My Vision:1", "Call to Worship (Psalm 95):2",
+                           "Holy, Holy, Holy:1", "O Come, All Ye Faithful:3",
+                           "The Blessing (Numbers 6):2"}
+            << "";
+        QTest::newRow("a picture has no words") << "sunrise" << QStringList{} << "No results";
+    }
+    void everyItemWithWords()
+    {
+        QFETCH(QString, phrase);
+        QFETCH(QStringList, found);
+        QFETCH(QString, saved);
+        TestLibrary lib(TestLibrary::Content::Starter);
+        auto doc = lib.openDocument();
+        PhraseSearchRequest r;
+        r.phrase = phrase;
+        QVERIFY(RunPhraseSearch(*doc, r));
+        QCOMPARE(kinds(doc->search().hits), found);
+        if (!saved.isEmpty()) {
+            QCOMPARE(SearchFileText(*doc).section('\n', 0, 0), saved);
+        }
+    }
+
+    // A show PC may only read the library: the chord sheets are searched
+    // without writing, from the temporary table when it is current, else
+    // from the chord sheets themselves; the table is left as it was.
+    void readOnlyLibraryIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("table"); // never built, stale, current
+        QTest::addColumn<bool>("rebuild");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<QString>("saved"); // search.txt's first line
+        for (const bool rebuild : {false, true}) {
+            const QString asked = rebuild ? ", rebuild asked for" : "";
+            QTest::newRow(qPrintable("never built" + asked))
+                << "never built" << rebuild << "grace" << QStringList{"New sheet", "Sheet"}
+                << "New sheet\tgrace new\n";
+            QTest::newRow(qPrintable("stale" + asked))
+                << "stale" << rebuild << "grace" << QStringList{"New sheet", "Sheet"}
+                << "New sheet\tgrace new\n";
+            QTest::newRow(qPrintable("current" + asked))
+                << "current" << rebuild << "peace" << QStringList{"Youth sheet"}
+                << "Youth sheet\txy peace\n";
+        }
+    }
+    void readOnlyLibraryIsNotWritten()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, rebuild);
+        QFETCH(QString, phrase);
+        QFETCH(QStringList, found);
+        QFETCH(QString, saved);
+        Library l;
+        if (table != "never built") {
+            RebuildTempSearch(l.lib.db());
+        }
+        if (table != "current") {
+            l.lib.addItem("New sheet", 7, "", "{G}grace {D}new", kChordSheet);
+        }
+        const QStringList before = l.tempRows();
+        CVesperonDoc doc;
+        doc.OnNewDocument(l.lib.connectText(), true);
+        QVERIFY(doc.isReadOnly());
+        PhraseSearchRequest r;
+        r.phrase = phrase;
+        r.scope = SearchScope::ChordSheets;
+        r.rebuildTempTable = rebuild;
+        QVERIFY(RunPhraseSearch(doc, r));
+        QCOMPARE(titles(doc.search().hits), found);
+        const QString file = SearchFileText(doc);
+        QCOMPARE(file.left(file.indexOf('\n') + 1), saved);
+        QCOMPARE(l.tempRows(), before);
+        // Every kind, and the songs, need no table at all.
+        r.scope = SearchScope::AllWords;
+        QVERIFY(RunPhraseSearch(doc, r));
+        QVERIFY(titles(doc.search().hits).contains(found.first()));
+    }
+
+    // A library that refuses the first write although it was not opened
+    // read-only (a server that makes every session read-only, a file the
+    // user may not write) is searched as one opened read-only.
+    void refusedRebuildSearchesTheChordSheets()
+    {
+        Library l;
+        l.lib.addItem("New sheet", 7, "", "{G}grace {D}new", kChordSheet);
+        if (TestLibrary::onServer()) {
+            TestLibrary::serverAdmin(
+                QString("ALTER DATABASE \"%1\" SET default_transaction_read_only = on")
+                    .arg(l.lib.serverDatabase()));
+        } else {
+            l.lib.exec("CREATE TRIGGER refuse BEFORE INSERT ON tempsearch BEGIN "
+                       "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END");
+        }
+        CVesperonDoc doc;
+        doc.OnNewDocument(l.lib.connectText());
+        QVERIFY(!doc.isReadOnly());
+        PhraseSearchRequest r;
+        r.phrase = "grace";
+        r.scope = SearchScope::ChordSheets;
+        QVERIFY(RunPhraseSearch(doc, r));
+        QCOMPARE(titles(doc.search().hits), (QStringList{"New sheet", "Sheet"}));
+        QVERIFY(doc.isReadOnly());
+        QCOMPARE(l.tempRows(), QStringList{});
     }
 
     void rebuildTellsItsProgress()
@@ -371,7 +519,7 @@ private slots:
         auto doc = lib.openDocument();
         PhraseSearchRequest r;
         r.phrase = phrase;
-        r.useTempTable = subtype == kChordSheet;
+        r.scope = subtype == kChordSheet ? SearchScope::ChordSheets : SearchScope::Songs;
         QVERIFY(RunPhraseSearch(*doc, r));
         QCOMPARE(SearchFileText(*doc),
                  saved.isEmpty() ? QString("No results") : "Hymn\t" + saved + "\n");
@@ -383,7 +531,7 @@ private slots:
         auto doc = lib.openDocument();
         PhraseSearchRequest r;
         r.phrase = "amazing grace";
-        r.useTempTable = false;
+        r.scope = SearchScope::Songs;
         QVERIFY(RunPhraseSearch(*doc, r));
         QVERIFY(titles(doc->search().hits).contains("Amazing Grace"));
         QVERIFY(!SearchFileText(*doc).contains('['));
@@ -430,12 +578,12 @@ private slots:
         int updates = 0;
         QObject::connect(l.doc.get(), &CVesperonDoc::viewsNeedUpdate, [&] { ++updates; });
         QString preset;
-        bool only = true, useTemp = false, rebuild = true;
+        bool only = true, allWords = false, rebuild = true;
         p.dialogs.push_back([&](QDialog &dlg) {
             auto *phrase = dlg.findChild<QLineEdit *>("phrase");
             preset = phrase->text();
             only = dlg.findChild<QCheckBox *>("onlyCurrentVPD")->isChecked();
-            useTemp = dlg.findChild<QCheckBox *>("useTempTable")->isChecked();
+            allWords = dlg.findChild<QRadioButton *>("allWords")->isChecked();
             rebuild = dlg.findChild<QCheckBox *>("rebuildTempTable")->isChecked();
             phrase->setText("grace");
             dlg.findChild<QCheckBox *>("rebuildTempTable")->setChecked(true);
@@ -443,8 +591,8 @@ private slots:
         });
         RunPhraseSearchCommand(*l.doc, nullptr);
         QCOMPARE(preset, QString("earlier"));
-        QVERIFY(!only && useTemp && !rebuild);
-        QCOMPARE(titles(l.doc->search().hits), QStringList{"Sheet"});
+        QVERIFY(!only && allWords && !rebuild);
+        QCOMPARE(titles(l.doc->search().hits), (QStringList{"Amazing Grace", "Sheet"}));
         QCOMPARE(l.doc->search().lastSearchPhrase, QString("grace"));
         QCOMPARE(l.doc->search().firstResult, 0);
         QVERIFY(l.doc->modes().searchResults() && l.doc->modes().newResults);
@@ -490,7 +638,7 @@ private slots:
         PhraseSearchRequest r;
         r.phrase = "how";
         r.onlyCurrentVPD = only;
-        r.useTempTable = false;
+        r.scope = SearchScope::Songs;
         QVERIFY(RunPhraseSearch(*doc, r));
         QCOMPARE(SearchClipboardText(*doc), copied);
         QCOMPARE(SearchFileText(*doc), saved);

@@ -91,7 +91,7 @@ bool search(CVesperonDoc &doc, const QString &phrase, bool only = false)
 {
     PhraseSearchRequest r;
     r.phrase = phrase;
-    r.useTempTable = false;
+    r.scope = SearchScope::Songs;
     r.onlyCurrentVPD = only;
     return RunPhraseSearch(doc, r);
 }
@@ -168,6 +168,36 @@ private slots:
         const int h = SearchResultsLineHeight(every);
         const int vpdWidth = QFontMetrics(QFont(), &every).horizontalAdvance("[Main]") + 10;
         QCOMPARE(span(every, Ink::Red, 0, h).first - span(current, Ink::Red, 0, h).first, vpdWidth);
+    }
+
+    // A search of every kind names each hit's kind after its title, in
+    // black; a search of one kind does not.
+    void kindOnlyForEveryKind_data()
+    {
+        QTest::addColumn<int>("subtype");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("song") << kSong << "(song)";
+        QTest::newRow("chord sheet") << 3 << "(chords)";
+    }
+    void kindOnlyForEveryKind()
+    {
+        QFETCH(int, subtype);
+        QFETCH(QString, kind);
+        TestLibrary lib;
+        lib.addItem("Hymn", 4, "", "grace", subtype);
+        auto doc = lib.openDocument();
+        PhraseSearchRequest r;
+        r.phrase = "grace";
+        r.onlyCurrentVPD = true;
+        QVERIFY(RunPhraseSearch(*doc, r));
+        const QImage every = draw(*doc);
+        r.scope = subtype == kSong ? SearchScope::Songs : SearchScope::ChordSheets;
+        QVERIFY(RunPhraseSearch(*doc, r));
+        const QImage one = draw(*doc);
+        const int h = SearchResultsLineHeight(every);
+        const int kindWidth = QFontMetrics(QFont(), &every).horizontalAdvance(kind) + 10;
+        QCOMPARE(span(every, Ink::Red, 0, h).first - span(one, Ink::Red, 0, h).first, kindWidth);
+        QVERIFY(span(every, Ink::Black, 0, h).second > span(one, Ink::Black, 0, h).second);
     }
 
     void noResults()
