@@ -14,6 +14,7 @@
 #include "text/IntegerEntry.h"
 #include "widgets/DialogControlsUi.h"
 #include "widgets/ItemListUi.h"
+#include "widgets/ListFilterUi.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -72,6 +73,7 @@ CScheduleManagerDlg::CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent)
     m_transpose = MakeControl<QLineEdit>(Control::TransposeEdit, this);
     m_transpose->setMaximumWidth(80);
     m_vpds = MakeControl<QComboBox>(Control::VpdCombo, this);
+    m_libraryFilter = NameControl(MakeListFilter(*m_library, this), Control::LibraryFilter);
 
     auto *scheduleColumn = new QVBoxLayout;
     scheduleColumn->addWidget(new QLabel(tr("Schedules"), this));
@@ -98,6 +100,7 @@ CScheduleManagerDlg::CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent)
     vpdRow->addWidget(new QLabel(QStringLiteral("VPD"), this));
     vpdRow->addWidget(m_vpds, 1);
     libraryColumn->addLayout(vpdRow);
+    libraryColumn->addWidget(m_libraryFilter);
     libraryColumn->addWidget(m_library, 1);
     auto *kindColumn = new QVBoxLayout;
     m_kinds = AddKindRadios(this, kindColumn);
@@ -116,6 +119,13 @@ CScheduleManagerDlg::CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent)
     connect(m_library, &QListWidget::itemDoubleClicked, this, &CScheduleManagerDlg::OnAdd);
     connect(m_kinds, &QButtonGroup::idClicked, this, &CScheduleManagerDlg::OnKind);
     connect(m_vpds, &QComboBox::activated, this, &CScheduleManagerDlg::OnVpdChanged);
+    connect(m_libraryFilter, &QLineEdit::textEdited, this, [this] {
+        // A title typed before any kind was chosen is looked for among all.
+        if (m_kind < 0) {
+            OnKind(0);
+        }
+    });
+    connect(m_libraryFilter, &QLineEdit::returnPressed, this, &CScheduleManagerDlg::OnFilterReturn);
     connect(m_transpose, &QLineEdit::textChanged, this, [this] { m_save->setEnabled(true); });
     connect(add, &QPushButton::clicked, this, &CScheduleManagerDlg::OnAdd);
     connect(remove, &QPushButton::clicked, this, &CScheduleManagerDlg::OnRemove);
@@ -198,6 +208,7 @@ void CScheduleManagerDlg::fillLibrary()
 {
     m_library->clear();
     AddEntries(*m_library, ScheduleContent::LibraryEntries(m_doc, m_kind, m_libraryVpd));
+    ApplyListFilter(*m_library, m_libraryFilter->text());
 }
 
 void CScheduleManagerDlg::OnKind(int filterNumber)
@@ -435,6 +446,20 @@ void CScheduleManagerDlg::OnAdd()
     }
     linkEdit(m_content->count() - 1);
     m_save->setEnabled(true);
+}
+
+void CScheduleManagerDlg::OnFilterReturn()
+{
+    QListWidgetItem *chosen = ListFilterChoice(*m_library);
+    if (!chosen) {
+        return;
+    }
+    m_library->setCurrentItem(chosen);
+    OnAdd();
+    // What is typed next replaces this title: six items are six names and
+    // six Returns.
+    m_libraryFilter->selectAll();
+    m_libraryFilter->setFocus();
 }
 
 void CScheduleManagerDlg::OnRemove()

@@ -38,6 +38,7 @@ public:
         TransposeEdit = 1026,
         VpdCombo = 1031,
         Copy = 1044,
+        LibraryFilter = 1045,
     };
 
     explicit CScheduleManagerDlg(CVesperonDoc &doc, QWidget *parent = nullptr);
@@ -50,6 +51,9 @@ public:
     void OnScheduleSelected();
     void OnContentSelected();
     void OnAdd();
+    // Return in the library's filter line: adds the row it chooses (the
+    // selected one, or the only one shown) and keeps the line for the next.
+    void OnFilterReturn();
     void OnRemove();
     void OnMoveUp();
     void OnMoveDown();
@@ -108,6 +112,7 @@ private:
     QListWidget *m_schedules;
     QListWidget *m_content;
     QListWidget *m_library;
+    QLineEdit *m_libraryFilter;
     QButtonGroup *m_kinds;
     QComboBox *m_vpds;
     QLineEdit *m_transpose;

@@ -76,6 +76,17 @@ struct Manager
     QComboBox *vpds() { return get<QComboBox>(Control::VpdCombo); }
     QPushButton *save() { return get<QPushButton>(Control::Save); }
     QPushButton *done() { return get<QPushButton>(Control::Done); }
+    // The rows the list shows, in order.
+    QStringList shown(QListWidget *l)
+    {
+        QStringList n;
+        for (int i = 0; i < l->count(); ++i) {
+            if (!l->item(i)->isHidden()) {
+                n << l->item(i)->text();
+            }
+        }
+        return n;
+    }
     QStringList names(QListWidget *l)
     {
         QStringList n;
@@ -162,6 +173,97 @@ private slots:
         QVERIFY(m.save()->isEnabled());
         QCOMPARE(m.content()->count(), 0);
         QCOMPARE(m.library()->count(), 0);
+    }
+
+    // The library list narrows to the titles typed above it, and Return
+    // there adds the row it leaves chosen.
+    void filterNarrowsAndReturnAdds_data()
+    {
+        QTest::addColumn<QString>("selected"); // chosen in the list before typing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("downs"); // Down keys typed into the line then
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("added");
+        const QStringList graces{"Amazing Grace", "Grace Alone"};
+        QTest::newRow("any case, in order, several: Return needs a choice")
+            << ""
+            << "GRACE" << 0 << graces << QStringList{};
+        QTest::newRow("the only row shown")
+            << ""
+            << "holy" << 0 << QStringList{"Holy, Holy, Holy"} << QStringList{"Holy, Holy, Holy"};
+        QTest::newRow("Down chooses among the rows shown")
+            << ""
+            << "grace" << 2 << graces << QStringList{"Grace Alone"};
+        QTest::newRow("Down past the last row stays there")
+            << ""
+            << "grace" << 5 << graces << QStringList{"Grace Alone"};
+        QTest::newRow("the selected row, still shown")
+            << "Grace Alone"
+            << "grace" << 0 << graces << QStringList{"Grace Alone"};
+        QTest::newRow("a selected row that typing hid is not added")
+            << "Welcome"
+            << "vision" << 0 << QStringList{"Be Thou My Vision"}
+            << QStringList{"Be Thou My Vision"};
+        QTest::newRow("part of a word, blanks around")
+            << ""
+            << " thou m " << 0 << QStringList{"Be Thou My Vision"}
+            << QStringList{"Be Thou My Vision"};
+        QTest::newRow("nothing matches") << ""
+                                         << "zzz" << 1 << QStringList{} << QStringList{};
+    }
+    void filterNarrowsAndReturnAdds()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, typed);
+        QFETCH(int, downs);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, added);
+        TestLibrary lib;
+        for (const char *title :
+             {"Grace Alone", "Amazing Grace", "Holy, Holy, Holy", "Be Thou My Vision"}) {
+            lib.addItem(title, 4, "", "words", 1);
+        }
+        lib.addItem("Welcome", 1, "Welcome", "", 0);
+        auto doc = lib.openDocument();
+        Manager m(*doc);
+        auto *filter = m.get<QLineEdit>(Manager::Control::LibraryFilter);
+        QVERIFY(filter);
+        if (!selected.isEmpty()) {
+            m.dlg.OnKind(All);
+            m.library()->setCurrentItem(m.library()->findItems(selected, Qt::MatchExactly).first());
+        }
+        // No kind chosen yet: what is typed is looked for among all.
+        QTest::keyClicks(filter, typed);
+        for (int i = 0; i < downs; ++i) {
+            QTest::keyClick(filter, Qt::Key_Down);
+        }
+        QCOMPARE(m.shown(m.library()), shown);
+        QTest::keyClick(filter, Qt::Key_Return);
+        QCOMPARE(m.names(m.content()), added);
+        // The line is ready for the next title: typing replaces it.
+        QCOMPARE(filter->selectedText(), added.isEmpty() ? QString() : filter->text());
+    }
+
+    // The typed text keeps narrowing whatever kind or VPD is listed, and
+    // emptied it shows every row again.
+    void filterOutlivesTheListing()
+    {
+        Fixture f;
+        f.lib.addItem("Amazing Grace", 4, "", "words", 1);
+        Manager m(*f.doc);
+        auto *filter = m.get<QLineEdit>(Manager::Control::LibraryFilter);
+        m.dlg.OnKind(Songs);
+        filter->setText("a");
+        QCOMPARE(m.shown(m.library()), (QStringList{"A", "Amazing Grace"}));
+        m.dlg.OnKind(Titles);
+        QCOMPARE(m.shown(m.library()), QStringList{});
+        m.dlg.OnKind(All);
+        QCOMPARE(m.shown(m.library()), (QStringList{"A", "Amazing Grace"}));
+        m.vpds()->setCurrentIndex(1);
+        m.dlg.OnVpdChanged(1);
+        QCOMPARE(m.shown(m.library()), QStringList{});
+        filter->clear();
+        QCOMPARE(m.shown(m.library()), QStringList{"Y"});
     }
 
     void selectingLoadsTheContent()
