@@ -520,10 +520,6 @@ Ihren Text als neuen Eintrag speichern?</translation>
         <translation>Nur in der aktuellen VPD suchen</translation>
     </message>
     <message>
-        <source>Use temporary search database</source>
-        <translation>Temporäre Suchdatenbank verwenden</translation>
-    </message>
-    <message>
         <source>Create new temporary search database</source>
         <translation>Neue temporäre Suchdatenbank anlegen</translation>
     </message>
@@ -538,6 +534,26 @@ Ihren Text als neuen Eintrag speichern?</translation>
     <message>
         <source>Preparing the search database...</source>
         <translation>Die Suchdatenbank wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Every item with words (titles, songs, liturgy, chord sheets)</source>
+        <translation>Alle Einträge mit Worten (Titel, Lieder, Liturgie, Akkordblätter)</translation>
+    </message>
+    <message>
+        <source>Songs</source>
+        <translation>Lieder</translation>
+    </message>
+    <message>
+        <source>Chord sheets (Use temporary search database)</source>
+        <translation>Akkordblätter (temporäre Suchdatenbank verwenden)</translation>
+    </message>
+    <message>
+        <source>Search in</source>
+        <translation>Suchen in</translation>
+    </message>
+    <message>
+        <source>The library is open for reading only: the chord sheets are searched as they stand, without writing the temporary search database.</source>
+        <translation>Die Bibliothek ist nur zum Lesen geöffnet: Die Akkordblätter werden so durchsucht, wie sie sind, ohne die temporäre Suchdatenbank zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -1884,10 +1900,6 @@ Abbrechen: speichert nichts, Sie arbeiten mit Ihren Änderungen weiter.</transla
         <translation>--transpose, --flats, --bw und --page-size gehören zu --print-pdf.</translation>
     </message>
     <message>
-        <source>--only-current-vpd, --songs and --rebuild-temp go with --search.</source>
-        <translation>--only-current-vpd, --songs und --rebuild-temp gehören zu --search.</translation>
-    </message>
-    <message>
         <source>--starter goes with --create-library.</source>
         <translation>--starter gehört zu --create-library.</translation>
     </message>
@@ -1948,20 +1960,12 @@ Abbrechen: speichert nichts, Sie arbeiten mit Ihren Änderungen weiter.</transla
         <translation>VPD-ID, in der ein Stapelauftrag arbeitet (Vorgabe: die beim Start gewählte).</translation>
     </message>
     <message>
-        <source>Search the chord sheets of every VPD for PHRASE as the Search command does, write the results to search.txt in the current folder and exit.</source>
-        <translation>Die Akkordblätter jeder VPD wie der Befehl Suchen nach PHRASE durchsuchen, die Ergebnisse in search.txt im aktuellen Ordner schreiben und beenden.</translation>
-    </message>
-    <message>
         <source>--search needs something to search for.</source>
         <translation>--search braucht einen Suchbegriff.</translation>
     </message>
     <message>
         <source>With --search: only in the current VPD.</source>
         <translation>Mit --search: nur in der aktuellen VPD.</translation>
-    </message>
-    <message>
-        <source>With --search: search the songs instead of the temporary search table.</source>
-        <translation>Mit --search: die Lieder statt der temporären Suchtabelle durchsuchen.</translation>
     </message>
     <message>
         <source>With --search: build the temporary search table anew first.</source>
@@ -2186,6 +2190,26 @@ Abbrechen: speichert nichts, Sie arbeiten mit Ihren Änderungen weiter.</transla
     <message>
         <source>Vesperon Version %1</source>
         <translation>Vesperon Version %1</translation>
+    </message>
+    <message>
+        <source>--only-current-vpd, --songs, --chord-sheets and --rebuild-temp go with --search.</source>
+        <translation>--only-current-vpd, --songs, --chord-sheets und --rebuild-temp gehören zu --search.</translation>
+    </message>
+    <message>
+        <source>--songs and --chord-sheets do not go together: choose one, or neither for every item.</source>
+        <translation>--songs und --chord-sheets gehen nicht zusammen: Wählen Sie eines, oder keines für alle Einträge.</translation>
+    </message>
+    <message>
+        <source>Search every item with words (titles, songs, liturgy, chord sheets) of every VPD for PHRASE as the Search command does, write the results to search.txt in the current folder and exit.</source>
+        <translation>Alle Einträge mit Worten (Titel, Lieder, Liturgie, Akkordblätter) jeder VPD wie der Befehl Suchen nach PHRASE durchsuchen, die Ergebnisse in search.txt im aktuellen Ordner schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>With --search: search the songs only.</source>
+        <translation>Mit --search: nur die Lieder durchsuchen.</translation>
+    </message>
+    <message>
+        <source>With --search: search the chord sheets only, in the temporary search table (their words without chords).</source>
+        <translation>Mit --search: nur die Akkordblätter durchsuchen, in der temporären Suchtabelle (ihre Worte ohne Akkorde).</translation>
     </message>
 </context>
 <context>
@@ -2477,6 +2501,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The library %1 cannot be opened: %2</source>
         <translation>Die Bibliothek %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ListFilter</name>
+    <message>
+        <source>Type part of a title</source>
+        <translation>Teil eines Titels eingeben</translation>
     </message>
 </context>
 <context>
