@@ -388,6 +388,18 @@ Ihren Text als neuen Eintrag speichern?</translation>
         <source>Save current settings as new %1?</source>
         <translation>Aktuelle Einstellungen als neuen Eintrag (%1) speichern?</translation>
     </message>
+    <message>
+        <source>Preview waits until the show has stopped</source>
+        <translation>Die Vorschau wartet, bis die Präsentation beendet ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is on the screens of the show that is running, so it cannot be deleted now.
+
+Stop the show first, then delete it.</source>
+        <translation>„%1“ steht auf den Folien der laufenden Präsentation und kann deshalb jetzt nicht gelöscht werden.
+
+Beenden Sie zuerst die Präsentation und löschen Sie den Eintrag dann.</translation>
+    </message>
 </context>
 <context>
     <name>CFullScreenWnd</name>
@@ -1170,6 +1182,18 @@ Jetzt anlegen?</translation>
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Read only: a standby of another server</source>
+        <translation>Nur lesen: Standby eines anderen Servers</translation>
+    </message>
+    <message>
+        <source>Read only: opened for reading</source>
+        <translation>Nur lesen: zum Lesen geöffnet</translation>
+    </message>
+    <message>
+        <source>Read only: this user may only read</source>
+        <translation>Nur lesen: dieser Benutzer darf nur lesen</translation>
     </message>
 </context>
 <context>
@@ -2306,6 +2330,18 @@ Abbrechen: speichert nichts, Sie arbeiten mit Ihren Änderungen weiter.</transla
         <source>The library file &quot;%1&quot; is damaged or is not a library database (%2). Restore it from a backup copy.</source>
         <translation>Die Bibliotheksdatei „%1“ ist beschädigt oder keine Bibliotheksdatenbank (%2). Stellen Sie sie aus einer Sicherungskopie wieder her.</translation>
     </message>
+    <message>
+        <source>the server does not offer encryption (TLS), which sslmode=%1 requires</source>
+        <translation>der Server bietet keine Verschlüsselung (TLS) an, die sslmode=%1 verlangt</translation>
+    </message>
+    <message>
+        <source>there is no root certificate to check the server&apos;s certificate against (~/.postgresql/root.crt), which sslmode=%1 requires</source>
+        <translation>es gibt kein Stammzertifikat, gegen das das Zertifikat des Servers geprüft werden kann (~/.postgresql/root.crt), wie sslmode=%1 es verlangt</translation>
+    </message>
+    <message>
+        <source>the server&apos;s certificate could not be verified</source>
+        <translation>das Zertifikat des Servers konnte nicht geprüft werden</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
@@ -2447,6 +2483,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>LibraryConnection</name>
+    <message>
+        <source>The library %1 cannot be opened: %2</source>
+        <translation>Die Bibliothek %1 lässt sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
     <name>LibraryCopy</name>
     <message>
         <source>Cannot create the library file &quot;%1&quot;: %2.</source>
@@ -2494,13 +2537,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>  %1 (relative to the folder Vesperon starts in)</source>
         <translation>  %1 (relativ zu dem Ordner, in dem Vesperon startet)</translation>
-    </message>
-</context>
-<context>
-    <name>LibraryConnection</name>
-    <message>
-        <source>The library %1 cannot be opened: %2</source>
-        <translation>Die Bibliothek %1 lässt sich nicht öffnen: %2</translation>
     </message>
 </context>
 <context>
